@@ -1,0 +1,46 @@
+# Wraps CMake. `make run` and `make test` install what they need first.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+RUN_ARGS ?=
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test bench assets fuzz format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DEH_BIN_DIR=$(CURDIR)/build/bin $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+run: build
+	./build/bin/emberhollow $(RUN_ARGS)
+
+# Tests run under the address and undefined-behaviour sanitizers.
+test: deps
+	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_SANITIZE=ON -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/asan/bin $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+	@cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@for b in build/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+assets: deps
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DEH_BIN_DIR=$(CURDIR)/build/bin $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/release -j $(JOBS) --target artgen
+	./build/bin/artgen $(CURDIR)
+
+fuzz: deps
+	@CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_FUZZ=ON -DEH_TESTS=OFF -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/fuzz/bin >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p fuzz-corpus/$$n; \
+		echo "== $$n for $(FUZZ_SECONDS)s"; $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 fuzz-corpus/$$n tests/fuzz/seeds/$$n 2>&1 | tail -n 20 || exit 1; done
+
+format:
+	@find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
