@@ -1,0 +1,28 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/FieldIO.h"
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+REGISTER_COMPONENT(CanvasGroup);
+
+bool CanvasGroup::AllowsInteraction(const GameObject& go) {
+    for (const GameObject* g = &go; g; g = g->parent()) {
+        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->isActiveAndEnabled()) continue;
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+void CanvasGroup::Fields(FieldVisitor& v) {
+    v("alpha", alpha);
+    v("interactable", interactable);
+    v("blocksRaycasts", blocksRaycasts);
+    v("ignoreParentGroups", ignoreParentGroups);
+}
+
+}  // namespace engine::ui
