@@ -1,0 +1,15 @@
+#pragma once
+#include "stats/EnemyStat.h"
+
+/// The boss's statistics: its own level scaling (bonuses unused), and a death that counts the boss
+/// contract and opens the exit portal before the enemy death.
+class BossStats : public EnemyStat {
+  public:
+    void SetLevel(int level) override;
+    void Die() override;
+
+  private:
+    // Parts of the game the boss calls into (EnemyStatLinks.cpp).
+    void CountBossContract();
+    void OpenPortal();
+};

@@ -1,0 +1,13 @@
+#include "stats/GoblinStat.h"
+
+#include "engine/core/FieldIO.h"
+
+void GoblinStat::SetLevel(int newLevel) {
+    ApplyScaling(newLevel, LevelScaling::Goblin(newLevel, HealthBonus, DamageBonus));
+    PoisonChance = LevelScaling::GoblinPoisonChance(newLevel);
+}
+
+void GoblinStat::Fields(engine::FieldVisitor& v) {
+    EnemyStat::Fields(v);
+    v("PoisonChance", PoisonChance);
+}

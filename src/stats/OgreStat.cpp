@@ -1,0 +1,5 @@
+#include "stats/OgreStat.h"
+
+void OgreStat::SetLevel(int newLevel) {
+    ApplyScaling(newLevel, LevelScaling::Ogre(newLevel, HealthBonus, DamageBonus));
+}

@@ -1,0 +1,5 @@
+#include "stats/RatStat.h"
+
+void RatStat::SetLevel(int newLevel) {
+    ApplyScaling(newLevel, LevelScaling::Rat(newLevel, HealthBonus, DamageBonus));
+}
