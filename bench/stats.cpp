@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "stats/CharacterStat.h"
 #include "stats/DamageRule.h"
 #include "stats/Stat.h"
 #include "stats/StatModifier.h"
@@ -51,6 +56,23 @@ void DamageRuleHit(benchmark::State& state) {
     }
 }
 BENCHMARK(DamageRuleHit);
+
+// A hit through a character's damage rule: both protections read, the parts summed and truncated, the
+// stagger accumulator fed (and a stagger every few hits), health lowered.
+void CharacterTakeDamage(benchmark::State& state) {
+    engine::World world;
+    auto* target = engine::GameObject::Create("Target")->AddComponent<CharacterStat>();
+    target->physicalProtection.baseValue = 3;
+    target->magicProtection.baseValue = 2;
+    target->physicalProtection.AddModifier(StatModifier(2, StatModifierType::Flat));
+    target->currentHealth = std::numeric_limits<float>::max();
+    float phy = 25, mag = 7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(phy);
+        benchmark::DoNotOptimize(target->TakeDamage(phy, mag));
+    }
+}
+BENCHMARK(CharacterTakeDamage);
 
 }  // namespace
 
