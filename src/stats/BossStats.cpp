@@ -1,5 +1,7 @@
 #include "stats/BossStats.h"
 
+REGISTER_COMPONENT(BossStats);
+
 void BossStats::SetLevel(int newLevel) {
     ApplyScaling(newLevel, LevelScaling::Boss(newLevel));
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/scene/ComponentRegistry.h"
 #include "stats/EnemyStat.h"
 
 /// The boss's statistics: its own level scaling (bonuses unused), and a death that counts the boss
 /// contract and opens the exit portal before the enemy death.
 class BossStats : public EnemyStat {
   public:
+    EH_COMPONENT(BossStats)
+
     void SetLevel(int level) override;
     void Die() override;
 

@@ -7,6 +7,8 @@
 #include "stats/PlayerStat.h"
 #include "stats/StatFieldIO.h"
 
+REGISTER_COMPONENT(EnemyStat);
+
 void EnemyStat::Start() {
     currentHealth = maxHealth;
     FindSceneParts();

@@ -2,6 +2,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "stats/CharacterStat.h"
 #include "stats/IDamaged.h"
 #include "stats/LevelScaling.h"
@@ -13,6 +14,8 @@ class PlayerStat;
 /// has begun, further hits change nothing (the component only goes at the end of the frame).
 class EnemyStat : public CharacterStat, public IDamaged {
   public:
+    EH_COMPONENT(EnemyStat)
+
     /// Health starts full again (after any SetLevel made by spawning) and the scene parts are found.
     void Start() override;
     /// The tick, then control given to or taken from the behaviour.

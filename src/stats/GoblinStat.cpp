@@ -2,6 +2,8 @@
 
 #include "engine/core/FieldIO.h"
 
+REGISTER_COMPONENT(GoblinStat);
+
 void GoblinStat::SetLevel(int newLevel) {
     ApplyScaling(newLevel, LevelScaling::Goblin(newLevel, HealthBonus, DamageBonus));
     PoisonChance = LevelScaling::GoblinPoisonChance(newLevel);

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "stats/StatFieldIO.h"
 
+REGISTER_COMPONENT(PlayerStat);
+
 namespace {
 
 // Keeps a vital at the same share of its maximum. A maximum of 0 or less has no share to keep: the vital

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include "engine/scene/ComponentRegistry.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -18,6 +19,8 @@
 /// they grant, dodge and critical hits, resistances, costs, and the start of the adventurer's death.
 class PlayerStat : public CharacterStat, public IDamaged {
   public:
+    EH_COMPONENT(PlayerStat)
+
     void Start() override;
     /// Control handed back and forth, then the tick: regeneration and status effects once per second.
     void Update() override;

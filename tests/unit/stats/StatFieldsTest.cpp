@@ -6,7 +6,10 @@
 #include "StatsWorld.h"
 #include "engine/core/FieldContext.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "stats/EnemyStat.h"
 #include "stats/GoblinStat.h"
+#include "stats/IDamaged.h"
 #include "stats/PlayerStat.h"
 
 namespace {
@@ -83,6 +86,19 @@ TEST(StatFields, MisspeltOrMistypedStatisticsAreLoadErrors) {
     p->Fields(reader);
     EXPECT_FALSE(reader.ok);
     EXPECT_NE(reader.ctx.fault.find("unknown statistic 'MaxHealth'"), std::string::npos);
+}
+
+TEST(StatFields, StatisticsAreCreatableByNameAndHittable) {
+    for (const char* name :
+         {"EnemyStat", "GoblinStat", "OgreStat", "OrcStat", "RatStat", "BossStats", "PlayerStat"}) {
+        auto c = engine::ComponentRegistry::Create(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_STREQ(c->TypeName(), name);
+        EXPECT_NE(dynamic_cast<IDamaged*>(c.get()), nullptr) << name;
+        EXPECT_NE(dynamic_cast<CharacterStat*>(c.get()), nullptr) << name;
+    }
+    auto goblin = engine::ComponentRegistry::Create("GoblinStat");
+    EXPECT_NE(dynamic_cast<EnemyStat*>(goblin.get()), nullptr);
 }
 
 }  // namespace
