@@ -2,28 +2,11 @@
 
 #include "stats/AttributeCurves.h"
 
-void AgilityAttribute::ModifyAttribute(const StatModifier& modifier) {
-    baseValue.AddModifier(modifier);
-    Recalculate();
-}
-
-void AgilityAttribute::RemoveAttribute(ModifierSource source) {
-    baseValue.RemoveAllModifiersFromSource(source);
-    Recalculate();
-}
-
-bool AgilityAttribute::RemoveLast() {
-    bool removed = baseValue.RemoveLast();
-    Recalculate();
-    return removed;
-}
-
-void AgilityAttribute::MakeAbsolute() {
-    baseValue.baseValue = 0.0f;
-}
-
-void AgilityAttribute::ClearAttribute() {
-    baseValue.RemoveAllModifiers();
+std::vector<std::pair<const char*, Stat*>> AgilityAttribute::DerivedStats() {
+    return {{"MaxStamina", &MaxStamina},
+            {"StaminaRegeniration", &StaminaRegeniration},
+            {"CritChance", &CritChance},
+            {"dodgeChance", &dodgeChance}};
 }
 
 void AgilityAttribute::Recalculate() {

@@ -1,27 +1,12 @@
 #include "stats/IntelligenceAttribute.h"
 
-void IntelligenceAttribute::ModifyAttribute(const StatModifier& modifier) {
-    baseValue.AddModifier(modifier);
-    Recalculate();
-}
-
-void IntelligenceAttribute::RemoveAttribute(ModifierSource source) {
-    baseValue.RemoveAllModifiersFromSource(source);
-    Recalculate();
-}
-
-bool IntelligenceAttribute::RemoveLast() {
-    bool removed = baseValue.RemoveLast();
-    Recalculate();
-    return removed;
-}
-
-void IntelligenceAttribute::MakeAbsolute() {
-    baseValue.baseValue = 0.0f;
-}
-
-void IntelligenceAttribute::ClearAttribute() {
-    baseValue.RemoveAllModifiers();
+std::vector<std::pair<const char*, Stat*>> IntelligenceAttribute::DerivedStats() {
+    return {{"MaxMana", &MaxMana},
+            {"ManaRegeniration", &ManaRegeniration},
+            {"FireResistance", &FireResistance},
+            {"FreezeResistance", &FreezeResistance},
+            {"CurseResistance", &CurseResistance},
+            {"MagicalCrit", &MagicalCrit}};
 }
 
 void IntelligenceAttribute::Recalculate() {

@@ -1,28 +1,10 @@
 #pragma once
-#include "stats/ModifierSource.h"
-#include "stats/Stat.h"
-#include "stats/StatModifier.h"
+#include "stats/CharacterAttribute.h"
 
-/// Intelligence: its own statistic and what it derives (maximum mana and its regeneration, three
-/// resistances, magical critical damage). Every recalculation overwrites the derived base values; until
-/// the first one they hold what the scene data gave them.
-class IntelligenceAttribute {
+/// Intelligence: maximum mana and its regeneration, three resistances and magical critical damage.
+class IntelligenceAttribute : public CharacterAttribute {
   public:
-    /// Adds the modifier to the attribute, then recalculates.
-    void ModifyAttribute(const StatModifier& modifier);
-    /// Removes every modifier of that maker, then recalculates.
-    void RemoveAttribute(ModifierSource source);
-    /// Removes the last modifier and recalculates even when there was none.
-    bool RemoveLast();
-    /// Base to 0 so that only the modifiers count. Does not recalculate: the derived statistics keep
-    /// their values until the next recalculating call.
-    void MakeAbsolute();
-    /// Drops every modifier; the derived statistics keep their values until the next recalculation.
-    void ClearAttribute();
-    /// The attribute's value, modifiers included.
-    float GetBaseValue() const { return baseValue.Value(); }
-    Stat& Attribute() { return baseValue; }
-    const Stat& Attribute() const { return baseValue; }
+    std::vector<std::pair<const char*, Stat*>> DerivedStats() override;
 
     Stat MaxMana;
     Stat ManaRegeniration;
@@ -31,7 +13,6 @@ class IntelligenceAttribute {
     Stat CurseResistance;
     Stat MagicalCrit;
 
-  private:
-    void Recalculate();
-    Stat baseValue;
+  protected:
+    void Recalculate() override;
 };

@@ -74,32 +74,29 @@ void PlayerStat::SetUpPlayerInfo() {
     _currentMana = Intelligence.MaxMana.Value();
 }
 
-bool PlayerStat::ModifyHealth(float value) {
-    const float next = currentHealth + value;
-    if (!(next >= 0.0f)) return false;  // also refuses NaN
-    currentHealth = std::min(next, Strength.MaxHealth.Value());
+bool PlayerStat::ChangeVital(float& vital, float value, const Stat& maximum, engine::Event<float>& changed) {
+    const float next = vital + value;
+    if (!(next >= 0.0f)) return false;  // below 0 is refused; so is NaN
+    vital = std::min(next, maximum.Value());
     onChangeCallback();
-    OnHealthChanged(currentHealth);
+    changed(vital);
+    return true;
+}
+
+bool PlayerStat::ModifyHealth(float value) {
+    if (!ChangeVital(currentHealth, value, Strength.MaxHealth, OnHealthChanged)) return false;
     if (currentHealth <= 0.0f) Die();
     return true;
 }
 
 bool PlayerStat::ModifyStamina(float value) {
-    const float next = _currentStamina + value;
-    if (!(next >= 0.0f)) return false;
-    _currentStamina = std::min(next, Agility.MaxStamina.Value());
-    onChangeCallback();
-    OnStaminaChanged(_currentStamina);
+    if (!ChangeVital(_currentStamina, value, Agility.MaxStamina, OnStaminaChanged)) return false;
     _timeLeft = TICK_TIME;
     return true;
 }
 
 bool PlayerStat::ModifyMana(float value) {
-    const float next = _currentMana + value;
-    if (!(next >= 0.0f)) return false;
-    _currentMana = std::min(next, Intelligence.MaxMana.Value());
-    onChangeCallback();
-    OnManaChanged(_currentMana);
+    if (!ChangeVital(_currentMana, value, Intelligence.MaxMana, OnManaChanged)) return false;
     _timeLeft = TICK_TIME;
     return true;
 }
@@ -130,30 +127,25 @@ void PlayerStat::LevelUp() {
     SpawnLevelUpEffect();
 }
 
+void PlayerStat::RaiseAttribute(CharacterAttribute& attribute, const Stat& maximum, float& vital,
+                                engine::Event<float>& changed, float value) {
+    const float oldMax = maximum.Value();
+    attribute.ModifyAttribute(StatModifier(value, StatModifierType::Flat));
+    vital = Rescale(vital, oldMax, maximum.Value());
+    changed(vital);
+}
+
 void PlayerStat::AddAttributePoint(StatType type, float value) {
-    const StatModifier point(value, StatModifierType::Flat);
     switch (type) {
-        case StatType::Physique: {
-            const float oldMax = Strength.MaxHealth.Value();
-            Strength.ModifyAttribute(point);
-            currentHealth = Rescale(currentHealth, oldMax, Strength.MaxHealth.Value());
-            OnHealthChanged(currentHealth);
+        case StatType::Physique:
+            RaiseAttribute(Strength, Strength.MaxHealth, currentHealth, OnHealthChanged, value);
             break;
-        }
-        case StatType::Mind: {
-            const float oldMax = Intelligence.MaxMana.Value();
-            Intelligence.ModifyAttribute(point);
-            _currentMana = Rescale(_currentMana, oldMax, Intelligence.MaxMana.Value());
-            OnManaChanged(_currentMana);
+        case StatType::Mind:
+            RaiseAttribute(Intelligence, Intelligence.MaxMana, _currentMana, OnManaChanged, value);
             break;
-        }
-        case StatType::Reaction: {
-            const float oldMax = Agility.MaxStamina.Value();
-            Agility.ModifyAttribute(point);
-            _currentStamina = Rescale(_currentStamina, oldMax, Agility.MaxStamina.Value());
-            OnStaminaChanged(_currentStamina);
+        case StatType::Reaction:
+            RaiseAttribute(Agility, Agility.MaxStamina, _currentStamina, OnStaminaChanged, value);
             break;
-        }
         case StatType::Will:
             break;
     }

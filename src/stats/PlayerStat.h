@@ -115,6 +115,9 @@ class PlayerStat : public CharacterStat, public IDamaged {
     engine::Event<> OnSkillPointGained;
 
   private:
+    bool ChangeVital(float& vital, float value, const Stat& maximum, engine::Event<float>& changed);
+    void RaiseAttribute(CharacterAttribute& attribute, const Stat& maximum, float& vital,
+                        engine::Event<float>& changed, float value);
     void LevelUp();
     bool IsDodged();
     bool IsCriticalHit();

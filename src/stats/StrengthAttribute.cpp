@@ -1,33 +1,21 @@
 #include "stats/StrengthAttribute.h"
 
-void StrengthAttribute::ModifyAttribute(const StatModifier& modifier) {
-    baseValue.AddModifier(modifier);
-    Recalculate();
-}
-
-void StrengthAttribute::RemoveAttribute(ModifierSource source) {
-    baseValue.RemoveAllModifiersFromSource(source);
-    Recalculate();
-}
-
 void StrengthAttribute::RemoveAttribute(const StatModifier& modifier) {
     baseValue.RemoveModifier(modifier);
     Recalculate();
 }
 
-bool StrengthAttribute::RemoveLast() {
-    bool removed = baseValue.RemoveLast();
-    Recalculate();
-    return removed;
-}
-
 void StrengthAttribute::MakeAbsolute() {
-    baseValue.baseValue = 0.0f;
+    CharacterAttribute::MakeAbsolute();
     Recalculate();
 }
 
-void StrengthAttribute::ClearAttribute() {
-    baseValue.RemoveAllModifiers();
+std::vector<std::pair<const char*, Stat*>> StrengthAttribute::DerivedStats() {
+    return {{"MaxHealth", &MaxHealth},
+            {"DazeResistance", &DazeResistance},
+            {"PoisonResistance", &PoisonResistance},
+            {"BleedResistance", &BleedResistance},
+            {"CritDamage", &CritDamage}};
 }
 
 void StrengthAttribute::Recalculate() {

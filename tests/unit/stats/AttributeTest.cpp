@@ -96,9 +96,9 @@ TEST(Attributes, MakeAbsoluteRecalculatesOnlyForStrength) {
     StrengthAttribute str;
     AgilityAttribute agi;
     IntelligenceAttribute intl;
-    str.Attribute().baseValue = 5;
-    agi.Attribute().baseValue = 5;
-    intl.Attribute().baseValue = 5;
+    str.AttributeStat().baseValue = 5;
+    agi.AttributeStat().baseValue = 5;
+    intl.AttributeStat().baseValue = 5;
     // A recalculating call with nothing to remove brings the derived values up to v = 5.
     str.RemoveLast();
     agi.RemoveLast();
