@@ -148,6 +148,9 @@ void EnemyStat::ApplyScaling(int newLevel, const LevelScaling& scaling) {
 PlayerStat* EnemyStat::FindPlayer() {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
-    engine::GameObject* go = world->FindWithTag("Player");
-    return go ? go->GetComponent<PlayerStat>() : nullptr;
+    // Other objects may carry the tag too (hit boxes below the adventurer); the statistics are on one.
+    for (engine::GameObject* go : world->FindGameObjectsWithTag("Player")) {
+        if (auto* stats = go->GetComponent<PlayerStat>()) return stats;
+    }
+    return nullptr;
 }
