@@ -31,13 +31,14 @@ void WorldPainter::DrawSprite(const Sprite& sprite, const Affine2D& model, Color
     _backend.DrawQuad(q);
 }
 
-void WorldPainter::FillRect(Vec2 min, Vec2 size, const Affine2D& model, Color color) {
+void WorldPainter::FillRect(Vec2 min, Vec2 size, const Affine2D& model, Color color, BlendMode blend) {
     const Affine2D m = _worldToScreen * model;
     QuadCommand q;
     q.origin = m.Apply({min.x, min.y + size.y});
     q.axisU = m.ApplyVector({size.x, 0});
     q.axisV = m.ApplyVector({0, -size.y});
     q.color = color;
+    q.blend = blend;
     _backend.DrawQuad(q);
 }
 

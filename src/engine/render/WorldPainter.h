@@ -24,7 +24,8 @@ class WorldPainter {
     void DrawSprite(const Sprite& sprite, const Affine2D& model, Color color, bool flipX, bool flipY,
                     const DrawEffect& effect = {}, BlendMode blend = BlendMode::Alpha);
     /// A solid world rectangle (bottom-left corner `min`, size `size`) under `model`.
-    void FillRect(Vec2 min, Vec2 size, const Affine2D& model, Color color);
+    void FillRect(Vec2 min, Vec2 size, const Affine2D& model, Color color,
+                  BlendMode blend = BlendMode::Alpha);
     /// Triangles with world positions (converted in place to screen pixels).
     void DrawTriangles(Vertex* worldVertices, int count, const Texture* texture,
                        BlendMode blend = BlendMode::Alpha);
