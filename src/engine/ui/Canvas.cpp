@@ -8,7 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -76,6 +80,50 @@ void Canvas::Apply() {
     if (t.localScale().x != scale.x || t.localScale().y != scale.y) t.SetLocalScale(scale);
     const Vec3 now = t.position();
     if (now.x != want.x || now.y != want.y) t.SetPosition(want);
+}
+
+struct Canvas::DrawState {
+    UiLayer layer;
+};
+
+int Canvas::screenOrder() const {
+    // World canvases lie under every screen canvas.
+    constexpr int kWorldBase = -(1 << 24);
+    return renderMode == RenderMode::WorldSpace ? kWorldBase + sortingOrder : sortingOrder;
+}
+
+bool Canvas::screenVisible() const {
+    return isActiveAndEnabled() && isRootCanvas();
+}
+
+void Canvas::DrawScreen(ScreenDrawList& list) {
+    const Vec2 out = list.size();
+    const int w = static_cast<int>(std::lround(out.x)), h = static_cast<int>(std::lround(out.y));
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+    World* world = World::Current();
+    if (!world) return;
+    if (!_draw) _draw = std::make_shared<DrawState>();
+    UiLayer& layer = _draw->layer;
+    UiSystem::Install(*world).LayoutCanvas(*this, layer);
+
+    Affine2D toScreen;
+    if (renderMode == RenderMode::WorldSpace) {
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        toScreen = cam->WorldToScreenMatrix(out);
+    } else {
+        toScreen = {1, 0, 0, -1, 0, out.y};  // y up to y down
+    }
+    UiPainter painter(list, toScreen);
+    for (const UiDrawItem& item : layer.items) {
+        Graphic* g = item.graphic.Get();
+        if (!g || !g->isActiveAndEnabled() || !item.rect) continue;
+        Color c = g->color * g->tint();
+        c.a *= item.alpha;
+        if (c.a <= 0.0f) continue;
+        painter.SetElement(item.rect->transform().World());
+        g->Draw(painter, item.rect->laidOutRect(), c);
+    }
 }
 
 void Canvas::OnEnable() {

@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine::ui {
@@ -14,8 +17,9 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 /// divided by scaleFactor(), so elements laid out for referenceResolution keep their proportions on any
 /// screen (matchWidthOrHeight 0 follows the width, 1 the height, between blends the two). Canvases draw
 /// and take pointers in ascending sortingOrder (later on top); a canvas nested in another joins its
-/// parent's drawing unless it overrides the sorting.
-class Canvas : public Component {
+/// parent's drawing unless it overrides the sorting. Screen canvases draw over world canvases, both after
+/// the world and its lights.
+class Canvas : public Component, public ScreenLayer {
   public:
     EH_COMPONENT(Canvas)
 
@@ -42,9 +46,18 @@ class Canvas : public Component {
     /// A screen canvas at the top places itself over the screen (position and scale of its Transform).
     void Apply();
 
+    int screenOrder() const override;
+    bool screenVisible() const override;
+    /// Lays the canvas out for the output's size and draws its graphics in hierarchy order.
+    void DrawScreen(ScreenDrawList& list) override;
+
     void OnEnable() override;
     void OnDisable() override;
     void Fields(FieldVisitor& v) override;
+
+  private:
+    struct DrawState;
+    std::shared_ptr<DrawState> _draw;  // reused between frames
 };
 
 }  // namespace engine::ui
