@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -21,8 +22,10 @@ REGISTER_COMPONENT(Canvas);
 
 namespace {
 Canvas* CanvasAbove(const Canvas& c) {
-    GameObject* p = c.gameObject().parent();
-    return p ? p->GetComponentInParent<Canvas>() : nullptr;
+    for (GameObject* p = c.gameObject().parent(); p; p = p->parent()) {
+        if (Canvas* found = UiParts::Of(*p).canvas) return found;
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -66,7 +69,7 @@ int Canvas::effectiveSortingOrder() const {
 
 void Canvas::Apply() {
     if (renderMode != RenderMode::ScreenSpaceOverlay || CanvasAbove(*this)) return;
-    auto* rt = gameObject().GetComponent<RectTransform>();
+    RectTransform* rt = UiParts::Of(gameObject()).rect;
     const Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
     const float s = scaleFactor();
     Transform& t = transform();

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -9,7 +10,7 @@ REGISTER_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     for (const GameObject* g = &go; g; g = g->parent()) {
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* group : UiParts::Of(*g).groups) {
             if (!group->isActiveAndEnabled()) continue;
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;

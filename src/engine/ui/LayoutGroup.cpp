@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -14,23 +15,23 @@ void LayoutGroup::Children(const RectTransform& self, std::vector<RectTransform*
     out.clear();
     for (auto& child : self.gameObject().children()) {
         if (!child->activeInHierarchy()) continue;
-        auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
-        auto* le = child->GetComponent<LayoutElement>();
-        if (le && le->isActiveAndEnabled() && le->ignoreLayout) continue;
-        out.push_back(rt);
+        const UiParts& parts = UiParts::Of(*child);
+        if (!parts.rect) continue;
+        if (parts.element && parts.element->isActiveAndEnabled() && parts.element->ignoreLayout) continue;
+        out.push_back(parts.rect);
     }
 }
 
 LayoutGroup::ChildSize LayoutGroup::SizeOf(const RectTransform& child, int axis) {
     float min = -1, preferred = -1, flexible = -1;
-    if (auto* le = child.gameObject().GetComponent<LayoutElement>(); le && le->isActiveAndEnabled()) {
+    const UiParts& parts = UiParts::Of(child.gameObject());
+    if (LayoutElement* le = parts.element; le && le->isActiveAndEnabled()) {
         min = axis == 0 ? le->minWidth : le->minHeight;
         preferred = axis == 0 ? le->preferredWidth : le->preferredHeight;
         flexible = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
     }
     if (preferred < 0) {
-        for (Graphic* g : child.gameObject().GetComponents<Graphic>()) {
+        for (Graphic* g : parts.graphics) {
             if (!g->isActiveAndEnabled()) continue;
             const Vec2 p = g->preferredSize();
             preferred = std::max(preferred, axis == 0 ? p.x : p.y);

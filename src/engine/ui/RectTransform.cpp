@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -22,7 +23,7 @@ bool Finite(Vec2 v) {
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? UiParts::Of(*p).rect : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -30,7 +31,7 @@ Canvas* RectTransform::canvas() const {
 }
 
 bool RectTransform::DrivenByCanvas() const {
-    Canvas* c = gameObject().GetComponent<Canvas>();
+    Canvas* c = UiParts::Of(gameObject()).canvas;
     return c && c->renderMode == RenderMode::ScreenSpaceOverlay && c->screenRoot() == c;
 }
 
@@ -48,7 +49,7 @@ Vec2 RectTransform::AnchorReference(const Rect& parent) const {
 Rect RectTransform::RectIn(const Rect& parent) const {
     Vec2 size;
     if (DrivenByCanvas()) {
-        size = gameObject().GetComponent<Canvas>()->screenSize();
+        size = UiParts::Of(gameObject()).canvas->screenSize();
     } else {
         size = {parent.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                 parent.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
@@ -71,7 +72,7 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::Apply() {
     if (DrivenByCanvas()) {
-        gameObject().GetComponent<Canvas>()->Apply();
+        UiParts::Of(gameObject()).canvas->Apply();
         _laidOut = rect();
         return;
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiScreen.h"
 
 namespace engine::ui {
@@ -25,7 +26,7 @@ std::map<const World*, std::unique_ptr<UiSystem>>& Systems() {
 // Alpha and raycast blocking of the groups on `go` and above (for a layer that starts mid-tree).
 void GroupsAbove(const GameObject* go, float& alpha, bool& blocks) {
     for (; go; go = go->parent()) {
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* g : UiParts::Of(*go).groups) {
             if (!g->isActiveAndEnabled()) continue;
             alpha *= g->alpha;
             blocks = blocks && g->blocksRaycasts;
@@ -111,7 +112,7 @@ void UiSystem::LayoutCanvas(Canvas& canvas, UiLayer& out) {
     float alpha = 1.0f;
     bool blocks = true;
     GroupsAbove(go.parent(), alpha, blocks);
-    RectTransform* rt = go.GetComponent<RectTransform>();
+    RectTransform* rt = UiParts::Of(go).rect;
     RectTransform* parent = rt ? rt->parentRect() : nullptr;
     Walk(go, parent ? parent->rect() : Rect{}, out, alpha, blocks, true);
 }
@@ -119,29 +120,14 @@ void UiSystem::LayoutCanvas(Canvas& canvas, UiLayer& out) {
 void UiSystem::Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, float alpha, bool blocks,
                     bool top) {
     if (!go.activeInHierarchy()) return;
-    RectTransform* rt = nullptr;
-    LayoutGroup* group = nullptr;
-    size_t firstGraphic = layer.items.size();
-    for (auto& c : go.components()) {
-        Component* comp = c.get();
-        if (auto* r = dynamic_cast<RectTransform*>(comp)) {
-            rt = r;
-        } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (g->isActiveAndEnabled()) layer.items.push_back({g, nullptr, 0.0f, true});
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
-            if (lg->isActiveAndEnabled()) group = lg;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
-            if (cg->isActiveAndEnabled()) {
-                alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
-                blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : blocks && cg->blocksRaycasts;
-            }
-        } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
-            if (!top && cv->isActiveAndEnabled() && cv->overrideSorting) {
-                layer.items.resize(firstGraphic);
-                return;  // drawn as a layer of its own
-            }
-        }
+    const UiParts& parts = UiParts::Of(go);
+    if (!top && parts.canvas && parts.canvas->isActiveAndEnabled() && parts.canvas->overrideSorting) return;
+    for (CanvasGroup* cg : parts.groups) {
+        if (!cg->isActiveAndEnabled()) continue;
+        alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
+        blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : blocks && cg->blocksRaycasts;
     }
+    RectTransform* rt = parts.rect;
     Rect rect = parentRect;
     if (rt) {
         if (top) {
@@ -150,14 +136,11 @@ void UiSystem::Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, floa
         } else {
             rect = rt->Apply(parentRect);
         }
+        for (Graphic* g : parts.graphics) {
+            if (g->isActiveAndEnabled()) layer.items.push_back({g, rt, alpha, blocks});
+        }
+        if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->Arrange(*rt, rect);
     }
-    for (size_t i = firstGraphic; i < layer.items.size(); ++i) {
-        layer.items[i].rect = rt;
-        layer.items[i].alpha = alpha;
-        layer.items[i].blocksRaycasts = blocks;
-    }
-    if (!rt) layer.items.resize(firstGraphic);  // a graphic needs a rectangle
-    if (group && rt) group->Arrange(*rt, rect);
     for (auto& child : go.children()) Walk(*child, rect, layer, alpha, blocks, false);
 }
 
