@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/FieldIO.h"
+#include "engine/assets/AssetField.h"
 
 namespace engine {
 
@@ -23,29 +23,10 @@ class AudioClip {
                                            std::string& error);
 };
 
-/// Clip fields in data: the clip's name, looked up with ctx.FindAsset("clip", name); null as JSON null.
+/// Clip fields in data (`const AudioClip*`) are clip names, served by AudioClips.
 template <>
-struct FieldIO<const AudioClip*> {
-    static const char* TypeName() { return "clip"; }
-    static bool Read(const nlohmann::json& j, const AudioClip*& v, FieldContext& ctx) {
-        if (j.is_null()) {
-            v = nullptr;
-            return true;
-        }
-        if (!j.is_string()) return ctx.Fail("expected a clip name or null"), false;
-        const auto* clip = static_cast<const AudioClip*>(ctx.FindAsset("clip", j.get<std::string>()));
-        if (!clip) return ctx.Fail("no sound clip '" + j.get<std::string>() + "'"), false;
-        v = clip;
-        return true;
-    }
-    static void Write(const AudioClip* const& v, nlohmann::json& j, FieldContext& ctx) {
-        if (!v) {
-            j = nullptr;
-            return;
-        }
-        std::string name = ctx.AssetName("clip", v);
-        j = name.empty() ? v->name : name;
-    }
+struct AssetKind<AudioClip> {
+    static constexpr const char* name = "clip";
 };
 
 }  // namespace engine

@@ -2,22 +2,25 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <system_error>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 struct Entry {
-    std::filesystem::path path;
     std::unique_ptr<AudioClip> clip;
-    bool failed = false;
+    std::string error;  // why there is no clip (reported once)
 };
 struct Library {
-    std::filesystem::path root = std::filesystem::path(EH_SOURCE_DIR) / "assets" / "sounds";
+    fs::path root;  // empty: the content folders
     std::map<std::string, Entry, std::less<>> entries;
-    bool scanned = false;
     std::vector<std::unique_ptr<AudioClip>> replaced;  // still pointed at by sources until Clear
 };
 Library& L() {
@@ -25,81 +28,99 @@ Library& L() {
     return l;
 }
 
-void Scan(Library& l) {
-    if (l.scanned) return;
-    l.scanned = true;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(l.root, ec)) return;
-    for (auto it = std::filesystem::recursive_directory_iterator(l.root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (ext != ".wav" && ext != ".ogg") continue;
-        std::string name =
-            std::filesystem::relative(it->path(), l.root, ec).replace_extension().generic_string();
-        if (ec || name.empty()) continue;
-        auto [pos, added] = l.entries.try_emplace(name);
-        if (!added) {
-            Log::Warning("Two sound files are named '" + name + "'; using " + pos->second.path.string());
-            continue;
+constexpr const char* kExtensions[] = {".wav", ".ogg"};
+
+std::optional<fs::path> Locate(const Library& l, std::string_view name) {
+    for (const char* ext : kExtensions) {
+        if (!l.root.empty()) {
+            std::error_code ec;
+            fs::path p = l.root / (std::string(name) + ext);
+            if (fs::is_regular_file(p, ec)) return p;
+        } else if (auto p = Resources::FindFile("sounds/" + std::string(name) + ext)) {
+            return p;
         }
-        pos->second.path = it->path();
     }
+    return std::nullopt;
 }
+
+const bool g_provider = [] {
+    AssetDatabase::RegisterProvider(
+        "clip",
+        [](std::string_view name, LoadError* error) -> const void* {
+            std::string why;
+            const AudioClip* clip = AudioClips::Find(name, &why);
+            if (!clip && error && error->message.empty()) error->message = why;
+            return clip;
+        },
+        [](const void* asset) { return asset ? static_cast<const AudioClip*>(asset)->name : std::string(); });
+    return true;
+}();
 }  // namespace
 
-void AudioClips::SetRoot(const std::filesystem::path& root) {
+void AudioClips::SetRoot(const fs::path& root) {
     Clear();
     L().root = root;
 }
 
-const std::filesystem::path& AudioClips::root() {
-    return L().root;
+const AudioClip* AudioClips::Find(std::string_view name) {
+    return Find(name, nullptr);
 }
 
-const AudioClip* AudioClips::Find(std::string_view name) {
+const AudioClip* AudioClips::Find(std::string_view name, std::string* why) {
     Library& l = L();
-    Scan(l);
     auto it = l.entries.find(name);
-    if (it == l.entries.end()) return nullptr;
-    Entry& e = it->second;
-    if (!e.clip && !e.failed) {
-        std::string error;
-        e.clip = AudioClip::Load(e.path, it->first, error);
-        if (!e.clip) {
-            e.failed = true;
-            Log::Error("Could not load the sound " + e.path.string() + ": " + error);
+    if (it == l.entries.end()) {
+        Entry e;
+        if (!Resources::IsSafeName(name)) {
+            e.error = "bad sound name '" + std::string(name) + "'";
+        } else if (auto path = Locate(l, name)) {
+            e.clip = AudioClip::Load(*path, std::string(name), e.error);
+            if (!e.clip) {
+                e.error = "could not load the sound " + path->string() + ": " + e.error;
+                Log::Error(e.error);
+            }
+        } else {
+            e.error = "no sound '" + std::string(name) + "'";
         }
+        it = l.entries.emplace(std::string(name), std::move(e)).first;
     }
-    return e.clip.get();
+    if (!it->second.clip && why) *why = it->second.error;
+    return it->second.clip.get();
 }
 
 const AudioClip* AudioClips::Add(std::unique_ptr<AudioClip> clip) {
     if (!clip) return nullptr;
     Library& l = L();
-    Scan(l);
     Entry& e = l.entries[clip->name];
     if (e.clip) l.replaced.push_back(std::move(e.clip));
-    e.path = clip->path;
-    e.failed = false;
+    e.error.clear();
     e.clip = std::move(clip);
     return e.clip.get();
 }
 
 std::vector<std::string> AudioClips::Names() {
-    Library& l = L();
-    Scan(l);
-    std::vector<std::string> out;
-    for (auto& [name, e] : l.entries) out.push_back(name);
-    return out;
+    const Library& l = L();
+    std::set<std::string> names;
+    if (!l.root.empty()) {
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(l.root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            std::string ext = it->path().extension().string();
+            if (!it->is_regular_file(ec) || (ext != ".wav" && ext != ".ogg")) continue;
+            names.insert(fs::relative(it->path(), l.root, ec).replace_extension().generic_string());
+        }
+    } else {
+        for (const char* ext : kExtensions) {
+            for (auto& n : Resources::List("sounds", ext)) names.insert(n);
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 void AudioClips::Clear() {
     Library& l = L();
     l.entries.clear();
     l.replaced.clear();
-    l.scanned = false;
 }
 
 }  // namespace engine

@@ -81,7 +81,7 @@ class AudioFixture : public ::testing::Test {
         recorder = &Audio::UseNullBackend();
     }
     void TearDown() override {
-        AudioClips::SetRoot(fs::path(EH_SOURCE_DIR) / "assets" / "sounds");
+        AudioClips::SetRoot({});
         fs::remove_all(dir);
     }
     AudioSource* MakeSource(const char* name, const char* clip) {
