@@ -1,5 +1,6 @@
 #include "stats/GoblinStat.h"
 
+#include "effects/EffectField.h"
 #include "engine/core/FieldIO.h"
 
 REGISTER_COMPONENT(GoblinStat);
@@ -12,4 +13,5 @@ void GoblinStat::SetLevel(int newLevel) {
 void GoblinStat::Fields(engine::FieldVisitor& v) {
     EnemyStat::Fields(v);
     v("PoisonChance", PoisonChance);
+    v("PoisonEffect", PoisonEffect);
 }

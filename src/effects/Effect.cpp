@@ -1,0 +1,46 @@
+#include "effects/Effect.h"
+
+#include "engine/core/FieldIO.h"
+#include "stats/CharacterStat.h"
+
+Effect::~Effect() = default;
+
+Effect::Effect(const Effect& other)
+    : engine::Object(),
+      EffectName(other.EffectName),
+      Icon(other.Icon),
+      _intensity(other._intensity),
+      _ticks(other._ticks),
+      _effectType(other._effectType),
+      _chance(other._chance),
+      _effectFX(other._effectFX) {}
+
+void Effect::Fields(engine::FieldVisitor& v) {
+    v("EffectName", EffectName);
+    v("Icon", Icon);
+    v("_intensity", _intensity);
+    v("_ticks", _ticks);
+    v("_effectType", _effectType);
+    v("_chance", _chance);
+    v("_effectFX", _effectFX);
+}
+
+std::string Effect::CheckData() const {
+    if (_ticks < 0) return "_ticks: " + std::to_string(_ticks) + " is negative; ticks left cannot be below 0";
+    if (!(_chance >= 0.0f && _chance <= 1.0f)) return "_chance: must lie between 0 and 1";
+    return {};
+}
+
+void Effect::ApplyEffect() {
+    if (_ticks > 0) _ticks -= 1;
+}
+
+void Effect::RemoveEffect() {
+    OnDelete();
+    OnDelete.Clear();
+    _stat = nullptr;
+}
+
+CharacterStat* Effect::Bearer() const {
+    return _stat.Get();
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "effects/EffectType.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "stats/ModifierSource.h"
+
+class CharacterStat;
+class PlayerStat;
+class EffectController;
+namespace engine {
+class FieldVisitor;
+}
+
+/// A timed condition on a character, authored as a data asset of one kind. Play never changes an asset:
+/// a source hands a Clone() to the bearer's EffectController, which owns the copy from then on. A copy
+/// acts once per bearer tick while its ticks last and is removed on the first tick that finds none left.
+class Effect : public engine::Object {
+  public:
+    ~Effect() override;
+
+    /// A fresh copy of this asset: same data, no bearer, no listeners, nothing applied yet.
+    virtual std::unique_ptr<Effect> Clone() const = 0;
+    /// The kind's registered name ("PoisonEffect", ...), as data files write it.
+    virtual const char* Kind() const = 0;
+    /// The data fields, in the order data files list them.
+    virtual void Fields(engine::FieldVisitor& v);
+    /// Empty when the data can be played; otherwise "<field>: <what is wrong>" (a loader adds the file).
+    virtual std::string CheckData() const;
+
+    /// One tick. The base counts the ticks down; kinds act after calling it.
+    virtual void ApplyEffect();
+    /// The end. The base raises OnDelete, then forgets its listeners and its bearer; the controller frees
+    /// the copy once its own call returns.
+    virtual void RemoveEffect();
+    /// Shows the look on the bearer (EffectController does this when the copy is added).
+    void CreateFX();
+
+    float Intensity() const { return _intensity; }
+    void Intensity(float value) { _intensity = value; }
+    int Ticks() const { return _ticks; }
+    void Ticks(int value) { _ticks = value; }
+    ::EffectType EffectType() const { return _effectType; }
+    float Chance() const { return _chance; }
+    /// The bearer; null before the copy is added and after it is removed.
+    CharacterStat* Bearer() const;
+    /// Name of the look's object template; empty for none.
+    const std::string& EffectFX() const { return _effectFX; }
+    /// True while a controller holds the copy.
+    bool IsHeld() const { return _held; }
+
+    std::string EffectName;
+    /// Sprite name of the icon on the display ("icons/<name>").
+    std::string Icon;
+    engine::Event<> OnDelete;
+
+  protected:
+    Effect() = default;
+    /// Copies the data only (see Clone).
+    Effect(const Effect& other);
+    Effect& operator=(const Effect&) = delete;
+
+    /// The adventurer's statistics, whoever bears the effect; null when there is no adventurer.
+    PlayerStat* Player() const;
+    /// This copy as the maker of the modifiers it puts on statistics.
+    ModifierSource Source() const { return _source; }
+
+    float _intensity = 0.0f;
+    int _ticks = 0;
+    ::EffectType _effectType = ::EffectType::Poison;
+    float _chance = 0.0f;
+    engine::Ref<CharacterStat> _stat;
+    std::string _effectFX;
+    /// The once-only part has run (kinds that have one).
+    bool _applied = false;
+
+  private:
+    friend class EffectController;
+    ModifierSource::Identity _source;
+    bool _held = false;
+};
+
+/// Inside an effect kind: its name and its Clone.
+#define EH_EFFECT(Type)                                  \
+    const char* Kind() const override {                  \
+        return #Type;                                    \
+    }                                                    \
+    std::unique_ptr<Effect> Clone() const override {     \
+        return std::unique_ptr<Effect>(new Type(*this)); \
+    }

@@ -1,0 +1,5 @@
+#include "effects/PoisonedStabEffect.h"
+
+#include "effects/EffectKinds.h"
+
+REGISTER_EFFECT(PoisonedStabEffect);

@@ -1,0 +1,5 @@
+#include "effects/RepulsiveFeintEffect.h"
+
+#include "effects/EffectKinds.h"
+
+REGISTER_EFFECT(RepulsiveFeintEffect);
