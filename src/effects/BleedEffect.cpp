@@ -1,9 +1,9 @@
 #include "effects/BleedEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/CharacterStat.h"
 
-REGISTER_EFFECT(BleedEffect);
+REGISTER_ASSET_KIND(BleedEffect);
 
 void BleedEffect::ApplyEffect() {
     Effect::ApplyEffect();

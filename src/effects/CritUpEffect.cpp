@@ -1,9 +1,9 @@
 #include "effects/CritUpEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/PlayerStat.h"
 
-REGISTER_EFFECT(CritUpEffect);
+REGISTER_ASSET_KIND(CritUpEffect);
 
 void CritUpEffect::ApplyEffect() {
     Effect::ApplyEffect();

@@ -1,5 +1,6 @@
 #include "effects/Effect.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "stats/CharacterStat.h"
 
@@ -7,6 +8,7 @@ Effect::~Effect() = default;
 
 Effect::Effect(const Effect& other)
     : engine::Object(),
+      engine::DataAsset(other),
       EffectName(other.EffectName),
       Icon(other.Icon),
       _intensity(other._intensity),
@@ -25,10 +27,10 @@ void Effect::Fields(engine::FieldVisitor& v) {
     v("_effectFX", _effectFX);
 }
 
-std::string Effect::CheckData() const {
-    if (_ticks < 0) return "_ticks: " + std::to_string(_ticks) + " is negative; ticks left cannot be below 0";
-    if (!(_chance >= 0.0f && _chance <= 1.0f)) return "_chance: must lie between 0 and 1";
-    return {};
+void Effect::Validate(engine::AssetCheck& check) const {
+    if (_ticks < 0)
+        check.Fail(*this, "_ticks", std::to_string(_ticks) + " is negative: ticks left cannot be below 0");
+    if (!(_chance >= 0.0f && _chance <= 1.0f)) check.Fail(*this, "_chance", "must lie between 0 and 1");
 }
 
 void Effect::ApplyEffect() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/EffectType.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -15,21 +16,20 @@ namespace engine {
 class FieldVisitor;
 }
 
-/// A timed condition on a character, authored as a data asset of one kind. Play never changes an asset:
-/// a source hands a Clone() to the bearer's EffectController, which owns the copy from then on. A copy
-/// acts once per bearer tick while its ticks last and is removed on the first tick that finds none left.
-class Effect : public engine::Object {
+/// A timed condition on a character, authored as a data asset of one kind (data/assets/effects). Play
+/// never changes an asset: a source hands a Clone() to the bearer's EffectController, which owns the copy
+/// from then on. A copy acts once per bearer tick while its ticks last and is removed on the first tick
+/// that finds none left.
+class Effect : public engine::Object, public engine::DataAsset {
   public:
     ~Effect() override;
 
     /// A fresh copy of this asset: same data, no bearer, no listeners, nothing applied yet.
     virtual std::unique_ptr<Effect> Clone() const = 0;
-    /// The kind's registered name ("PoisonEffect", ...), as data files write it.
-    virtual const char* Kind() const = 0;
     /// The data fields, in the order data files list them.
-    virtual void Fields(engine::FieldVisitor& v);
-    /// Empty when the data can be played; otherwise "<field>: <what is wrong>" (a loader adds the file).
-    virtual std::string CheckData() const;
+    void Fields(engine::FieldVisitor& v) override;
+    /// Data that cannot be played (negative ticks, a chance outside 0..1) is a load error.
+    void Validate(engine::AssetCheck& check) const override;
 
     /// One tick. The base counts the ticks down; kinds act after calling it.
     virtual void ApplyEffect();
@@ -83,11 +83,9 @@ class Effect : public engine::Object {
     bool _held = false;
 };
 
-/// Inside an effect kind: its name and its Clone.
-#define EH_EFFECT(Type)                                  \
-    const char* Kind() const override {                  \
-        return #Type;                                    \
-    }                                                    \
-    std::unique_ptr<Effect> Clone() const override {     \
-        return std::unique_ptr<Effect>(new Type(*this)); \
-    }
+/// Inside an effect kind: its kind name and its Clone. Register it with REGISTER_ASSET_KIND(Type).
+// clang-format off
+#define EH_EFFECT(Type) \
+    EH_ASSET_KIND(Type) \
+    std::unique_ptr<Effect> Clone() const override { return std::unique_ptr<Effect>(new Type(*this)); }
+// clang-format on

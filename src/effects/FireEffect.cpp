@@ -1,9 +1,9 @@
 #include "effects/FireEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/CharacterStat.h"
 
-REGISTER_EFFECT(FireEffect);
+REGISTER_ASSET_KIND(FireEffect);
 
 void FireEffect::ApplyEffect() {
     Effect::ApplyEffect();

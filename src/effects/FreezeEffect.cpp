@@ -1,21 +1,19 @@
 #include "effects/FreezeEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "stats/CharacterStat.h"
 
-REGISTER_EFFECT(FreezeEffect);
+REGISTER_ASSET_KIND(FreezeEffect);
 
 void FreezeEffect::Fields(engine::FieldVisitor& v) {
     Effect::Fields(v);
     v("_slowDown", _slowDown);
 }
 
-std::string FreezeEffect::CheckData() const {
-    std::string fault = Effect::CheckData();
-    if (fault.empty() && !(_slowDown >= 0.0f && _slowDown <= 1.0f))
-        fault = "_slowDown: must lie between 0 and 1";
-    return fault;
+void FreezeEffect::Validate(engine::AssetCheck& check) const {
+    Effect::Validate(check);
+    if (!(_slowDown >= 0.0f && _slowDown <= 1.0f)) check.Fail(*this, "_slowDown", "must lie between 0 and 1");
 }
 
 void FreezeEffect::ApplyEffect() {

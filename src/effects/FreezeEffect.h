@@ -9,7 +9,7 @@ class FreezeEffect : public Effect {
     EH_EFFECT(FreezeEffect)
 
     void Fields(engine::FieldVisitor& v) override;
-    std::string CheckData() const override;
+    void Validate(engine::AssetCheck& check) const override;
     void ApplyEffect() override;
     void RemoveEffect() override;
 

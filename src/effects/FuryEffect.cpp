@@ -1,9 +1,9 @@
 #include "effects/FuryEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/PlayerStat.h"
 
-REGISTER_EFFECT(FuryEffect);
+REGISTER_ASSET_KIND(FuryEffect);
 
 void FuryEffect::ApplyEffect() {
     Effect::ApplyEffect();

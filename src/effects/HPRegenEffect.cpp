@@ -1,9 +1,9 @@
 #include "effects/HPRegenEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/PlayerStat.h"
 
-REGISTER_EFFECT(HPRegenEffect);
+REGISTER_ASSET_KIND(HPRegenEffect);
 
 void HPRegenEffect::ApplyEffect() {
     Effect::ApplyEffect();

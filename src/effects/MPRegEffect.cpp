@@ -1,9 +1,9 @@
 #include "effects/MPRegEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/PlayerStat.h"
 
-REGISTER_EFFECT(MPRegEffect);
+REGISTER_ASSET_KIND(MPRegEffect);
 
 void MPRegEffect::ApplyEffect() {
     Effect::ApplyEffect();

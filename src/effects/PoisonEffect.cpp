@@ -1,9 +1,9 @@
 #include "effects/PoisonEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/CharacterStat.h"
 
-REGISTER_EFFECT(PoisonEffect);
+REGISTER_ASSET_KIND(PoisonEffect);
 
 void PoisonEffect::ApplyEffect() {
     Effect::ApplyEffect();

@@ -1,5 +1,5 @@
 #include "effects/PoisonedStabEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 
-REGISTER_EFFECT(PoisonedStabEffect);
+REGISTER_ASSET_KIND(PoisonedStabEffect);

@@ -1,11 +1,11 @@
 #include "effects/RecklessnessEffect.h"
 
 #include <cmath>
+#include "engine/assets/AssetDatabase.h"
 
-#include "effects/EffectKinds.h"
 #include "stats/PlayerStat.h"
 
-REGISTER_EFFECT(RecklessnessEffect);
+REGISTER_ASSET_KIND(RecklessnessEffect);
 
 float RecklessnessEffect::DamageBonus(float strength) {
     const float share = 0.015f * strength;

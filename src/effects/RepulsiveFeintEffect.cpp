@@ -1,5 +1,5 @@
 #include "effects/RepulsiveFeintEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 
-REGISTER_EFFECT(RepulsiveFeintEffect);
+REGISTER_ASSET_KIND(RepulsiveFeintEffect);

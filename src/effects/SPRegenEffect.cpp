@@ -1,9 +1,9 @@
 #include "effects/SPRegenEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/PlayerStat.h"
 
-REGISTER_EFFECT(SPRegenEffect);
+REGISTER_ASSET_KIND(SPRegenEffect);
 
 void SPRegenEffect::ApplyEffect() {
     Effect::ApplyEffect();

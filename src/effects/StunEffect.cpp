@@ -1,9 +1,9 @@
 #include "effects/StunEffect.h"
 
-#include "effects/EffectKinds.h"
+#include "engine/assets/AssetDatabase.h"
 #include "stats/CharacterStat.h"
 
-REGISTER_EFFECT(StunEffect);
+REGISTER_ASSET_KIND(StunEffect);
 
 void StunEffect::ApplyEffect() {
     Effect::ApplyEffect();

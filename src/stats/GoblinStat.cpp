@@ -1,6 +1,7 @@
 #include "stats/GoblinStat.h"
 
-#include "effects/EffectField.h"
+#include "effects/Effect.h"
+#include "engine/assets/AssetField.h"
 #include "engine/core/FieldIO.h"
 
 REGISTER_COMPONENT(GoblinStat);

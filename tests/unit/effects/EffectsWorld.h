@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "effects/Effect.h"
-#include "effects/EffectAssetLoader.h"
 #include "effects/EffectController.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/DataContext.h"
+#include "engine/assets/JsonFieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
@@ -108,12 +110,20 @@ class EffectsWorld {
     std::vector<std::unique_ptr<SpeedModel>> _speeds;
 };
 
-// An effect built from inline asset data; the test fails when the data is refused.
+// An effect built from inline data the way the asset database builds one: {"kind": ..., other fields}.
+// The test fails when the data is refused.
 inline std::unique_ptr<Effect> MakeEffect(const std::string& json) {
-    std::string error;
-    auto effect = EffectAssetLoader::FromJson(nlohmann::json::parse(json), "test", error);
-    EXPECT_NE(effect, nullptr) << error;
-    return effect;
+    nlohmann::json fields = nlohmann::json::parse(json);
+    const std::string kind = fields.at("kind").get<std::string>();
+    fields.erase("kind");
+    std::unique_ptr<engine::DataAsset> asset = engine::AssetDatabase::CreateKind(kind);
+    auto* effect = dynamic_cast<Effect*>(asset.get());
+    EXPECT_NE(effect, nullptr) << kind;
+    if (!effect) return nullptr;
+    engine::DataContext ctx("test", "$.fields");
+    EXPECT_TRUE(engine::JsonFieldReader::Read(*effect, fields, ctx)) << ctx.error().ToString();
+    asset.release();
+    return std::unique_ptr<Effect>(effect);
 }
 
 inline std::unique_ptr<Effect> Poison(int ticks = 3, float intensity = 5,
