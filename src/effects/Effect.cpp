@@ -1,7 +1,13 @@
 #include "effects/Effect.h"
 
+#include "effects/EffectFX.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "stats/CharacterStat.h"
 
 Effect::~Effect() = default;
@@ -45,4 +51,15 @@ void Effect::RemoveEffect() {
 
 CharacterStat* Effect::Bearer() const {
     return _stat.Get();
+}
+
+void Effect::CreateFX() {
+    CharacterStat* bearer = Bearer();
+    if (!_effectFX || !bearer) return;
+    engine::SpriteRenderer* sprite = bearer->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+    engine::GameObject& shown = sprite ? sprite->gameObject() : bearer->gameObject();
+    engine::GameObject* look = engine::Instantiate(_effectFX, shown.transform().position(), engine::Vec3{});
+    if (!look) return;
+    // A look without an EffectFX stays where it was made.
+    if (auto* fx = look->GetComponent<::EffectFX>()) fx->Follow(&shown, sprite, this);
 }

@@ -14,7 +14,8 @@ class PlayerStat;
 class EffectController;
 namespace engine {
 class FieldVisitor;
-}
+class Template;
+}  // namespace engine
 
 /// A timed condition on a character, authored as a data asset of one kind (data/assets/effects). Play
 /// never changes an asset: a source hands a Clone() to the bearer's EffectController, which owns the copy
@@ -36,7 +37,8 @@ class Effect : public engine::Object, public engine::DataAsset {
     /// The end. The base raises OnDelete, then forgets its listeners and its bearer; the controller frees
     /// the copy once its own call returns.
     virtual void RemoveEffect();
-    /// Shows the look on the bearer (EffectController does this when the copy is added).
+    /// Shows the look on the bearer (EffectController does this when the copy is added): _effectFX made at
+    /// the bearer's sprite, tied to it when the look carries an EffectFX.
     void CreateFX();
 
     float Intensity() const { return _intensity; }
@@ -47,8 +49,8 @@ class Effect : public engine::Object, public engine::DataAsset {
     float Chance() const { return _chance; }
     /// The bearer; null before the copy is added and after it is removed.
     CharacterStat* Bearer() const;
-    /// Name of the look's object template; empty for none.
-    const std::string& EffectFX() const { return _effectFX; }
+    /// The look's object template; null for none.
+    const engine::Template* EffectFX() const { return _effectFX; }
     /// True while a controller holds the copy.
     bool IsHeld() const { return _held; }
 
@@ -73,7 +75,7 @@ class Effect : public engine::Object, public engine::DataAsset {
     ::EffectType _effectType = ::EffectType::Poison;
     float _chance = 0.0f;
     engine::Ref<CharacterStat> _stat;
-    std::string _effectFX;
+    const engine::Template* _effectFX = nullptr;
     /// The once-only part has run (kinds that have one).
     bool _applied = false;
 

@@ -16,7 +16,3 @@ PlayerStat* Effect::Player() const {
     }
     return nullptr;
 }
-
-// The bearer's SpriteRenderer (GetComponentInChildren), then the _effectFX template instantiated at the
-// sprite's position, unrotated; its EffectFX, when it has one, gets Follow(sprite object, sprite, this).
-void Effect::CreateFX() {}
