@@ -84,7 +84,8 @@ const Template* TemplateLibrary::Load(std::string_view name, LoadError& error) {
         return nullptr;
     }
     if (s.parsing.count(name)) {
-        error = LoadError{path->string(), "$", "template '" + std::string(name) + "' contains itself"};
+        // Reported where the file names itself.
+        error = LoadError{{}, {}, "template '" + std::string(name) + "' contains itself"};
         return nullptr;
     }
     s.parsing.emplace(name);
