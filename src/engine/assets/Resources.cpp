@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "engine/assets/JsonDocument.h"
@@ -94,17 +93,22 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
 
 std::optional<std::string> Resources::ReadFile(const fs::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!in || fs::is_directory(path, ec)) {
         if (error) *error = "cannot open " + path.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    if (in.peek() != std::char_traits<char>::eof()) text << in.rdbuf();
+    // One allocation of the right size: data files can be large.
+    std::string text;
+    const auto size = fs::file_size(path, ec);
+    if (!ec) text.reserve(static_cast<size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) {
         if (error) *error = "cannot read " + path.string();
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error) {

@@ -47,7 +47,7 @@ bool SceneManager::Read(const std::string& name, std::unique_ptr<Template>& out)
         return false;
     }
     auto doc = JsonDocument::Load(*path, error);
-    if (doc) out = Template::ParseScene(*doc, name, path->string(), error);
+    if (doc) out = Template::ParseScene(std::move(*doc), name, path->string(), error);
     if (!out) {
         Fail(error);
         return false;

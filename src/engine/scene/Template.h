@@ -57,10 +57,10 @@ class Template {
   public:
     /// Parses a template document; none with the fault in `error`. Nested templates are loaded through
     /// the TemplateLibrary.
-    static std::unique_ptr<Template> Parse(const nlohmann::json& doc, std::string name, std::string file,
+    static std::unique_ptr<Template> Parse(nlohmann::json doc, std::string name, std::string file,
                                            LoadError& error);
     /// Parses a scene document ({"objects": [...]}).
-    static std::unique_ptr<Template> ParseScene(const nlohmann::json& doc, std::string name, std::string file,
+    static std::unique_ptr<Template> ParseScene(nlohmann::json doc, std::string name, std::string file,
                                                 LoadError& error);
 
     /// The name it is known by ("sandbox/Spark", or the scene's name).

@@ -92,7 +92,7 @@ const Template* TemplateLibrary::Load(std::string_view name, LoadError& error) {
     Entry entry;
     LoadError fault;
     if (auto doc = JsonDocument::Load(*path, fault)) {
-        entry.t = Template::Parse(*doc, std::string(name), path->string(), fault);
+        entry.t = Template::Parse(std::move(*doc), std::string(name), path->string(), fault);
     }
     s.parsing.erase(s.parsing.find(name));
     if (!entry.t) entry.error = fault;
