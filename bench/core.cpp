@@ -61,7 +61,9 @@ nlohmann::json Object(int i, const char* target) {
     return {{"name", "Part" + std::to_string(i)},
             {"transform", {{"position", {i, 0}}}},
             {"components",
-             {Part(i, target), {{"type", "BenchTag"}, {"fields", {{"label", "part"}}}}, {{"type", "EmptyUpdate"}}}}};
+             {Part(i, target),
+              {{"type", "BenchTag"}, {"fields", {{"label", "part"}}}},
+              {{"type", "EmptyUpdate"}}}}};
 }
 
 /// 10 objects (a root and 9 children) of 3 components each, children pointing at their siblings.
@@ -97,8 +99,8 @@ void BM_FrameOfEmptyUpdates(benchmark::State& state) {
     hw.Step(2);  // past Start
     for (auto _ : state) hw.Step();
     state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+        static_cast<double>(n) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_FrameOfEmptyUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +132,8 @@ void BM_LoadSceneOf5000Objects(benchmark::State& state) {
     Content content;
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < 5000; ++i) {
-        nlohmann::json o = {{"name", "Obj" + std::to_string(i)}, {"transform", {{"position", {i % 100, i / 100}}}}};
+        nlohmann::json o = {{"name", "Obj" + std::to_string(i)},
+                            {"transform", {{"position", {i % 100, i / 100}}}}};
         if (i % 2 == 0) {
             o["components"] = {Part(i, "../Obj0"), {{"type", "EmptyUpdate"}}};
         } else {

@@ -58,5 +58,7 @@ class DataAsset {
 }  // namespace engine
 
 /// Inside a data asset class: its registered kind name. REGISTER_ASSET_KIND (AssetDatabase.h) in its .cpp.
-#define EH_ASSET_KIND(Type) \
-    const char* KindName() const override { return #Type; }
+#define EH_ASSET_KIND(Type)                 \
+    const char* KindName() const override { \
+        return #Type;                       \
+    }

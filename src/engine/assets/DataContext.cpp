@@ -13,7 +13,8 @@ void DataContext::SetLocation(std::string_view file, std::string_view basePath) 
 
 std::string DataContext::CurrentPath() const {
     std::string path(_base);
-    for (const Segment& s : _stack) path = s.isIndex ? JsonDocument::Index(path, s.index) : JsonDocument::Key(path, s.key);
+    for (const Segment& s : _stack)
+        path = s.isIndex ? JsonDocument::Index(path, s.index) : JsonDocument::Key(path, s.key);
     return path;
 }
 

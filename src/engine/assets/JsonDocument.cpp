@@ -114,7 +114,8 @@ void LineColumn(std::string_view text, size_t byte, size_t& line, size_t& column
 
 }  // namespace
 
-std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string_view file, LoadError& error) {
+std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::string_view file,
+                                                  LoadError& error) {
     error = LoadError{std::string(file), {}, {}};
     Builder b;
     if (json::sax_parse(text.begin(), text.end(), &b)) return std::move(b.root);
@@ -128,7 +129,8 @@ std::optional<nlohmann::json> JsonDocument::Parse(std::string_view text, std::st
     error.path = "line " + std::to_string(line) + ", column " + std::to_string(column);
     std::string what = b.errorText;
     // Keep nlohmann's description, drop its own prefix and position.
-    if (auto colon = what.find(": ", what.find("parse error")); colon != std::string::npos) what = what.substr(colon + 2);
+    if (auto colon = what.find(": ", what.find("parse error")); colon != std::string::npos)
+        what = what.substr(colon + 2);
     error.message = "invalid JSON: " + what;
     return std::nullopt;
 }
@@ -160,15 +162,22 @@ std::string JsonDocument::Index(std::string_view path, size_t index) {
 
 const char* JsonDocument::Describe(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::boolean: return "true or false";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::boolean:
+            return "true or false";
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return "a number";
-        default: return "a value";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        default:
+            return "a value";
     }
 }
 

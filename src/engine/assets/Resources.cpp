@@ -37,10 +37,18 @@ void Resources::SetContent(fs::path data, fs::path assets) {
     s.roots = {s.data, s.assets};
 }
 
-void Resources::AddRoot(fs::path root) { S().roots.insert(S().roots.begin(), std::move(root)); }
-const std::vector<fs::path>& Resources::Roots() { return S().roots; }
-const fs::path& Resources::DataRoot() { return S().data; }
-const fs::path& Resources::AssetsRoot() { return S().assets; }
+void Resources::AddRoot(fs::path root) {
+    S().roots.insert(S().roots.begin(), std::move(root));
+}
+const std::vector<fs::path>& Resources::Roots() {
+    return S().roots;
+}
+const fs::path& Resources::DataRoot() {
+    return S().data;
+}
+const fs::path& Resources::AssetsRoot() {
+    return S().assets;
+}
 
 bool Resources::IsSafeName(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
@@ -103,7 +111,8 @@ std::optional<std::string> Resources::ReadFile(const fs::path& path, std::string
     const auto size = fs::file_size(path, ec);
     if (!ec) text.reserve(static_cast<size_t>(size));
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) {
         if (error) *error = "cannot read " + path.string();
         return std::nullopt;
@@ -131,8 +140,7 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name, 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view name, LoadError& error) {
     auto path = Find(name);
     if (!path) {
-        error = LoadError{std::string(name), {},
-                          IsSafeName(name) ? "no such resource" : "bad resource name"};
+        error = LoadError{std::string(name), {}, IsSafeName(name) ? "no such resource" : "bad resource name"};
         return std::nullopt;
     }
     return JsonDocument::Load(*path, error);
@@ -145,8 +153,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
         const fs::path dir = root / fs::path(std::string(folder));
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
             fs::path rel = fs::relative(it->path(), dir, ec);
             if (ec) continue;

@@ -23,7 +23,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data,
         if (error) *error = "no file name to write";
         return false;
     }
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string leaf = ".";
     leaf += path.filename().string();
     leaf += ".tmp-XXXXXX";

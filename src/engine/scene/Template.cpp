@@ -13,7 +13,8 @@ using nlohmann::json;
 
 class Parser {
   public:
-    Parser(const std::string& file, LoadError& error) : _file(file), _error(error) {}
+    Parser(const std::string& file, LoadError& error, bool anyTag = false)
+        : _file(file), _error(error), _anyTag(anyTag) {}
 
     bool Fail(const std::string& path, std::string message) {
         if (!_failed) _error = LoadError{_file, path, std::move(message)};
@@ -23,7 +24,8 @@ class Parser {
 
     bool Node(json& j, const std::string& path, TemplateNode& out, size_t& count) {
         out.path = path;
-        if (!j.is_object()) return Fail(path, std::string("expected an object, got ") + JsonDocument::Describe(j));
+        if (!j.is_object())
+            return Fail(path, std::string("expected an object, got ") + JsonDocument::Describe(j));
         ++count;
         json* overrides = nullptr;
         // One pass over the keys; paths are only spelt out for a fault.
@@ -36,7 +38,7 @@ class Parser {
                 out.name = v.get<std::string>();
             } else if (k == "tag") {
                 if (!v.is_string()) return Fail(at(), "expected a tag name");
-                if (!Tags::IsKnown(v.get_ref<const std::string&>())) {
+                if (!_anyTag && !Tags::IsKnown(v.get_ref<const std::string&>())) {
                     std::string list;
                     for (auto t = Tags::begin(); t != Tags::end(); ++t)
                         list += (list.empty() ? "" : ", ") + std::string(*t);
@@ -128,11 +130,12 @@ class Parser {
         if (!j.is_object()) return Fail(at({}), "expected an object with position, rotation, scale");
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& k = it.key();
-            std::optional<Vec3>* target = k == "position" ? &out.position
+            std::optional<Vec3>* target = k == "position"   ? &out.position
                                           : k == "rotation" ? &out.rotation
                                           : k == "scale"    ? &out.scale
                                                             : nullptr;
-            if (!target) return Fail(at(k), "unknown key '" + k + "' (a transform has position, rotation, scale)");
+            if (!target)
+                return Fail(at(k), "unknown key '" + k + "' (a transform has position, rotation, scale)");
             if (!Vector(*it, *target, k == "scale" ? 1.0f : 0.0f)) return Fail(at(k), _vectorFault);
         }
         return true;
@@ -177,7 +180,8 @@ class Parser {
     }
 
     bool Overrides(json& j, const std::string& path, TemplateNode& out) {
-        if (!j.is_object()) return Fail(path, "expected {\"<object path>\": {\"<component type>\": {fields}}}");
+        if (!j.is_object())
+            return Fail(path, "expected {\"<object path>\": {\"<component type>\": {fields}}}");
         for (auto target = j.begin(); target != j.end(); ++target) {
             const std::string tp = JsonDocument::Key(path, target.key());
             if (!target->is_object()) return Fail(tp, "expected {\"<component type>\": {fields}}");
@@ -197,6 +201,7 @@ class Parser {
     const std::string& _file;
     LoadError& _error;
     bool _failed = false;
+    bool _anyTag;
     const char* _vectorFault = "";
 };
 
@@ -207,11 +212,12 @@ std::string LastPart(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<Template> Template::Parse(json doc, std::string name, std::string file, LoadError& error) {
+std::unique_ptr<Template> Template::Parse(json doc, std::string name, std::string file, LoadError& error,
+                                          bool ofLiveObject) {
     auto t = std::make_unique<Template>();
     t->_name = std::move(name);
     t->_file = std::move(file);
-    Parser parser(t->_file, error);
+    Parser parser(t->_file, error, ofLiveObject);
     size_t count = 0;
     if (!parser.Node(doc, "$", t->_root, count)) return nullptr;
     t->_objectCount = count;

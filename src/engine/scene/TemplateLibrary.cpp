@@ -119,8 +119,12 @@ const Template* TemplateLibrary::Add(std::string name, const nlohmann::json& doc
     return Finish(slot, error);
 }
 
-void TemplateLibrary::Clear() { S().entries.clear(); }
+void TemplateLibrary::Clear() {
+    S().entries.clear();
+}
 
-std::string TemplateLibrary::NameOf(const Template* t) { return t ? t->name() : std::string(); }
+std::string TemplateLibrary::NameOf(const Template* t) {
+    return t ? t->name() : std::string();
+}
 
 }  // namespace engine

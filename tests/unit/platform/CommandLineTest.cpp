@@ -5,9 +5,9 @@
 using namespace engine;
 
 TEST(CommandLine, GoodFlags) {
-    auto r = CommandLine::Parse({"--headless", "--frames", "300", "--seconds=2.5", "--seed", "18446744073709551615",
-                                 "--scene", "Sandbox", "--data-dir", "/tmp/d", "--save-dir=/tmp/s", "--log-level",
-                                 "warning", "--lang", "ru_RU.UTF-8"});
+    auto r = CommandLine::Parse({"--headless", "--frames", "300", "--seconds=2.5", "--seed",
+                                 "18446744073709551615", "--scene", "Sandbox", "--data-dir", "/tmp/d",
+                                 "--save-dir=/tmp/s", "--log-level", "warning", "--lang", "ru_RU.UTF-8"});
     ASSERT_TRUE(r.ok) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_TRUE(o.headless);

@@ -26,7 +26,9 @@ TEST(PersistentData, FolderRule) {
     const Case cases[] = {
         {"/saves", {{"EMBERHOLLOW_DATA_DIR", "/env"}, {"HOME", "/home/u"}}, "/saves"},
         {"", {{"EMBERHOLLOW_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, "/env"},
-        {"", {{"EMBERHOLLOW_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, "/xdg/emberhollow"},
+        {"",
+         {{"EMBERHOLLOW_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}},
+         "/xdg/emberhollow"},
         {"", {{"XDG_DATA_HOME", "relative/x"}, {"HOME", "/home/u"}}, "/home/u/.local/share/emberhollow"},
         {"", {{"HOME", "/home/u"}}, "/home/u/.local/share/emberhollow"},
         {"", {}, ""},

@@ -61,7 +61,8 @@ class Assets : public ::testing::Test {
         data.Write("assets/gadgets/Axe.json",
                    R"({"kind": "Gadget", "fields": {"id": 1, "title": "Axe", "upgrade": "gadgets/Zweihander",
                        "parts": ["misc/Handle", "gadgets/Zweihander"], "look": "Look"}})");
-        data.Write("assets/gadgets/Zweihander.json", R"({"kind": "Gadget", "fields": {"id": 2, "title": "Big"}})");
+        data.Write("assets/gadgets/Zweihander.json",
+                   R"({"kind": "Gadget", "fields": {"id": 2, "title": "Big"}})");
         data.Write("assets/misc/Handle.json", R"({"kind": "Gadget", "fields": {"id": 3}})");
         data.Write("assets/misc/Shiny.json", R"({"kind": "Trinket"})");
         data.Write("templates/Look.json", R"({"components": [{"type": "Marker"}]})");
@@ -101,7 +102,8 @@ TEST_F(Assets, KindsFieldsAndReferencesInAnyOrder) {
 TEST_F(Assets, AComponentNamesADataAsset) {
     data.Write("assets/misc/Coin.json", R"({"kind": "Token", "fields": {"value": 5}})");
     ASSERT_TRUE(AssetDatabase::LoadAll());
-    data.Write("templates/Holder.json", R"({"components": [{"type": "Probe", "fields": {"token": "misc/Coin"}}]})");
+    data.Write("templates/Holder.json",
+               R"({"components": [{"type": "Probe", "fields": {"token": "misc/Coin"}}]})");
     GameObject* go = Instantiate(TemplateLibrary::Get("Holder"));
     ASSERT_NE(go, nullptr);
     const Token* coin = go->GetComponent<Probe>()->token;
@@ -123,11 +125,12 @@ TEST_F(Assets, FaultsStopTheLoadAndKeepWhatWasLoaded) {
     const Case cases[] = {
         {"unknown kind", R"({"kind": "Gizmo"})", "$.kind", "unknown kind 'Gizmo'"},
         {"unknown key", R"({"kind": "Gadget", "feilds": {}})", "$.feilds", "unknown key 'feilds'"},
-        {"misspelt field", R"({"kind": "Gadget", "fields": {"idd": 4}})", "$.fields.idd", "unknown field 'idd'"},
+        {"misspelt field", R"({"kind": "Gadget", "fields": {"idd": 4}})", "$.fields.idd",
+         "unknown field 'idd'"},
         {"missing asset", R"({"kind": "Gadget", "fields": {"upgrade": "gadgets/Nope"}})", "$.fields.upgrade",
          "missing asset 'gadgets/Nope'"},
-        {"asset of another kind", R"({"kind": "Gadget", "fields": {"upgrade": "misc/Shiny"}})", "$.fields.upgrade",
-         "not of the kind"},
+        {"asset of another kind", R"({"kind": "Gadget", "fields": {"upgrade": "misc/Shiny"}})",
+         "$.fields.upgrade", "not of the kind"},
         {"own check", R"({"kind": "Gadget", "fields": {"id": -1}})", "$.fields.id", "cannot be negative"},
         {"cross-asset check", R"({"kind": "Gadget", "fields": {"id": 2}})", "$.fields.id", "id 2 is taken"},
     };

@@ -29,7 +29,8 @@ class Scenes : public ::testing::Test {
             {"name": "Stays", "components": [{"type": "Probe"}], "children": [{"name": "Kid"}]},
             {"name": "Goes", "components": [{"type": "Probe", "fields": {"other": "../Stays/Kid"}}]},
             {"name": "Trigger", "components": [{"type": "Loader"}]}]})");
-        data.Write("scenes/Second.json", R"({"objects": [{"name": "Newcomer", "components": [{"type": "Probe"}]}]})");
+        data.Write("scenes/Second.json",
+                   R"({"objects": [{"name": "Newcomer", "components": [{"type": "Probe"}]}]})");
         HeadlessWorld::Options o;
         o.dataRoot = data.root();
         hw = std::make_unique<HeadlessWorld>(o);

@@ -108,7 +108,8 @@ TEST(Template, NestedInstanceTakesItsOverrides) {
     EXPECT_EQ(right->other.Get(), &tip->gameObject());
     EXPECT_NE(left.transform().Find("Extra"), nullptr);
     EXPECT_EQ(ProbeAt(*rig, "Inner")->number, 1);
-    EXPECT_EQ(ProbeAt(*rig, "Inner/Tip")->peer.Get(), ProbeAt(*rig, "Inner")) << "'/' is the inner template's root";
+    EXPECT_EQ(ProbeAt(*rig, "Inner/Tip")->peer.Get(), ProbeAt(*rig, "Inner"))
+        << "'/' is the inner template's root";
 }
 
 TEST(Template, CloneOfALiveObject) {
@@ -121,6 +122,7 @@ TEST(Template, CloneOfALiveObject) {
     hero->SetLayer(8);
     hero->transform().SetPosition({4, 5, 0});
     GameObject* hand = GameObject::Create("Hand", &hero->transform());
+    hand->tag = "Grip";  // set by code, outside the tag table
     hand->transform().SetLocalPosition({0.5f, 0, 0});
     Probe* handProbe = hand->AddComponent<Probe>();
     hand->AddComponent<Marker>()->SetEnabled(false);
@@ -149,6 +151,7 @@ TEST(Template, CloneOfALiveObject) {
     EXPECT_EQ(copy->other.Get(), &cloneHand) << "a reference inside the original points into the copy";
     EXPECT_EQ(copy->peer.Get(), outsider) << "a reference outside the original keeps its target";
     EXPECT_NE(cloneHand.GetComponent<Probe>(), handProbe);
+    EXPECT_EQ(cloneHand.tag, "Grip");
     ASSERT_NE(cloneHand.GetComponent<Marker>(), nullptr);
     EXPECT_FALSE(cloneHand.GetComponent<Marker>()->enabled());
 
