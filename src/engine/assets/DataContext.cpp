@@ -35,7 +35,14 @@ void DataContext::Adopt(const LoadError& nested) {
 const void* DataContext::FindAsset(std::string_view kind, std::string_view name) {
     LoadError nested;
     const void* asset = AssetDatabase::FindAsset(kind, name, &nested);
-    if (!asset && !nested.message.empty()) Adopt(nested);
+    if (!asset && !nested.message.empty()) {
+        // A fault in the asset's own file is the one to report; any other reason belongs here.
+        if (nested.file.empty()) {
+            Fail(nested.message);
+        } else {
+            Adopt(nested);
+        }
+    }
     return asset;
 }
 

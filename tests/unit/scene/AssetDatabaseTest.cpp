@@ -113,6 +113,26 @@ TEST_F(Assets, AComponentNamesADataAsset) {
     EXPECT_EQ(copy->token, coin) << "a clone names the same asset";
 }
 
+TEST_F(Assets, OtherModulesProvideTheirKinds) {
+    static const Palette warm{"warm"};
+    AssetDatabase::RegisterProvider(
+        "palette", [](std::string_view name) -> const void* { return name == "warm" ? &warm : nullptr; },
+        [](const void* p) { return static_cast<const Palette*>(p)->name; });
+    data.Write("templates/Painted.json",
+               R"({"components": [{"type": "Probe", "fields": {"palette": "warm"}}]})");
+    data.Write("templates/Unpainted.json",
+               R"({"components": [{"type": "Probe", "fields": {"palette": "cold"}}]})");
+    GameObject* go = Instantiate(TemplateLibrary::Get("Painted"));
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<Probe>()->palette, &warm);
+    EXPECT_EQ(Instantiate(*go->GetComponent<Probe>())->palette, &warm) << "written back by name";
+
+    EXPECT_EQ(TemplateLibrary::Get("Unpainted"), nullptr);
+    ASSERT_NE(hw->lastError(), nullptr);
+    EXPECT_EQ(hw->lastError()->path, "$.components[0].fields.palette");
+    EXPECT_EQ(hw->lastError()->message, "missing palette 'cold'");
+}
+
 TEST_F(Assets, FaultsStopTheLoadAndKeepWhatWasLoaded) {
     ASSERT_TRUE(AssetDatabase::LoadAll());
     Gadget* before = AssetDatabase::Get<Gadget>("gadgets/Axe");

@@ -40,6 +40,7 @@ std::vector<BadFile> Cases() {
     static const std::string unresolved = WithFields(R"({"other": "../Ghost"})");
     static const std::string wrongKind = WithFields(R"({"peer": "../Plain"})");
     static const std::string assetFault = WithFields(R"({"spawn": "Broken"})");
+    static const std::string noProvider = WithFields(R"({"swatch": "warm"})");
     return {
         {"unknown component type",
          {},
@@ -131,6 +132,12 @@ std::vector<BadFile> Cases() {
          "templates/Broken.json",
          "$.components[0].fields.speed",
          "expected a number"},
+        {"asset kind nobody provides",
+         {},
+         noProvider.c_str(),
+         "scenes/Bad.json",
+         "$.objects[0].components[0].fields.swatch",
+         "no provider for assets of kind 'swatch'"},
         {"missing nested template",
          {},
          R"({"objects": [{"template": "Gone"}]})",

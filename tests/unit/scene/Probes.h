@@ -18,6 +18,20 @@ struct engine::EnumNames<ProbeMood> {
                                                                         {ProbeMood::Angry, "Angry"}};
 };
 
+/// Assets other modules provide: a palette has a provider in the tests, nothing provides swatches.
+struct Palette {
+    std::string name;
+};
+struct Swatch {};
+template <>
+struct engine::AssetKind<Palette> {
+    static constexpr const char* name = "palette";
+};
+template <>
+struct engine::AssetKind<Swatch> {
+    static constexpr const char* name = "swatch";
+};
+
 /// A data asset a component can name.
 class Token : public engine::DataAsset {
   public:
@@ -44,6 +58,8 @@ class Probe : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> group;
     const engine::Template* spawn = nullptr;
     const Token* token = nullptr;
+    const Palette* palette = nullptr;
+    const Swatch* swatch = nullptr;
 
     bool awakeSawOther = false;
     int awakes = 0;
@@ -69,6 +85,8 @@ class Probe : public engine::Component {
         v("group", group);
         v("spawn", spawn);
         v("token", token);
+        v("palette", palette);
+        v("swatch", swatch);
     }
 };
 
