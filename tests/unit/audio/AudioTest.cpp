@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/assets/LoadError.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
@@ -14,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/TestPaths.h"
 
 using namespace engine;
@@ -206,4 +209,28 @@ TEST_F(AudioFixture, MixerPlaysThroughTheDummyDevice) {
     Audio::SetBackend(nullptr);
     EXPECT_FALSE(s->isPlaying());  // voices of a replaced backend read as ended
     EXPECT_NE(Audio::recorder(), nullptr);
+}
+
+TEST_F(AudioFixture, ClipFieldsInDataNameClipsAndAMissingOneIsALoadError) {
+    World world;
+    LoadError error;
+    const Template* ok = TemplateLibrary::Add(
+        "test/Music",
+        nlohmann::json::parse(R"({"components": [{"type": "AudioSource",
+            "fields": {"clip": "Theme", "loop": true, "volume": 0.3, "playOnAwake": true}}]})"),
+        error);
+    ASSERT_NE(ok, nullptr) << error.ToString();
+    GameObject* go = Instantiate(ok);
+    ASSERT_NE(go, nullptr);
+    auto* source = go->GetComponent<AudioSource>();
+    EXPECT_EQ(source->clip(), AudioClips::Find("Theme"));
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(recorder->records().at(0).volume, 0.3f);
+
+    const Template* bad = TemplateLibrary::Add(
+        "test/Silence",
+        nlohmann::json::parse(R"({"components": [{"type": "AudioSource", "fields": {"clip": "Nope"}}]})"), error);
+    EXPECT_EQ(bad, nullptr);
+    EXPECT_NE(error.message.find("Nope"), std::string::npos) << error.ToString();
+    EXPECT_NE(error.path.find("clip"), std::string::npos) << error.ToString();
 }

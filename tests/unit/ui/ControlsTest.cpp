@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/assets/LoadError.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/input/Key.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -149,4 +154,35 @@ TEST_F(InputFieldTest, EscapeRestoresAndClickingElsewhereEnds) {
     EXPECT_EQ(field->text(), "too l");
     field->SetText("");
     EXPECT_TRUE(field->placeholder->gameObject().activeSelf());
+}
+
+TEST_F(UiFixture, StateColoursAndPaddingReadFromDataAndMisspeltMembersFail) {
+    LoadError error;
+    const Template* ok = TemplateLibrary::Add("test/Row", nlohmann::json::parse(R"({"components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [300, 80]}},
+        {"type": "Image"},
+        {"type": "Button", "fields": {"interactable": false, "colors": {"pressedColor": "#FF000080", "fadeDuration": 0}}},
+        {"type": "HorizontalLayoutGroup", "fields": {"padding": {"left": 12, "top": 4}, "childAlignment": "MiddleCenter"}}
+    ]})"),
+                                              error);
+    ASSERT_NE(ok, nullptr) << error.ToString();
+    GameObject* go = Instantiate(ok, &canvasObject->transform());
+    auto* button = go->GetComponent<Button>();
+    EXPECT_FALSE(button->interactable());
+    EXPECT_EQ(button->colors.pressedColor, Color::FromRGBA8(255, 0, 0, 128));
+    EXPECT_EQ(button->colors.normalColor, ColorBlock{}.normalColor);  // members left out keep defaults
+    auto* row = go->GetComponent<HorizontalLayoutGroup>();
+    EXPECT_EQ(row->padding, (RectOffset{12, 0, 4, 0}));
+    EXPECT_EQ(row->childAlignment, TextAnchor::MiddleCenter);
+
+    const char* bad[] = {
+        R"({"components": [{"type": "Button", "fields": {"colors": {"pressColor": [1, 0, 0]}}}]})",
+        R"({"components": [{"type": "GridLayoutGroup", "fields": {"padding": {"west": 3}}}]})",
+        R"({"components": [{"type": "Image", "fields": {"fillMethod": "Spiral"}}]})",
+    };
+    for (const char* doc : bad) {
+        LoadError e;
+        EXPECT_EQ(TemplateLibrary::Add("test/Bad", nlohmann::json::parse(doc), e), nullptr) << doc;
+        EXPECT_NE(e.path.find("fields"), std::string::npos) << e.ToString();
+    }
 }

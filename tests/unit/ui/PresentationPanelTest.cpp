@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/assets/LoadError.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,8 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/sandbox/PresentationPanel.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/testing/TestPaths.h"
+#include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
@@ -35,11 +33,9 @@ Vec2 Centre(GameObject* go) {
 // The sandbox's UI panel, as the scene file builds it: pressed, slid, typed into and drawn.
 TEST(PresentationPanel, TheSandboxPanelTakesPointersAndTypingAndDraws) {
     Screen::SetSize(1280, 720);
-    World world;
-    SceneManager scenes(world);
-    const int errors = LoadErrors::Count();
-    ASSERT_TRUE(scenes.Load("Sandbox"));
-    ASSERT_EQ(LoadErrors::Count(), errors);
+    HeadlessWorld headless;
+    World& world = headless.world();
+    ASSERT_TRUE(headless.LoadScene("Sandbox")) << (headless.lastError() ? headless.lastError()->ToString() : "");
     auto* panel = world.FindObjectOfType<PresentationPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->button && panel->slider && panel->nameField && panel->status);
