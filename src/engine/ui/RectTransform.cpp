@@ -82,6 +82,10 @@ void RectTransform::Apply() {
 Rect RectTransform::Apply(const Rect& parent) {
     Transform& t = transform();
     const Vec3 local = t.localPosition();
+    if (!_hasWritten && _anchoredPosition == Vec2{} && !parentRect()) {
+        // An element under a scene object (a world canvas above an enemy) is placed by its Transform.
+        _anchoredPosition = {local.x, local.y};
+    }
     if (_hasWritten && Vec2(local.x, local.y) != _written) {
         _anchoredPosition = Vec2{local.x, local.y} - AnchorReference(parent);
     }
@@ -230,7 +234,8 @@ void RectTransform::SetDrivenValues(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchore
 }
 
 void RectTransform::Awake() {
-    Apply();
+    // A screen canvas is placed by the layout, once its settings are final.
+    if (!DrivenByCanvas()) Apply();
 }
 
 void RectTransform::Fields(FieldVisitor& v) {

@@ -15,7 +15,9 @@ class Canvas;
 ///
 /// The object's Transform holds the resulting local position, so moving the Transform directly (a drag
 /// icon following the pointer) moves the element too: the anchored position follows at the next
-/// layout. Scale and rotation stay the Transform's. A root screen canvas drives its own rectangle.
+/// layout. Scale and rotation stay the Transform's. A root screen canvas drives its own rectangle; an
+/// element whose parent has no RectTransform (a world canvas) keeps the Transform's position unless an
+/// anchored position was given.
 class RectTransform : public Component {
   public:
     EH_COMPONENT(RectTransform)

@@ -35,7 +35,8 @@ TEST(PresentationPanel, TheSandboxPanelTakesPointersAndTypingAndDraws) {
     Screen::SetSize(1280, 720);
     HeadlessWorld headless;
     World& world = headless.world();
-    ASSERT_TRUE(headless.LoadScene("Sandbox")) << (headless.lastError() ? headless.lastError()->ToString() : "");
+    ASSERT_TRUE(headless.LoadScene("Sandbox"))
+        << (headless.lastError() ? headless.lastError()->ToString() : "");
     auto* panel = world.FindObjectOfType<PresentationPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->button && panel->slider && panel->nameField && panel->status);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -174,4 +175,29 @@ TEST_F(UiRender, LaterCanvasesDrawOverAndGroupsFade) {
     topRoot->AddComponent<CanvasGroup>()->alpha = 0.0f;
     out = Render();
     EXPECT_EQ(out.At(a.x + a.w / 2, a.y + a.h / 2), engine::Image::Pack(0, 0, 255, 255));
+}
+
+TEST_F(UiRender, WorldCanvasesDrawThroughTheCameraUnderScreenCanvases) {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};  // 48 pixels per unit at 960×540
+    GameObject* bar = GameObject::Create("HealthBar");
+    bar->transform().SetPosition({2, 1, 0});
+    bar->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    GameObject* fill = Element("Fill", {}, {2, 0.5f}, bar);
+    fill->GetComponent<ui::Image>()->color = {1, 0, 0, 1};
+    const engine::Image out = Render();
+    // (2, 1) in the world is 96 pixels right of and 48 above the centre; the bar is 96×24 pixels.
+    EXPECT_EQ(out.At(480 + 96, 270 - 48), Red());
+    EXPECT_EQ(out.At(480 + 96 + 40, 270 - 48 + 10), Red());
+    EXPECT_EQ(out.At(480 + 96 + 52, 270 - 48) & 0xFFFFFF, 0u);
+    EXPECT_EQ(out.At(480 + 96, 270 - 48 + 16) & 0xFFFFFF, 0u);
+
+    auto* ui = UiSystem::Of(world);
+    ui->Layout();
+    const Vec2 onScreen{480 + 96, 270 + 48};  // pointer coordinates run up from the bottom
+    EXPECT_EQ(ui->Raycast(onScreen), fill);
+    GameObject* cover = Element("Cover", {}, {2000, 2000});  // a screen canvas element over it
+    ui->Layout();
+    EXPECT_EQ(ui->Raycast(onScreen), cover);
 }
