@@ -68,7 +68,19 @@ int Canvas::effectiveSortingOrder() const {
 }
 
 void Canvas::Apply() {
-    if (renderMode != RenderMode::ScreenSpaceOverlay || CanvasAbove(*this)) return;
+    if (renderMode != RenderMode::ScreenSpaceOverlay || CanvasAbove(*this)) {
+        if (_placed) {
+            _placed = false;
+            transform().SetLocalPosition(_ownPosition);
+            transform().SetLocalScale(_ownScale);
+        }
+        return;
+    }
+    if (!_placed) {
+        _placed = true;
+        _ownPosition = transform().localPosition();
+        _ownScale = transform().localScale();
+    }
     RectTransform* rt = UiParts::Of(gameObject()).rect;
     const Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
     const float s = scaleFactor();

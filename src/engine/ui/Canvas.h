@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -43,7 +44,8 @@ class Canvas : public Component, public ScreenLayer {
     /// Order among canvases for drawing and pointers.
     int effectiveSortingOrder() const;
 
-    /// A screen canvas at the top places itself over the screen (position and scale of its Transform).
+    /// A screen canvas at the top places itself over the screen (position and scale of its Transform); one
+    /// that stops being one (turned into a world canvas, put under another) gets its own placement back.
     void Apply();
 
     int screenOrder() const override;
@@ -58,6 +60,8 @@ class Canvas : public Component, public ScreenLayer {
   private:
     struct DrawState;
     std::shared_ptr<DrawState> _draw;  // reused between frames
+    bool _placed = false;              // the Transform is over the screen; below, what it was before
+    Vec3 _ownPosition{}, _ownScale{1, 1, 1};
 };
 
 }  // namespace engine::ui

@@ -71,8 +71,8 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::Apply() {
+    if (Canvas* c = UiParts::Of(gameObject()).canvas) c->Apply();  // places or lets go of its Transform
     if (DrivenByCanvas()) {
-        UiParts::Of(gameObject()).canvas->Apply();
         _laidOut = rect();
         return;
     }
@@ -234,8 +234,7 @@ void RectTransform::SetDrivenValues(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchore
 }
 
 void RectTransform::Awake() {
-    // A screen canvas is placed by the layout, once its settings are final.
-    if (!DrivenByCanvas()) Apply();
+    Apply();
 }
 
 void RectTransform::Fields(FieldVisitor& v) {
