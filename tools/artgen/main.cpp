@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "art/Art.h"
+#include "art/RoomMock.h"
 
 using namespace artgen;
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     BuildEnemies(sheets);
     BuildBeasts(sheets);
     BuildGolem(sheets);
+    BuildPeople(sheets);
+    BuildPortraits(sheets);
+    BuildTiles(sheets);
     for (const Sheet& s : sheets) {
         if (!only.empty() && s.Name().find(only) == std::string::npos) continue;
         std::string err;
@@ -50,6 +54,13 @@ int main(int argc, char** argv) {
         if (!preview.empty() && zoom[2] > 0)
             WritePng(preview + "/" + s.Name() + "_zoom.png", Preview(img.Cropped(zoom[0], zoom[1], zoom[2], zoom[3]), 6));
         std::printf("%-24s %4dx%-4d\n", s.Name().c_str(), img.W(), img.H());
+    }
+    if (!preview.empty()) {
+        std::vector<std::pair<std::string, V2>> cast = {
+            {"adventurer/idle_0", {120, 150}}, {"orc/idle_0", {190, 170}}, {"goblin/walk_6", {250, 200}},
+            {"boar/idle_0", {290, 120}}, {"warrior/idle_0", {80, 220}}, {"golem/idle_0", {200, 250}}};
+        for (const char* t : {"tiles_tavern", "tiles_db1", "tiles_db2", "tiles_db3"})
+            WritePng(preview + "/mock_" + t + ".png", RoomMock(sheets, t, cast).Scaled(2));
     }
     return 0;
 }

@@ -180,10 +180,10 @@ void DrawHead(Rig& r, const Build& b, const Look& lk, const Pose& p, const Joint
     // Beard.
     switch (lk.beard) {
         case BeardStyle::Full:
-            r.Add(r.El(c + V2{1.0f, -ry * 0.55f}, rx * 0.8f, ry * 0.55f) & r.Below(c.y - 0.8f), lk.hair, kGroupBody);
+            r.Add(r.El(c + V2{0.8f, -ry * 0.7f}, rx * 0.82f, ry * 0.55f) & r.Below(c.y - 2.0f), lk.hair, kGroupBody);
             break;
         case BeardStyle::Long:
-            r.Add((r.El(c + V2{1.0f, -ry * 0.55f}, rx * 0.8f, ry * 0.55f) & r.Below(c.y - 0.8f)) |
+            r.Add((r.El(c + V2{0.8f, -ry * 0.7f}, rx * 0.82f, ry * 0.55f) & r.Below(c.y - 2.0f)) |
                       r.Cap(c + V2{1.2f, -ry * 0.6f}, c + V2{1.6f, -ry - 4.5f}, rx * 0.62f, 1.4f),
                   lk.hair, kGroupBody);
             break;
@@ -349,7 +349,7 @@ void DrawBodyArmour(Rig& r, const Build& b, const Gear& g, const Joints& j) {
 void DrawHumanoid(Figure& f, V2 ground, const Build& b, const Look& lk, const Pose& p, const Gear* g, bool shadow) {
     Rig r{ground, b, p, f};
     Joints j = Solve(b, p);
-    if (shadow) {
+    if (shadow && !lk.noLegs) {
         float w = b.chestHalf + 3.0f + (p.rotation != 0 ? 4.0f : 0.0f);
         f.Flat(Ellipse({ground.x + p.rootX * 0.3f, ground.y - 0.5f}, w, 2.0f), Rgba{20, 12, 30, 90}, kGroupShadow);
     }
@@ -369,9 +369,20 @@ void DrawHumanoid(Figure& f, V2 ground, const Build& b, const Look& lk, const Po
     if (g && g->pauldrons) r.Add(r.El(j.shF + V2{0, 0.3f}, b.armR + 1.8f, b.armR + 1.2f), g->main, kGroupGear, -1, Shade::Metal);
     item(p.farItem, j.elF, j.hnF, p.farItemAngle);
     DrawArm(r, b, lk, j.shF, j.elF, j.hnF, -1, g);
-    DrawLeg(r, b, lk, j.hipF, j.kneeF, j.ankleF, -1, g);
-    DrawLeg(r, b, lk, j.hipN, j.kneeN, j.ankleN, 0, g);
-    if (lk.robe) {
+    if (lk.backpack) {
+        V2 pk = j.shoulder - j.right * (b.chestHalf - 0.5f) - j.up * 3.0f;
+        r.Add(r.Cap(pk + j.up * 2.0f, pk - j.up * 2.0f, 2.8f), lk.packR, kGroupBody, -1, Shade::Round);
+        r.Add(r.Cap(pk + j.up * 4.0f - j.right * 2.0f, pk + j.up * 4.0f + j.right * 1.0f, 1.4f), pal::ClothRed, kGroupBody, -1, Shade::Soft);
+    }
+    if (!lk.noLegs) {
+        DrawLeg(r, b, lk, j.hipF, j.kneeF, j.ankleF, -1, g);
+        DrawLeg(r, b, lk, j.hipN, j.kneeN, j.ankleN, 0, g);
+    } else {
+        Shape wisp = r.Pl({j.hip + j.up * 1.0f - j.right * (b.waistHalf + 0.3f), j.hip + j.up * 1.0f + j.right * (b.waistHalf + 0.3f),
+                           {j.hip.x + b.waistHalf - 0.5f, 3.0f}, {j.hip.x - 3.0f, 0.5f}, {j.hip.x - b.waistHalf - 1.5f, 3.5f}});
+        r.Add(wisp, lk.shirt, kGroupBody, 0, Shade::Soft);
+    }
+    if (lk.robe && !lk.noLegs) {
         Shape skirt = r.Pl({j.hip + j.up * 1.0f - j.right * (b.waistHalf + 0.3f), j.hip + j.up * 1.0f + j.right * (b.waistHalf + 0.3f),
                             {j.hip.x + b.waistHalf + 2.4f, 1.0f}, {j.hip.x - b.waistHalf - 2.0f, 1.0f}});
         r.Add(skirt, lk.shirt, kGroupBody, 0, Shade::Soft);

@@ -30,7 +30,10 @@ struct Look {
     Ramp hoodR = pal::ClothGreen;
     std::optional<Rgba> eyeGlow;  // glowing eyes instead of dark ones
     Rgba eye = Hex(0x2a1e2e);
-    bool robe = false;  // a long skirt over the legs
+    bool robe = false;    // a long skirt over the legs
+    bool noLegs = false;  // a ghost: the robe trails off into a wisp
+    bool backpack = false;
+    Ramp packR = pal::Leather;
 };
 
 enum class HelmStyle { None, Cap, Coif, Helm, GreatHelm, WizardHat, Hood, Circlet, Horned };

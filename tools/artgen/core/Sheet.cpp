@@ -45,6 +45,18 @@ int Sheet::AddAnim(const std::string& anim, const std::vector<Canvas>& frames, f
     return first;
 }
 
+const Canvas* Sheet::Find(const std::string& frame) const {
+    for (const Frame& f : frames_)
+        if (f.name == frame) return &f.img;
+    return nullptr;
+}
+
+std::vector<std::string> Sheet::FrameNames() const {
+    std::vector<std::string> n;
+    for (const Frame& f : frames_) n.push_back(f.name);
+    return n;
+}
+
 Canvas Sheet::Write(const std::string& dir, std::string* error) const {
     std::set<std::string> seen;
     for (const Frame& f : frames_)

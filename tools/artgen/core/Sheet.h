@@ -31,6 +31,12 @@ public:
     void SetNextIndex(int i) { nextIndex_ = i; }
     void AddSequence(const Sequence& s) { sequences_.push_back(s); }
 
+    /// The image of a frame, or null.
+    const Canvas* Find(const std::string& frame) const;
+    size_t FrameCount() const { return frames_.size(); }
+    /// Frame names in insertion order.
+    std::vector<std::string> FrameNames() const;
+
     /// Packs and writes; returns the packed image (for the contact sheet) or an empty one on error.
     Canvas Write(const std::string& dir, std::string* error) const;
 
