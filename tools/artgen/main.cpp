@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     BuildPeople(sheets);
     BuildPortraits(sheets);
     BuildTiles(sheets);
+    BuildFurniture(sheets);
+    BuildDungeonObjects(sheets);
+    BuildEffects(sheets);
+    BuildItemIcons(sheets);
+    BuildSymbolIcons(sheets);
     for (const Sheet& s : sheets) {
         if (!only.empty() && s.Name().find(only) == std::string::npos) continue;
         std::string err;

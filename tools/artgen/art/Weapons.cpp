@@ -29,11 +29,11 @@ void Blade(Figure& f, V2 base, V2 d, float len, float half, float tipLen, const 
     if (len > 9 && variant != 2) f.Line(base + d * 1.5f, base + d * (len - tipLen - 1), r[1], g);
 }
 
-void Guard(Figure& f, V2 at, V2 d, float half, const Ramp& r, int g) {
+void Guard(Figure& f, V2 at, V2 d, float half, const Ramp& r, int g, float k) {
     V2 p = Perp(d);
     LayerStyle st;
     st.shade = Shade::Metal, st.group = g;
-    f.Add(Capsule(at + p * half, at - p * half, 1.0f), r, st);
+    f.Add(Capsule(at + p * half, at - p * half, 1.0f * k), r, st);
 }
 
 void Handle(Figure& f, V2 from, V2 to, float rad, const Ramp& r, int g) {
@@ -46,6 +46,7 @@ void Handle(Figure& f, V2 from, V2 to, float rad, const Ramp& r, int g) {
 
 void DrawWeapon(Figure& f, V2 grip, float angle, const WeaponLook& w, int g) {
     V2 d = Dir(angle), p = Perp(d);
+    const float k = w.thick;
     LayerStyle st;
     st.group = g;
     LayerStyle metal = st;
@@ -57,72 +58,72 @@ void DrawWeapon(Figure& f, V2 grip, float angle, const WeaponLook& w, int g) {
         case WeaponKind::Dagger: {
             bool big = w.kind == WeaponKind::Greatsword, small = w.kind == WeaponKind::Dagger;
             float gripLen = big ? 4.5f : (small ? 2 : 2.5f);
-            Handle(f, grip - d * gripLen, grip + d * 0.5f, 1.0f, w.grip, g);
-            f.Add(Circle(grip - d * (gripLen + 0.8f), w.gem ? 1.5f : 1.2f), w.gem ? w.accent : w.hilt, metal);
-            float half = big ? 1.9f : (small ? 1.2f : 1.45f);
-            Blade(f, grip + d * 1.2f, d, L - 1.2f, half, big ? 3.5f : 2.5f, w.blade, g, w.variant);
-            Guard(f, grip + d * 1.0f, d, big ? 3.6f : (small ? 1.8f : 2.8f), w.hilt, g);
+            Handle(f, grip - d * gripLen * k, grip + d * 0.5f, 1.0f * k, w.grip, g);
+            f.Add(Circle(grip - d * (gripLen * k + 0.8f * k), (w.gem ? 1.5f : 1.2f) * k), w.gem ? w.accent : w.hilt, metal);
+            float half = (big ? 1.9f : (small ? 1.2f : 1.45f)) * k;
+            Blade(f, grip + d * 1.2f * k, d, L - 1.2f * k, half, (big ? 3.5f : 2.5f) * k, w.blade, g, w.variant);
+            Guard(f, grip + d * 1.0f * k, d, (big ? 3.6f : (small ? 1.8f : 2.8f)) * k, w.hilt, g, k);
             if (w.gem && !small) f.Dot(int(std::floor((grip + d * 1.0f).x)), int(std::floor((grip + d * 1.0f).y)), w.accent[3], g);
             break;
         }
         case WeaponKind::Axe:
         case WeaponKind::BigAxe: {
             bool big = w.kind == WeaponKind::BigAxe;
-            Handle(f, grip - d * (big ? 4 : 2), grip + d * L, big ? 1.2f : 1.0f, w.grip, g);
-            V2 head = grip + d * (L - (big ? 3.0f : 2.0f));
-            float hw = big ? 5.0f : 3.6f;
-            std::vector<V2> pts = {head + d * 2.2f + p * 0.8f, head + d * (big ? 4.5f : 3.2f) + p * hw,
-                                   head - d * (big ? 3.5f : 2.4f) + p * hw, head - d * 1.4f + p * 0.8f};
+            Handle(f, grip - d * (big ? 4 : 2) * k, grip + d * L, (big ? 1.2f : 1.0f) * k, w.grip, g);
+            V2 head = grip + d * (L - (big ? 3.0f : 2.0f) * k);
+            float hw = (big ? 5.0f : 3.6f) * k;
+            std::vector<V2> pts = {head + d * 2.2f * k + p * 0.8f * k, head + d * (big ? 4.5f : 3.2f) * k + p * hw,
+                                   head - d * (big ? 3.5f : 2.4f) * k + p * hw, head - d * 1.4f * k + p * 0.8f * k};
             f.Add(Poly(pts), w.blade, metal);
             if (big) {
-                std::vector<V2> back = {head + d * 1.6f - p * 0.8f, head + d * 3.2f - p * 3.6f,
-                                        head - d * 2.6f - p * 3.6f, head - d * 1.2f - p * 0.8f};
+                std::vector<V2> back = {head + d * 1.6f * k - p * 0.8f * k, head + d * 3.2f * k - p * 3.6f * k,
+                                        head - d * 2.6f * k - p * 3.6f * k, head - d * 1.2f * k - p * 0.8f * k};
                 f.Add(Poly(back), w.blade, metal);
             }
             break;
         }
         case WeaponKind::Club: {
             LayerStyle wood = st;
-            f.Add(Capsule(grip - d * 2, grip + d * L, 1.2f, w.variant ? 3.4f : 2.8f), w.grip, wood);
+            f.Add(Capsule(grip - d * 2 * k, grip + d * L, 1.2f * k, (w.variant ? 3.4f : 2.8f) * k), w.grip, wood);
             if (w.variant)  // nails hammered through the head
                 for (int i = 0; i < 3; ++i) {
-                    V2 n = grip + d * (L - 1.5f - i * 2.2f) + p * ((i % 2) ? -3.6f : 3.6f);
+                    V2 n = grip + d * (L - (1.5f + i * 2.2f) * k) + p * ((i % 2) ? -3.6f : 3.6f) * k;
                     f.Dot(int(n.x), int(n.y), w.blade[3], g);
                 }
             break;
         }
         case WeaponKind::Hammer: {
-            Handle(f, grip - d * 2, grip + d * L, 1.0f, w.grip, g);
-            V2 head = grip + d * (L - 1);
-            f.Add(Poly({head + p * 3.5f - d * 2, head + p * 3.5f + d * 2, head - p * 3.5f + d * 2,
-                        head - p * 3.5f - d * 2}),
+            Handle(f, grip - d * 2 * k, grip + d * L, 1.0f * k, w.grip, g);
+            V2 head = grip + d * (L - 1 * k);
+            f.Add(Poly({head + p * 3.5f * k - d * 2 * k, head + p * 3.5f * k + d * 2 * k, head - p * 3.5f * k + d * 2 * k,
+                        head - p * 3.5f * k - d * 2 * k}),
                   w.blade, metal);
             break;
         }
         case WeaponKind::Spear: {
-            Handle(f, grip - d * 6, grip + d * (L - 4), 0.9f, w.grip, g);
-            Blade(f, grip + d * (L - 5), d, 5.5f, 1.6f, 3, w.blade, g, 0);
+            Handle(f, grip - d * 6 * k, grip + d * (L - 4 * k), 0.9f * k, w.grip, g);
+            Blade(f, grip + d * (L - 5 * k), d, 5.5f * k, 1.6f * k, 3 * k, w.blade, g, 0);
             break;
         }
         case WeaponKind::Staff: {
-            Handle(f, grip - d * 7, grip + d * (L - 2), 1.0f, w.grip, g);
+            Handle(f, grip - d * 7 * k, grip + d * (L - 2 * k), 1.0f * k, w.grip, g);
             V2 top = grip + d * L;
             if (w.variant == 1) {  // fire: a forked iron crown around a flame stone
-                f.Add(Capsule(top - d * 2 + p * 2.5f, top + d * 1.5f + p * 2.2f, 0.9f), w.hilt, metal);
-                f.Add(Capsule(top - d * 2 - p * 2.5f, top + d * 1.5f - p * 2.2f, 0.9f), w.hilt, metal);
-                f.Add(Capsule(top - d * 2 + p * 2.5f, top - d * 2 - p * 2.5f, 0.9f), w.hilt, metal);
-                f.Add(Circle(top, 2.0f), w.accent, st);
+                f.Add(Capsule(top - d * 2 * k + p * 2.5f * k, top + d * 1.5f * k + p * 2.2f * k, 0.9f * k), w.hilt, metal);
+                f.Add(Capsule(top - d * 2 * k - p * 2.5f * k, top + d * 1.5f * k - p * 2.2f * k, 0.9f * k), w.hilt, metal);
+                f.Add(Capsule(top - d * 2 * k + p * 2.5f * k, top - d * 2 * k - p * 2.5f * k, 0.9f * k), w.hilt, metal);
+                f.Add(Circle(top, 2.0f * k), w.accent, st);
             } else if (w.variant == 2) {  // death: a small skull on a crooked top
-                f.Add(Capsule(top - d * 2, top + d * 1 + p * 2.5f, 1.0f), w.grip, st);
-                f.Add(Circle(top + d * 0.5f, 2.6f), pal::Bone, st);
+                f.Add(Capsule(top - d * 2 * k, top + d * 1 * k + p * 2.5f * k, 1.0f * k), w.grip, st);
+                f.Add(Circle(top + d * 0.5f * k, 2.6f * k), pal::Bone, st);
                 V2 e = top + d * 0.3f;
                 f.Dot(int(std::floor(e.x - p.x)), int(std::floor(e.y - p.y)), w.accent[2], g);
                 f.Dot(int(std::floor(e.x + p.x)), int(std::floor(e.y + p.y)), w.accent[2], g);
             } else {  // nature: a living branch curling round a seed stone
-                f.Add(Capsule(top - d * 2, top + p * 2.8f + d * 1.5f, 1.0f), w.grip, st);
-                f.Add(Capsule(top - d * 2, top - p * 2.4f + d * 2.0f, 0.9f), w.grip, st);
-                f.Add(Circle(top + d * 0.8f, 1.9f), w.accent, st);
-                f.Add(Ellipse(top - p * 3.0f - d * 1.0f, 1.6f, 0.9f, angle + 40), pal::Nature, st);
+                f.Add(Capsule(top - d * 2 * k, top + p * 2.8f * k + d * 1.5f * k, 1.0f * k), w.grip, st);
+                f.Add(Capsule(top - d * 2 * k, top - p * 2.4f * k + d * 2.0f * k, 0.9f * k), w.grip, st);
+                f.Add(Circle(top + d * 0.8f * k, 1.9f * k), w.accent, st);
+                f.Add(Ellipse(top - p * 3.0f * k - d * 1.0f * k, 1.6f * k, 0.9f * k, angle + 40), pal::Nature, st);
             }
             break;
         }
@@ -135,7 +136,7 @@ void DrawWeapon(Figure& f, V2 grip, float angle, const WeaponLook& w, int g) {
                 for (int i = 1; i <= 6; ++i) {
                     float t = i / 6.0f;
                     V2 pt = grip + p * (side * R * t) - d * (R * 0.45f * t * t) + d * (w.variant == 1 ? 0.8f * t * (1 - t) * R : 0);
-                    f.Add(Capsule(prev, pt, 1.0f - 0.35f * t), w.grip, st);
+                    f.Add(Capsule(prev, pt, (1.0f - 0.35f * t) * k), w.grip, st);
                     prev = pt;
                 }
                 (side < 0 ? tipA : tipB) = prev;
@@ -143,17 +144,17 @@ void DrawWeapon(Figure& f, V2 grip, float angle, const WeaponLook& w, int g) {
             V2 nock = grip - d * (R * 0.45f + w.draw * R * 0.6f);
             f.Line(tipA, nock, w.blade[4], g);
             f.Line(nock, tipB, w.blade[4], g);
-            f.Add(Capsule(grip - p * 1.2f, grip + p * 1.2f, 1.1f), w.hilt, st);
+            f.Add(Capsule(grip - p * 1.2f * k, grip + p * 1.2f * k, 1.1f * k), w.hilt, st);
             break;
         }
         case WeaponKind::Crossbow: {
-            f.Add(Capsule(grip - d * 4, grip + d * (L - 4), 1.3f), w.grip, st);
-            V2 bow = grip + d * (L - 5);
-            f.Add(Poly({bow + p * 5.5f - d * 1.5f, bow + p * 5.0f + d * 0.3f, bow + d * 1.0f, bow - p * 5.0f + d * 0.3f,
-                        bow - p * 5.5f - d * 1.5f, bow - d * 0.2f}),
+            f.Add(Capsule(grip - d * 4 * k, grip + d * (L - 4 * k), 1.3f * k), w.grip, st);
+            V2 bow = grip + d * (L - 5 * k);
+            f.Add(Poly({bow + p * 5.5f * k - d * 1.5f * k, bow + p * 5.0f * k + d * 0.3f * k, bow + d * 1.0f * k, bow - p * 5.0f * k + d * 0.3f * k,
+                        bow - p * 5.5f * k - d * 1.5f * k, bow - d * 0.2f * k}),
                   w.blade, metal);
-            f.Line(bow + p * 5.2f - d * 1.2f, grip + d * 0.5f, w.hilt[4], g);
-            f.Line(grip + d * 0.5f, bow - p * 5.2f - d * 1.2f, w.hilt[4], g);
+            f.Line(bow + p * 5.2f * k - d * 1.2f * k, grip + d * 0.5f, w.hilt[4], g);
+            f.Line(grip + d * 0.5f, bow - p * 5.2f * k - d * 1.2f * k, w.hilt[4], g);
             break;
         }
         case WeaponKind::Shield: {

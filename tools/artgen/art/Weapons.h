@@ -15,6 +15,7 @@ struct WeaponLook {
     int variant = 0;    // small shape differences inside a kind
     bool gem = false;   // an accent stone (pommel, staff head)
     float draw = 0;     // bow string pull 0..1
+    float thick = 1;    // widens every part (icons draw weapons larger than the hand holds them)
 };
 
 /// Draws a weapon held at `grip`, pointing at `angle` degrees (image space: 0 right, -90 up).
