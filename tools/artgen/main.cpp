@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     BuildEffects(sheets);
     BuildItemIcons(sheets);
     BuildSymbolIcons(sheets);
+    BuildInterface(sheets);
     for (const Sheet& s : sheets) {
         if (!only.empty() && s.Name().find(only) == std::string::npos) continue;
         std::string err;

@@ -26,6 +26,11 @@ std::vector<int> ShadeMask(const Mask& m, Shade shade) {
             float u = float(up[i]), d = float(down[i]), l = float(left[i]), r = float(right[i]);
             float ny = (d - u) / (d + u), nx = (r - l) / (r + l);
             float s = 0.62f * ny + 0.38f * nx;
+            // Light and shade hug the rim of big shapes instead of splitting them in two.
+            float band = std::min(6.0f, 2.0f + 0.12f * std::min(u + d, l + r));
+            bool nearLit = u <= band || l <= band, nearDark = d <= band || r <= band;
+            if (!nearLit && s > 0) s *= 0.3f;
+            if (!nearDark && s < 0) s *= 0.3f;
             int t = 2;
             switch (shade) {
                 case Shade::Round:
