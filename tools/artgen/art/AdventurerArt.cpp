@@ -25,7 +25,8 @@ struct NamedGear {
 Look BaseLook() {
     Look l;
     l.skin = pal::SkinFair, l.hair = pal::HairBrown, l.hairStyle = HairStyle::Short;
-    l.shirt = pal::ClothGreen, l.sleeve = pal::ClothGreen, l.pants = pal::ClothCream, l.boots = pal::LeatherDark;
+    l.shirt = pal::ClothGreen, l.sleeve = pal::ClothGreen, l.pants = pal::ClothCream,
+    l.boots = pal::LeatherDark;
     return l;
 }
 
@@ -34,7 +35,8 @@ std::vector<NamedLook> Skins() {
     s.push_back({"rookie", BaseLook()});
     Look ranger = BaseLook();
     ranger.skin = pal::SkinPale, ranger.hair = pal::HairRed, ranger.hairStyle = HairStyle::Ponytail;
-    ranger.shirt = ranger.sleeve = pal::ClothTeal, ranger.pants = pal::ClothGrey, ranger.belt = pal::LeatherDark;
+    ranger.shirt = ranger.sleeve = pal::ClothTeal, ranger.pants = pal::ClothGrey,
+    ranger.belt = pal::LeatherDark;
     s.push_back({"ranger", ranger});
     Look sell = BaseLook();
     sell.skin = pal::SkinBrown, sell.hair = pal::HairBlack, sell.hairStyle = HairStyle::Mohawk;
@@ -47,7 +49,8 @@ std::vector<NamedLook> Skins() {
     s.push_back({"wanderer", wand});
     Look north = BaseLook();
     north.skin = pal::SkinDark, north.hair = pal::HairWhite, north.hairStyle = HairStyle::Topknot;
-    north.beard = BeardStyle::Moustache, north.shirt = north.sleeve = pal::ClothOchre, north.pants = pal::ClothGrey;
+    north.beard = BeardStyle::Moustache, north.shirt = north.sleeve = pal::ClothOchre,
+    north.pants = pal::ClothGrey;
     s.push_back({"northman", north});
     return s;
 }
@@ -59,21 +62,26 @@ std::vector<NamedGear> ArmourSets() {
     leather.trim = pal::LeatherDark, leather.bracers = true, leather.studs = true;
     g.push_back({"leather", leather});
     Gear mail;
-    mail.helm = HelmStyle::Coif, mail.body = BodyArmour::Mail, mail.main = pal::Iron, mail.trim = pal::Leather;
+    mail.helm = HelmStyle::Coif, mail.body = BodyArmour::Mail, mail.main = pal::Iron,
+    mail.trim = pal::Leather;
     mail.cloth = pal::ClothRed, mail.bracers = true;
     g.push_back({"chainmail", mail});
     Gear plate;
-    plate.helm = HelmStyle::GreatHelm, plate.body = BodyArmour::Plate, plate.main = pal::Steel, plate.trim = pal::Gold;
+    plate.helm = HelmStyle::GreatHelm, plate.body = BodyArmour::Plate, plate.main = pal::Steel,
+    plate.trim = pal::Gold;
     plate.pauldrons = plate.gauntlets = plate.greaves = plate.plume = true;
     g.push_back({"plate", plate});
     Gear appr;
-    appr.helm = HelmStyle::Hood, appr.body = BodyArmour::Robe, appr.cloth = pal::ClothBlue, appr.trim = pal::ClothCream;
+    appr.helm = HelmStyle::Hood, appr.body = BodyArmour::Robe, appr.cloth = pal::ClothBlue,
+    appr.trim = pal::ClothCream;
     g.push_back({"apprentice", appr});
     Gear arch;
-    arch.helm = HelmStyle::WizardHat, arch.body = BodyArmour::Robe, arch.cloth = pal::ClothPurple, arch.trim = pal::Gold;
+    arch.helm = HelmStyle::WizardHat, arch.body = BodyArmour::Robe, arch.cloth = pal::ClothPurple,
+    arch.trim = pal::Gold;
     g.push_back({"archmage", arch});
     Gear lock;
-    lock.helm = HelmStyle::Hood, lock.body = BodyArmour::Robe, lock.cloth = pal::ClothBlack, lock.trim = pal::ClothRed;
+    lock.helm = HelmStyle::Hood, lock.body = BodyArmour::Robe, lock.cloth = pal::ClothBlack,
+    lock.trim = pal::ClothRed;
     lock.bracers = true;
     g.push_back({"warlock", lock});
     return g;
@@ -106,7 +114,8 @@ void BuildAdventurer(std::vector<Sheet>& out) {
         int index = 0;
         for (const AnimPoses& a : anims)
             for (const Pose& p : a.poses)
-                skinSheet.Add(s.name + "_" + std::to_string(index++), RenderHumanoid(kW, kH, kGround, b, s.look, p), 0.5f, kPivotY);
+                skinSheet.Add(s.name + "_" + std::to_string(index++),
+                              RenderHumanoid(kW, kH, kGround, b, s.look, p), 0.5f, kPivotY);
     }
     out.push_back(skinSheet);
 
@@ -115,8 +124,8 @@ void BuildAdventurer(std::vector<Sheet>& out) {
         int index = 0;
         for (const AnimPoses& a : anims)
             for (const Pose& p : a.poses)
-                armour.Add(g.name + "_" + std::to_string(index++), RenderGearOverlay(kW, kH, kGround, b, skins[0].look, p, g.gear),
-                           0.5f, kPivotY);
+                armour.Add(g.name + "_" + std::to_string(index++),
+                           RenderGearOverlay(kW, kH, kGround, b, skins[0].look, p, g.gear), 0.5f, kPivotY);
     }
     out.push_back(armour);
 
@@ -129,12 +138,13 @@ void BuildAdventurer(std::vector<Sheet>& out) {
                 const Pose& p = PoseAt(anims, (i * 7) % 43);
                 const Look& lk = skins[(g + i) % skins.size()].look;
                 all.Draw(RenderHumanoid(kW, kH, kGround, b, lk, p), i * kW, int(g) * kH);
-                all.Draw(RenderGearOverlay(kW, kH, kGround, b, skins[0].look, p, sets[g].gear), i * kW, int(g) * kH);
+                all.Draw(RenderGearOverlay(kW, kH, kGround, b, skins[0].look, p, sets[g].gear), i * kW,
+                         int(g) * kH);
             }
         for (size_t s2 = 0; s2 < skins.size(); ++s2)
             for (int i = 0; i < 12; ++i)
-                all.Draw(RenderHumanoid(kW, kH, kGround, b, skins[s2].look, PoseAt(anims, (i * 5) % 43)), i * kW,
-                         int(sets.size() + s2) * kH);
+                all.Draw(RenderHumanoid(kW, kH, kGround, b, skins[s2].look, PoseAt(anims, (i * 5) % 43)),
+                         i * kW, int(sets.size() + s2) * kH);
         WritePng(std::string(dir) + "/worn.png", all.Scaled(3));
     }
 
@@ -142,7 +152,8 @@ void BuildAdventurer(std::vector<Sheet>& out) {
     Sheet held("weapons");
     for (const NamedWeapon& w : WeaponCatalogue()) {
         int len = int(w.look.length);
-        int h = len + 14, wdt = w.look.kind == WeaponKind::Bow || w.look.kind == WeaponKind::Crossbow ? len + 4 : 16;
+        int h = len + 14,
+            wdt = w.look.kind == WeaponKind::Bow || w.look.kind == WeaponKind::Crossbow ? len + 4 : 16;
         if (w.look.kind == WeaponKind::BigAxe || w.look.kind == WeaponKind::Hammer) wdt = 20;
         Figure f(wdt, h);
         V2 grip{wdt / 2.0f, float(h - 8)};

@@ -81,8 +81,11 @@ std::vector<Pose> Cast() {
     struct K {
         float lean, near, nearE, far, farE, rootY;
     };
-    const K keys[] = {{-4, 40, 60, 30, 60, 0}, {-8, 120, 20, 110, 30, -0.5f}, {-6, 150, 0, 140, 10, -0.5f},
-                      {10, 95, 0, 85, 5, -1}, {4, 30, 30, 20, 30, 0}};
+    const K keys[] = {{-4, 40, 60, 30, 60, 0},
+                      {-8, 120, 20, 110, 30, -0.5f},
+                      {-6, 150, 0, 140, 10, -0.5f},
+                      {10, 95, 0, 85, 5, -1},
+                      {4, 30, 30, 20, 30, 0}};
     std::vector<Pose> out;
     for (const K& k : keys) {
         Pose p = Stance(k.lean);

@@ -11,19 +11,19 @@ namespace {
 struct Beast {
     float bodyRx, bodyRy, bodyH;  // body ellipse and the height of its centre
     float headRx, headRy;
-    V2 headAt;                    // head centre relative to the body centre
+    V2 headAt;  // head centre relative to the body centre
     float legLen, legR;
-    float snout;                  // snout length (boar disc, rat point)
+    float snout;  // snout length (boar disc, rat point)
     bool boar;
     Ramp fur, skin, hoof;
 };
 
 struct BeastPose {
-    float rootY = 0, tilt = 0;         // body bob and pitch (positive: nose down)
-    float legs[4] = {0, 0, 0, 0};      // foot x offsets: front near, front far, back near, back far
+    float rootY = 0, tilt = 0;     // body bob and pitch (positive: nose down)
+    float legs[4] = {0, 0, 0, 0};  // foot x offsets: front near, front far, back near, back far
     float lift[4] = {0, 0, 0, 0};
     float headDy = 0, headTilt = 0, tail = 0;
-    float rotation = 0;                // whole body turn about the ground centre
+    float rotation = 0;  // whole body turn about the ground centre
     float squashX = 1;
     bool eyesClosed = false, dizzy = false, mouthOpen = false;
 };
@@ -68,10 +68,12 @@ void DrawBeast(Figure& f, V2 ground, const Beast& b, const BeastPose& p) {
     if (b.boar)  // bristled ridge along the back
         for (int i = 0; i < 5; ++i) {
             V2 at = onBody({-b.bodyRx * 0.6f + i * b.bodyRx * 0.32f, -b.bodyRy + 0.8f});
-            add(Poly({at + V2{-1.8f, 0.8f}, at + V2{-0.6f, -2.6f}, at + V2{1.4f, 0.8f}}), b.fur, -1, Shade::Flat);
+            add(Poly({at + V2{-1.8f, 0.8f}, at + V2{-0.6f, -2.6f}, at + V2{1.4f, 0.8f}}), b.fur, -1,
+                Shade::Flat);
         }
     else  // pale belly of the rat
-        add(Ellipse(onBody({1.0f, b.bodyRy * 0.5f}), b.bodyRx * 0.6f, b.bodyRy * 0.45f, -tilt) & Ellipse(body, b.bodyRx, b.bodyRy, -tilt),
+        add(Ellipse(onBody({1.0f, b.bodyRy * 0.5f}), b.bodyRx * 0.6f, b.bodyRy * 0.45f, -tilt) &
+                Ellipse(body, b.bodyRx, b.bodyRy, -tilt),
             b.skin, 0, Shade::Soft, false);
     leg(0, 0);
     leg(2, 0);
@@ -79,7 +81,9 @@ void DrawBeast(Figure& f, V2 ground, const Beast& b, const BeastPose& p) {
     V2 head = onBody(b.headAt + V2{0, p.headDy});
     float ht = tilt + p.headTilt;
     auto onHead = [&](V2 local) { return RotateAround(head + local, head, ht); };
-    add(Ellipse(onHead({-b.headRx * 0.3f, -b.headRy * 0.9f}), b.boar ? 2.2f : 1.9f, b.boar ? 2.6f : 2.1f, ht - 20), b.boar ? b.fur : b.skin, -1);
+    add(Ellipse(onHead({-b.headRx * 0.3f, -b.headRy * 0.9f}), b.boar ? 2.2f : 1.9f, b.boar ? 2.6f : 2.1f,
+                ht - 20),
+        b.boar ? b.fur : b.skin, -1);
     add(Ellipse(head, b.headRx, b.headRy, -ht), b.fur, 0, Shade::Round);
     if (b.boar) {
         V2 disc = onHead({b.headRx + b.snout * 0.5f, b.headRy * 0.35f});
@@ -87,16 +91,21 @@ void DrawBeast(Figure& f, V2 ground, const Beast& b, const BeastPose& p) {
         f.Dot(int(TP(disc).x + 1), int(TP(disc).y), b.skin[0], kGroupBody);
         f.Dot(int(TP(disc).x + 1), int(TP(disc).y + 1), b.skin[0], kGroupBody);
         V2 tusk = onHead({b.headRx * 0.8f, b.headRy * 0.55f});
-        add(Capsule(tusk, tusk + Polar(2.0f, -20 + ht), 1.0f, 0.8f) | Capsule(tusk + Polar(2.0f, -20 + ht), tusk + Polar(2.0f, -20 + ht) + Polar(2.2f, -80 + ht), 0.8f, 0.35f),
+        add(Capsule(tusk, tusk + Polar(2.0f, -20 + ht), 1.0f, 0.8f) |
+                Capsule(tusk + Polar(2.0f, -20 + ht), tusk + Polar(2.0f, -20 + ht) + Polar(2.2f, -80 + ht),
+                        0.8f, 0.35f),
             pal::Bone, 0, Shade::Round);
     } else {
         V2 nose = onHead({b.headRx + b.snout, b.headRy * 0.2f});
-        add(Poly({onHead({b.headRx * 0.2f, -b.headRy * 0.8f}), nose, onHead({b.headRx * 0.1f, b.headRy * 0.9f})}), b.fur, 0, Shade::Round);
+        add(Poly({onHead({b.headRx * 0.2f, -b.headRy * 0.8f}), nose,
+                  onHead({b.headRx * 0.1f, b.headRy * 0.9f})}),
+            b.fur, 0, Shade::Round);
         f.Dot(int(TP(nose).x), int(TP(nose).y), b.skin[1], kGroupBody);
         for (int i = 0; i < 2; ++i)
             f.Dot(int(TP(nose).x - 1 - i * 2), int(TP(nose).y + 1), b.skin[4], kGroupBody);  // whiskers
     }
-    add(Ellipse(onHead({-b.headRx * 0.1f, -b.headRy * 0.85f}), b.boar ? 1.6f : 1.7f, b.boar ? 2.2f : 1.8f, ht - 20),
+    add(Ellipse(onHead({-b.headRx * 0.1f, -b.headRy * 0.85f}), b.boar ? 1.6f : 1.7f, b.boar ? 2.2f : 1.8f,
+                ht - 20),
         b.boar ? b.fur : b.skin, 0, b.boar ? Shade::Round : Shade::Soft);
     V2 eye = TP(onHead({b.headRx * 0.45f, -b.headRy * 0.2f}));
     Rgba ink = Hex(b.boar ? 0x300808 : 0x200810);
@@ -181,7 +190,19 @@ std::vector<BeastPose> Hurt() {
 
 void BuildBeasts(std::vector<Sheet>& out) {
     {
-        Beast rat{6.5f, 3.6f, 5.0f, 3.4f, 3.0f, {6.5f, -0.8f}, 3.0f, 0.9f, 3.2f, false, pal::RatFur, MakeRamp(Hex(0xd89898)), MakeRamp(Hex(0xc88080))};
+        Beast rat{6.5f,
+                  3.6f,
+                  5.0f,
+                  3.4f,
+                  3.0f,
+                  {6.5f, -0.8f},
+                  3.0f,
+                  0.9f,
+                  3.2f,
+                  false,
+                  pal::RatFur,
+                  MakeRamp(Hex(0xd89898)),
+                  MakeRamp(Hex(0xc88080))};
         Sheet s("rat");
         const int W = 48, H = 32;
         float py = 4.0f / H;
@@ -214,7 +235,9 @@ void BuildBeasts(std::vector<Sheet>& out) {
         out.push_back(s);
     }
     {
-        Beast boar{11.5f, 7.0f, 10.5f, 5.6f, 5.0f, {10.5f, 1.6f}, 6.0f, 1.6f, 2.4f, true, pal::BoarFur, MakeRamp(Hex(0xc88878)), pal::HairBlack};
+        Beast boar{11.5f,         7.0f, 10.5f, 5.6f, 5.0f,         {10.5f, 1.6f},
+                   6.0f,          1.6f, 2.4f,  true, pal::BoarFur, MakeRamp(Hex(0xc88878)),
+                   pal::HairBlack};
         Sheet s("boar");
         const int W = 64, H = 48;
         float py = 4.0f / H;
@@ -241,7 +264,8 @@ void BuildBeasts(std::vector<Sheet>& out) {
         std::vector<BeastPose> crash;
         for (int i = 0; i < 3; ++i) {
             BeastPose p;
-            p.squashX = 0.86f + i * 0.05f, p.tilt = -10.0f + i * 4, p.headTilt = -12, p.eyesClosed = true, p.mouthOpen = true;
+            p.squashX = 0.86f + i * 0.05f, p.tilt = -10.0f + i * 4, p.headTilt = -12, p.eyesClosed = true,
+            p.mouthOpen = true;
             p.legs[0] = p.legs[1] = 2.0f, p.legs[2] = p.legs[3] = 1.5f;
             crash.push_back(p);
         }
@@ -249,7 +273,8 @@ void BuildBeasts(std::vector<Sheet>& out) {
         std::vector<BeastPose> stun;
         for (int i = 0; i < 4; ++i) {
             BeastPose p;
-            p.dizzy = true, p.tilt = (i % 2 ? 4.0f : -4.0f), p.headTilt = (i < 2 ? 8.0f : -6.0f), p.rootY = -1;
+            p.dizzy = true, p.tilt = (i % 2 ? 4.0f : -4.0f), p.headTilt = (i < 2 ? 8.0f : -6.0f),
+            p.rootY = -1;
             stun.push_back(p);
         }
         s.AddAnim("stunned", render(stun), 0.5f, py, 6, true);

@@ -24,8 +24,11 @@ Canvas Arrow(bool bolt) {
     float L = bolt ? 15.0f : 19.0f;
     f.Add(Capsule({2, 4}, {L - 4, 4}, 0.6f), pal::WoodLight, Style(Shade::Flat));
     f.Add(Poly({{L - 5, 2}, {L, 4}, {L - 5, 6}}), pal::Steel, Style(Shade::Metal));
-    if (!bolt) f.Add(Poly({{1, 1.5f}, {5, 3.5f}, {5, 4.5f}, {1, 6.5f}, {3, 4}}), pal::ClothCream, Style(Shade::Flat));
-    else f.Add(Rect(1, 2.5f, 3, 3), pal::Iron, Style(Shade::Flat));
+    if (!bolt)
+        f.Add(Poly({{1, 1.5f}, {5, 3.5f}, {5, 4.5f}, {1, 6.5f}, {3, 4}}), pal::ClothCream,
+              Style(Shade::Flat));
+    else
+        f.Add(Rect(1, 2.5f, 3, 3), pal::Iron, Style(Shade::Flat));
     return f.Render();
 }
 
@@ -107,7 +110,9 @@ Canvas Impact(int frame, const Ramp& r) {
     for (int k = 0; k < 8; ++k) {
         V2 d = Polar(1, k * 45.0f + 22.5f);
         float len = (k % 2 ? 0.6f : 1.0f) * s;
-        for (float t = s * 0.35f; t < len; t += 0.5f) c.Blend(int(12 + d.x * t), int(12 + d.y * t), WithAlpha(r[4 - (t > len * 0.7f)], ClampByte(255 * fade)));
+        for (float t = s * 0.35f; t < len; t += 0.5f)
+            c.Blend(int(12 + d.x * t), int(12 + d.y * t),
+                    WithAlpha(r[4 - (t > len * 0.7f)], ClampByte(255 * fade)));
     }
     if (frame < 2) DrawGlow(c, {12, 12}, 5, r[4], 1);
     return c;
@@ -128,7 +133,8 @@ Canvas Explosion(int frame) {
         float dist = 6 + 20 * t * r.Range(0.6f, 1.0f);
         V2 p = V2{32, 34} + d * dist + V2{0, -10 * t * t};
         float size = (5 + 5 * r.Unit()) * (1.1f - t * 0.4f);
-        Rgba col = t < 0.35f ? pal::Holy[4] : (t < 0.6f ? pal::Fire[3] : (t < 0.8f ? pal::Fire[1] : pal::ClothGrey[1]));
+        Rgba col = t < 0.35f ? pal::Holy[4]
+                             : (t < 0.6f ? pal::Fire[3] : (t < 0.8f ? pal::Fire[1] : pal::ClothGrey[1]));
         if (t > 0.7f && k % 2) col = pal::ClothGrey[2];
         Figure f(64, 64);
         f.Add(Circle(p, size), MakeRamp(col), Style(Shade::Soft, 0));
@@ -162,7 +168,9 @@ Canvas Shards(int frame) {
         float t = (frame + 1) / 4.0f;
         V2 p = V2{16, 22} + d * (v * t) + V2{0, 10 * t * t};
         Figure f(32, 32);
-        f.Add(Poly({p + Polar(2, k * 60.0f + frame * 40), p + Polar(2, k * 60.0f + 120 + frame * 40), p + Polar(1.5f, k * 60.0f + 240)}), clay, Style(Shade::Flat));
+        f.Add(Poly({p + Polar(2, k * 60.0f + frame * 40), p + Polar(2, k * 60.0f + 120 + frame * 40),
+                    p + Polar(1.5f, k * 60.0f + 240)}),
+              clay, Style(Shade::Flat));
         c.Draw(f.Render(), 0, 0);
     }
     return c;
@@ -240,7 +248,8 @@ Canvas FreezeLook(int frame) {
     for (int k = 0; k < 4; ++k) {
         V2 p = pts[k];
         float s = 3 + (k % 2);
-        f.Add(Poly({p + V2{0, -s * 1.6f}, p + V2{s * 0.6f, 0}, p + V2{0, s * 0.6f}, p + V2{-s * 0.6f, 0}}), pal::Ice, Style(Shade::Metal));
+        f.Add(Poly({p + V2{0, -s * 1.6f}, p + V2{s * 0.6f, 0}, p + V2{0, s * 0.6f}, p + V2{-s * 0.6f, 0}}),
+              pal::Ice, Style(Shade::Metal));
     }
     c.Draw(f.Render(), 0, 0);
     DrawTwinkle(c, 6 + frame * 6, 10 + (frame * 9) % 20, 1, Hex(0xe0f8ff));
@@ -295,9 +304,11 @@ Canvas FireTrap(int frame) {
         for (int x = 0; x < 48; ++x) {
             float dx = (x + 0.5f - 24) / 20, dy = (y + 0.5f - 24) / 7;
             float d = std::sqrt(dx * dx + dy * dy);
-            if (d < 1) c.Blend(x, y, WithAlpha(d > 0.85f ? pal::Fire[3] : pal::Fire[0], d > 0.85f ? 220 : 110));
+            if (d < 1)
+                c.Blend(x, y, WithAlpha(d > 0.85f ? pal::Fire[3] : pal::Fire[0], d > 0.85f ? 220 : 110));
         }
-    for (int k = 0; k < 5; ++k) DrawFlame(c, {10.0f + k * 7, 26.0f - (k % 2) * 4}, 4 + (k % 2), frame + k, 90 + uint32_t(k));
+    for (int k = 0; k < 5; ++k)
+        DrawFlame(c, {10.0f + k * 7, 26.0f - (k % 2) * 4}, 4 + (k % 2), frame + k, 90 + uint32_t(k));
     return c;
 }
 
@@ -318,7 +329,9 @@ Canvas DashTrail(int frame) {
 Canvas Dust(int frame) {
     Canvas c(24, 16);
     Figure f(24, 16);
-    for (int k = 0; k < 3; ++k) f.Add(Circle({6.0f + k * 6 + frame, 11.0f - frame - (k % 2)}, 2.5f + frame * 0.5f - k * 0.3f), pal::ClothCream, Style(Shade::Soft));
+    for (int k = 0; k < 3; ++k)
+        f.Add(Circle({6.0f + k * 6 + frame, 11.0f - frame - (k % 2)}, 2.5f + frame * 0.5f - k * 0.3f),
+              pal::ClothCream, Style(Shade::Soft));
     Canvas d = f.Render(false);
     d.Fade(0.8f - frame * 0.18f);
     c.Draw(d, 0, 0);

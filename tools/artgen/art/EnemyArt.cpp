@@ -54,8 +54,10 @@ std::vector<Pose> Windup(const EnemyDef& e) {
             p.lean = -8 * t;
             p.armNear = 20 + 150 * t, p.elbowNear = 20;
             p.rootY = -t;
-            if (e.fight == Fight::TwoHand) p.armFar = p.armNear + 8, p.elbowFar = 20;
-            else p.armFar = 10 - 30 * t;
+            if (e.fight == Fight::TwoHand)
+                p.armFar = p.armNear + 8, p.elbowFar = 20;
+            else
+                p.armFar = 10 - 30 * t;
         }
         out.push_back(p);
     }
@@ -82,8 +84,10 @@ std::vector<Pose> Attack(const EnemyDef& e) {
             p.lean = leans[i];
             p.armNear = arms[i], p.elbowNear = 5;
             p.rootY = i < 2 ? -1.0f : -0.5f;
-            if (e.fight == Fight::TwoHand) p.armFar = p.armNear + 8, p.elbowFar = 5;
-            else p.armFar = -40;
+            if (e.fight == Fight::TwoHand)
+                p.armFar = p.armNear + 8, p.elbowFar = 5;
+            else
+                p.armFar = -40;
         }
         out.push_back(p);
     }
@@ -142,11 +146,13 @@ Sheet MakeEnemySheet(const EnemyDef& e) {
     float py = 4.0f / e.h;
     auto render = [&](const std::vector<Pose>& ps) {
         std::vector<Canvas> out;
-        for (const Pose& p : ps) out.push_back(RenderHumanoid(e.w, e.h, ground, e.build, e.look, p, e.gear ? &*e.gear : nullptr));
+        for (const Pose& p : ps)
+            out.push_back(RenderHumanoid(e.w, e.h, ground, e.build, e.look, p, e.gear ? &*e.gear : nullptr));
         return out;
     };
     s.AddAnim("idle", render(WithItems(e, IdlePoses(4))), 0.5f, py, 6, true);
-    s.AddAnim("walk", render(WithItems(e, WalkPoses(6, 3.0f * e.build.legLen / 8.5f, 22))), 0.5f, py, 10, true);
+    s.AddAnim("walk", render(WithItems(e, WalkPoses(6, 3.0f * e.build.legLen / 8.5f, 22))), 0.5f, py, 10,
+              true);
     s.AddAnim("windup", render(Windup(e)), 0.5f, py, 8, false);
     s.AddAnim("attack", render(Attack(e)), 0.5f, py, 14, false);
     s.AddAnim("hurt", render(Hurt(e)), 0.5f, py, 10, false);
@@ -185,14 +191,17 @@ void BuildEnemies(std::vector<Sheet>& out) {
     {
         EnemyDef e{"orc", 64, 56, {}, {}, {}, Fight::TwoHand, {}, {}};
         Build& b = e.build;
-        b.legLen = 8.5f, b.torsoLen = 10, b.chestHalf = 6.4f, b.waistHalf = 5.2f, b.headRx = 5.6f, b.headRy = 5.0f;
+        b.legLen = 8.5f, b.torsoLen = 10, b.chestHalf = 6.4f, b.waistHalf = 5.2f, b.headRx = 5.6f,
+        b.headRy = 5.0f;
         b.armR = 2.1f, b.handR = 2.1f, b.upperArm = 4.6f, b.foreArm = 4.2f, b.legR = 2.2f, b.hipHalf = 2.2f;
         b.shoulderNear = 3.2f, b.shoulderFar = -4.4f;
         e.look.skin = pal::OrcSkin, e.look.hair = pal::HairBlack, e.look.hairStyle = HairStyle::Topknot;
-        e.look.tusks = true, e.look.bareArms = true, e.look.shirt = pal::LeatherDark, e.look.pants = pal::ClothBrown;
+        e.look.tusks = true, e.look.bareArms = true, e.look.shirt = pal::LeatherDark,
+        e.look.pants = pal::ClothBrown;
         e.look.belt = pal::Leather, e.look.eye = Hex(0x3a0a10);
         Gear g;
-        g.helm = HelmStyle::None, g.body = BodyArmour::None, g.main = pal::Iron, g.bracers = true, g.trim = pal::Leather;
+        g.helm = HelmStyle::None, g.body = BodyArmour::None, g.main = pal::Iron, g.bracers = true,
+        g.trim = pal::Leather;
         g.pauldrons = true;
         e.gear = g;
         e.weapon = Weapon(WeaponKind::BigAxe, 16, pal::Iron, pal::WoodDark);
@@ -201,11 +210,13 @@ void BuildEnemies(std::vector<Sheet>& out) {
     {
         EnemyDef e{"goblin", 48, 40, {}, {}, {}, Fight::Dagger, {}, {}};
         Build& b = e.build;
-        b.legLen = 5.5f, b.torsoLen = 6, b.chestHalf = 3.6f, b.waistHalf = 3.4f, b.headRx = 5.2f, b.headRy = 4.4f;
+        b.legLen = 5.5f, b.torsoLen = 6, b.chestHalf = 3.6f, b.waistHalf = 3.4f, b.headRx = 5.2f,
+        b.headRy = 4.4f;
         b.upperArm = 3.0f, b.foreArm = 2.8f, b.armR = 1.2f, b.handR = 1.4f, b.legR = 1.3f, b.hipHalf = 1.4f;
         b.shoulderNear = 2.0f, b.shoulderFar = -2.6f, b.footLen = 1.6f;
         e.look.skin = pal::GoblinSkin, e.look.hairStyle = HairStyle::Bald, e.look.pointyEars = true;
-        e.look.bigNose = true, e.look.shirt = e.look.sleeve = pal::ClothBrown, e.look.pants = pal::LeatherDark;
+        e.look.bigNose = true, e.look.shirt = e.look.sleeve = pal::ClothBrown,
+        e.look.pants = pal::LeatherDark;
         e.look.barefoot = true, e.look.bareArms = true, e.look.eye = Hex(0x501010);
         e.weapon = Weapon(WeaponKind::Dagger, 6, pal::Iron, pal::WoodDark);
         e.roll = true;
@@ -214,7 +225,8 @@ void BuildEnemies(std::vector<Sheet>& out) {
     {
         EnemyDef e{"ogre", 96, 80, {}, {}, {}, Fight::TwoHand, {}, {}};
         Build& b = e.build;
-        b.legLen = 12, b.torsoLen = 15, b.chestHalf = 10, b.waistHalf = 9, b.belly = 3, b.headRx = 7.6f, b.headRy = 6.8f;
+        b.legLen = 12, b.torsoLen = 15, b.chestHalf = 10, b.waistHalf = 9, b.belly = 3, b.headRx = 7.6f,
+        b.headRy = 6.8f;
         b.armR = 3.2f, b.handR = 3.3f, b.upperArm = 7, b.foreArm = 6.5f, b.legR = 3.5f, b.hipHalf = 3.6f;
         b.shoulderNear = 5.0f, b.shoulderFar = -7.0f, b.footLen = 3.0f, b.neck = -1.5f;
         e.look.skin = pal::OgreSkin, e.look.hairStyle = HairStyle::Mohawk, e.look.hair = pal::HairBlack;
@@ -230,7 +242,8 @@ void BuildEnemies(std::vector<Sheet>& out) {
     }
     {
         EnemyDef e{"archer", 64, 48, {}, {}, {}, Fight::Bow, {}, {}};
-        e.look.skin = pal::SkinPale, e.look.hood = true, e.look.hoodR = pal::ClothGreen, e.look.hairStyle = HairStyle::Bald;
+        e.look.skin = pal::SkinPale, e.look.hood = true, e.look.hoodR = pal::ClothGreen,
+        e.look.hairStyle = HairStyle::Bald;
         e.look.shirt = e.look.sleeve = pal::ClothBrown, e.look.pants = pal::ClothGrey, e.look.cape_ = true;
         e.look.cape = pal::ClothGreen;
         Gear g;

@@ -25,7 +25,9 @@ void Block(Figure& f, float x, float y, float w, float top, float front, const R
 }
 
 void Bottle(Figure& f, V2 base, const Ramp& glass, float h = 9) {
-    f.Add(RoundRect(base.x - 2, base.y - h * 0.6f, 4, h * 0.6f, 1.2f) | Rect(base.x - 0.8f, base.y - h, 1.6f, h * 0.45f), glass, Style());
+    f.Add(RoundRect(base.x - 2, base.y - h * 0.6f, 4, h * 0.6f, 1.2f) |
+              Rect(base.x - 0.8f, base.y - h, 1.6f, h * 0.45f),
+          glass, Style());
     f.Dot(int(base.x - 1), int(base.y - h * 0.5f), glass[4]);
     f.Add(Rect(base.x - 1, base.y - h - 1, 2, 1.5f), pal::Wood, Style(Shade::Flat));
 }
@@ -33,7 +35,8 @@ void Bottle(Figure& f, V2 base, const Ramp& glass, float h = 9) {
 void Mug(Figure& f, V2 base) {
     f.Add(RoundRect(base.x - 2.5f, base.y - 5, 5, 5, 1), pal::WoodLight, Style());
     f.Add(Rect(base.x - 2.5f, base.y - 5.5f, 5, 1.5f), pal::ClothCream, Style(Shade::Flat));
-    f.Add(Circle({base.x + 3, base.y - 2.5f}, 1.5f) - Circle({base.x + 3, base.y - 2.5f}, 0.6f), pal::WoodLight, Style(Shade::Flat));
+    f.Add(Circle({base.x + 3, base.y - 2.5f}, 1.5f) - Circle({base.x + 3, base.y - 2.5f}, 0.6f),
+          pal::WoodLight, Style(Shade::Flat));
 }
 
 void Barrel(Figure& f, float x, float y, float w, float h) {
@@ -47,7 +50,8 @@ Canvas BarPiece(int kind) {  // 0 left end, 1 middle, 2 right end
     float x0 = kind == 0 ? 4.0f : 0.0f, x1 = kind == 2 ? 28.0f : 32.0f;
     Block(f, x0, 4, x1 - x0, 8, 26, pal::Wood);
     f.Add(Rect(x0, 36, x1 - x0, 3), pal::WoodDark, Style(Shade::Flat));
-    for (float px = x0 + 3; px < x1 - 4; px += 10) f.Add(Rect(px, 15, 7, 18), pal::Wood, Style(Shade::Flat, -1));
+    for (float px = x0 + 3; px < x1 - 4; px += 10)
+        f.Add(Rect(px, 15, 7, 18), pal::Wood, Style(Shade::Flat, -1));
     f.Add(Rect(x0, 12, x1 - x0, 1.5f), pal::Bronze, Style(Shade::Metal));
     if (kind == 1) Mug(f, {22, 10});
     return f.Render();
@@ -64,8 +68,10 @@ Canvas BackShelf(int level) {
         int n = 2 + level * 2 + row % 2;
         for (int k = 0; k < n; ++k) {
             float x = 7.0f + k * (50.0f / n) + r.Range(-1, 1);
-            if (r.Chance(0.3f)) Mug(f, {x, y});
-            else Bottle(f, {x, y}, *glass[r.Int(0, 4)], r.Range(8, 11));
+            if (r.Chance(0.3f))
+                Mug(f, {x, y});
+            else
+                Bottle(f, {x, y}, *glass[r.Int(0, 4)], r.Range(8, 11));
         }
     }
     if (level >= 3) f.Add(Rect(2, 2, 60, 2), pal::Gold, Style(Shade::Metal));
@@ -148,8 +154,10 @@ Canvas Crate(bool stack) {
         f.Line({x + 1, y + s * 0.35f + 1}, {x + s - 2, y + s * 1.05f - 2}, pal::WoodLight[1]);
         f.Line({x + s - 2, y + s * 0.35f + 1}, {x + 1, y + s * 1.05f - 2}, pal::WoodLight[1]);
     };
-    if (stack) crate(5, 2, 18), crate(1, 20, 24);
-    else crate(2, 2, 24);
+    if (stack)
+        crate(5, 2, 18), crate(1, 20, 24);
+    else
+        crate(2, 2, 24);
     return f.Render();
 }
 
@@ -169,7 +177,8 @@ Canvas Fireplace(int frame) {
     Canvas stone = f.Render();
     for (int y = 16; y < 62; y += 6)
         for (int x = 4 + (y / 6 % 2) * 5; x < 60; x += 10)
-            if (stone.At(x, y) == pal::StoneCold[2] || stone.At(x, y) == pal::StoneCold[1]) stone.HLine(x, x + 6, y, pal::StoneCold[1]);
+            if (stone.At(x, y) == pal::StoneCold[2] || stone.At(x, y) == pal::StoneCold[1])
+                stone.HLine(x, x + 6, y, pal::StoneCold[1]);
     img.Draw(stone, 0, 0);
     DrawGlow(img, {32, 52}, 22, pal::Fire[3], 0.7f);
     Figure logs(64, 64);
@@ -200,7 +209,8 @@ Canvas NoticeBoard() {
 Canvas Bookshelf(bool rich) {
     Figure f(32, 52);
     f.Add(Rect(1, 1, 30, 50), pal::WoodDark, Style(Shade::Flat));
-    const Ramp* spines[] = {&pal::ClothRed, &pal::ClothBlue, &pal::ClothGreen, &pal::ClothOchre, &pal::ClothPurple, &pal::Leather};
+    const Ramp* spines[] = {&pal::ClothRed,   &pal::ClothBlue,   &pal::ClothGreen,
+                            &pal::ClothOchre, &pal::ClothPurple, &pal::Leather};
     for (int row = 0; row < 3; ++row) {
         float y = 16.0f + row * 16;
         f.Add(Rect(1, y, 30, 2.5f), pal::Wood, Style(Shade::Flat, 1));
@@ -224,7 +234,10 @@ Canvas Rug() {
             bool edge = x < 3 || y < 3 || x > 60 || y > 36, band = x < 7 || y < 7 || x > 56 || y > 32;
             int dx = std::abs(x - 32), dy = std::abs(y - 20) * 8 / 5;
             bool diamond = (dx + dy) % 10 < 2 && !band;
-            Rgba c = edge ? pal::ClothOchre[2] : band ? pal::ClothRed[1] : diamond ? pal::ClothOchre[3] : pal::ClothRed[2];
+            Rgba c = edge      ? pal::ClothOchre[2]
+                     : band    ? pal::ClothRed[1]
+                     : diamond ? pal::ClothOchre[3]
+                               : pal::ClothRed[2];
             if (!edge && Hash2(x, y, 9) < 0.08f) c = Mix(c, pal::ClothRed[0], 0.4f);
             img.Set(x, y, c);
         }
@@ -273,7 +286,8 @@ Canvas Lantern(int frame) {
     f.Line({8, 0}, {8, 9}, pal::Iron[1]);
     f.Add(Poly({{4, 12}, {12, 12}, {8, 9}}), pal::Iron, Style(Shade::Metal));
     f.Add(Rect(4, 12, 8, 11), pal::Holy, Style(Shade::None));
-    f.Add(Rect(4, 12, 1.5f, 11) | Rect(10.5f, 12, 1.5f, 11) | Rect(3, 22, 10, 2), pal::Iron, Style(Shade::Metal));
+    f.Add(Rect(4, 12, 1.5f, 11) | Rect(10.5f, 12, 1.5f, 11) | Rect(3, 22, 10, 2), pal::Iron,
+          Style(Shade::Metal));
     img.Draw(f.Render(), 0, 0);
     DrawGlow(img, {8, 17}, 10, pal::Holy[3], 0.5f + 0.1f * (frame % 2));
     DrawFlame(img, {8, 21}, 2.5f, frame, 41);
@@ -300,10 +314,12 @@ Canvas KeeperCorner(int level) {
     if (level >= 2) {
         f.Add(Rect(84, 30, 2, 12), pal::WoodDark, Style());
         Barrel(f, 80, 36, 14, 22);
-        for (int k = 0; k < 3; ++k) f.Add(Capsule({18.0f + k * 5, 2}, {18.0f + k * 5, 9}, 1.6f), MakeRamp(Hex(0xa04a38)), Style());
+        for (int k = 0; k < 3; ++k)
+            f.Add(Capsule({18.0f + k * 5, 2}, {18.0f + k * 5, 9}, 1.6f), MakeRamp(Hex(0xa04a38)), Style());
     }
     if (level >= 3) {
-        for (int k = 0; k < 2; ++k) f.Add(Ellipse({70.0f + k * 8, 8}, 3, 5), MakeRamp(Hex(0xc07a50)), Style());  // hams
+        for (int k = 0; k < 2; ++k)
+            f.Add(Ellipse({70.0f + k * 8, 8}, 3, 5), MakeRamp(Hex(0xc07a50)), Style());  // hams
         f.Add(Rect(10, 58, 76, 3), pal::Gold, Style(Shade::Metal));
         f.Add(Rect(44, 50, 3, 8) | Rect(52, 50, 3, 8), pal::Bronze, Style(Shade::Metal));  // brass taps
     }
@@ -313,8 +329,16 @@ Canvas KeeperCorner(int level) {
 }
 
 Canvas Anvil(Figure& f, float x, float y) {
-    f.Add(Poly({{x, y}, {x + 20, y}, {x + 24, y + 3}, {x + 16, y + 5}, {x + 16, y + 10}, {x + 19, y + 14}, {x + 2, y + 14},
-                {x + 5, y + 10}, {x + 5, y + 5}, {x - 3, y + 3}}),
+    f.Add(Poly({{x, y},
+                {x + 20, y},
+                {x + 24, y + 3},
+                {x + 16, y + 5},
+                {x + 16, y + 10},
+                {x + 19, y + 14},
+                {x + 2, y + 14},
+                {x + 5, y + 10},
+                {x + 5, y + 5},
+                {x - 3, y + 3}}),
           pal::Iron, Style(Shade::Metal));
     return {};
 }
@@ -327,7 +351,8 @@ Canvas SmithCorner(int level) {
     f.Add(RoundRect(2, 22, fw, 34, 3), pal::StoneCold, Style(Shade::Flat));
     f.Add(Rect(6, 30, fw - 8, 10), pal::ClothBlack, Style(Shade::None));
     if (level >= 2) f.Add(Rect(8, 0, fw - 12, 23), pal::StoneColdDark, Style(Shade::Flat));  // chimney
-    if (level >= 2) f.Add(Poly({{fw + 2, 44}, {fw + 14, 38}, {fw + 14, 50}}), pal::Leather, Style());  // bellows
+    if (level >= 2)
+        f.Add(Poly({{fw + 2, 44}, {fw + 14, 38}, {fw + 14, 50}}), pal::Leather, Style());  // bellows
     Anvil(f, 56, 44);
     f.Add(Rect(59, 58, 16, 4), pal::WoodDark, Style(Shade::Flat));
     if (level >= 2) {  // weapon rack
@@ -348,7 +373,8 @@ Canvas SmithCorner(int level) {
     img.Draw(f.Render(), 0, 0);
     int glowN = 1 + level;
     DrawGlow(img, {2 + fw / 2, 36}, 8.0f + level * 3, pal::Fire[3], 0.6f);
-    for (int k = 0; k < glowN; ++k) DrawFlame(img, {8.0f + k * (fw - 12) / glowN, 40}, 3.0f + level, k, 51 + uint32_t(k));
+    for (int k = 0; k < glowN; ++k)
+        DrawFlame(img, {8.0f + k * (fw - 12) / glowN, 40}, 3.0f + level, k, 51 + uint32_t(k));
     return img;
 }
 
@@ -372,8 +398,9 @@ Canvas MasterCorner(int level) {
     Block(f, 6, 32, 52, 10, 8, desk);
     if (level >= 3) f.Add(Rect(6, 42, 52, 1.5f), pal::Gold, Style(Shade::Metal));
     f.Add(Rect(14, 33, 10, 7), pal::Parchment, Style(Shade::Flat));  // open scroll
-    if (level >= 2) f.Add(Rect(34, 30, 8, 4) | Rect(35, 27, 7, 3), pal::ClothRed, Style(Shade::Flat));  // books
-    f.Add(Capsule({28, 36}, {32, 31}, 0.7f), pal::ClothCream, Style(Shade::Flat));  // quill
+    if (level >= 2)
+        f.Add(Rect(34, 30, 8, 4) | Rect(35, 27, 7, 3), pal::ClothRed, Style(Shade::Flat));  // books
+    f.Add(Capsule({28, 36}, {32, 31}, 0.7f), pal::ClothCream, Style(Shade::Flat));          // quill
     img.Draw(f.Render(), 0, 0);
     img.Draw(Candle(level), 44, 20);
     return img;
@@ -408,9 +435,11 @@ void BuildFurniture(std::vector<Sheet>& out) {
     s.Add("bookshelf", Bookshelf(false), 0.5f, 0.0f);
     s.Add("rug", Rug());
     s.Add("plant", Plant(), 0.5f, 0.05f);
-    for (int lv = 1; lv <= 3; ++lv) s.Add("keeper_corner_" + std::to_string(lv), KeeperCorner(lv), 0.5f, 0.0f);
+    for (int lv = 1; lv <= 3; ++lv)
+        s.Add("keeper_corner_" + std::to_string(lv), KeeperCorner(lv), 0.5f, 0.0f);
     for (int lv = 1; lv <= 3; ++lv) s.Add("smith_corner_" + std::to_string(lv), SmithCorner(lv), 0.5f, 0.0f);
-    for (int lv = 1; lv <= 3; ++lv) s.Add("master_corner_" + std::to_string(lv), MasterCorner(lv), 0.5f, 0.0f);
+    for (int lv = 1; lv <= 3; ++lv)
+        s.Add("master_corner_" + std::to_string(lv), MasterCorner(lv), 0.5f, 0.0f);
     auto anim = [&](const std::string& name, Canvas (*fn)(int), float px, float py, float fps) {
         std::vector<Canvas> frames;
         for (int i = 0; i < 4; ++i) frames.push_back(fn(i));

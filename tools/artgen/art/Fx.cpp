@@ -44,19 +44,25 @@ void DrawFlame(Canvas& img, V2 base, float size, int frame, uint32_t seed, const
     float sway = (f == 1 ? 1.0f : f == 3 ? -1.0f : 0.0f) * size * 0.12f;
     float stretch = 1.0f + (f == 2 ? 0.15f : f == 0 ? 0.0f : 0.07f);
     Mask outer = Rasterise(Teardrop(base, size * 0.5f, size * 1.6f * stretch, sway * 1.5f), img.W(), img.H());
-    Mask mid = Rasterise(Teardrop(base + V2{0, -size * 0.05f}, size * 0.34f, size * 1.15f * stretch, sway), img.W(), img.H());
-    Mask core = Rasterise(Teardrop(base + V2{0, -size * 0.08f}, size * 0.18f, size * 0.65f, sway * 0.5f), img.W(), img.H());
+    Mask mid = Rasterise(Teardrop(base + V2{0, -size * 0.05f}, size * 0.34f, size * 1.15f * stretch, sway),
+                         img.W(), img.H());
+    Mask core = Rasterise(Teardrop(base + V2{0, -size * 0.08f}, size * 0.18f, size * 0.65f, sway * 0.5f),
+                          img.W(), img.H());
     for (int y = 0; y < img.H(); ++y)
         for (int x = 0; x < img.W(); ++x) {
-            if (core.At(x, y)) img.Set(x, y, r[4]);
-            else if (mid.At(x, y)) img.Set(x, y, r[3]);
-            else if (outer.At(x, y)) img.Set(x, y, r[2]);
+            if (core.At(x, y))
+                img.Set(x, y, r[4]);
+            else if (mid.At(x, y))
+                img.Set(x, y, r[3]);
+            else if (outer.At(x, y))
+                img.Set(x, y, r[2]);
             else if (outer.At(x - 1, y) || outer.At(x + 1, y) || outer.At(x, y - 1) || outer.At(x, y + 1))
                 img.Set(x, y, r[0]);  // dark ember rim reads like the other outlines
         }
     // A spark or two leaving the tip.
     if (size > 3) {
-        int sx = int(base.x + sway * 2 + rng.Range(-size * 0.4f, size * 0.4f)), sy = int(base.y - size * (1.8f + 0.2f * f));
+        int sx = int(base.x + sway * 2 + rng.Range(-size * 0.4f, size * 0.4f)),
+            sy = int(base.y - size * (1.8f + 0.2f * f));
         img.Set(sx, sy, r[4]);
     }
 }

@@ -16,14 +16,18 @@ struct GolemPose {
     float armN = -5, elbN = 20, armF = 10, elbF = 20;
     V2 footN{4, 0}, footF{-4, 0};
     float headY = 0;
-    bool rock = false;     // a boulder in the near fist
-    float glow = 0;        // 0 grey stone, 1 molten second stage
-    float crumble = 0;     // 0 whole, 1 a heap of rubble
+    bool rock = false;  // a boulder in the near fist
+    float glow = 0;     // 0 grey stone, 1 molten second stage
+    float crumble = 0;  // 0 whole, 1 a heap of rubble
     bool roar = false;
 };
 
-float Rad(float d) { return d * 3.14159265f / 180.0f; }
-V2 Down(float deg) { return {std::sin(Rad(deg)), std::cos(Rad(deg))}; }  // image space, 0 = hanging down
+float Rad(float d) {
+    return d * 3.14159265f / 180.0f;
+}
+V2 Down(float deg) {
+    return {std::sin(Rad(deg)), std::cos(Rad(deg))};
+}  // image space, 0 = hanging down
 
 /// Draws rough stones whose texture moves with the part they belong to.
 struct Mason {
@@ -90,7 +94,8 @@ void DrawGolem(Figure& f, const GolemPose& p) {
     V2 elN = shN + Down(-(p.armN + p.lean)) * 14, hnN = elN + Down(-(p.armN + p.lean + p.elbN)) * 13;
     V2 elF = shF + Down(-(p.armF + p.lean)) * 14, hnF = elF + Down(-(p.armF + p.lean + p.elbF)) * 13;
     V2 hipN = hip + V2{7, 0}, hipF = hip + V2{-8, 0};
-    V2 ftN{hipN.x + p.footN.x, kGroundY - 5 - p.footN.y - p.lift}, ftF{hipF.x + p.footF.x, kGroundY - 5 - p.footF.y - p.lift};
+    V2 ftN{hipN.x + p.footN.x, kGroundY - 5 - p.footN.y - p.lift},
+        ftF{hipF.x + p.footF.x, kGroundY - 5 - p.footF.y - p.lift};
     // Far side first.
     m.Stone(Lerp(shF, elF, 0.5f), 6, 8, -(p.armF + p.lean), 11, -1);
     m.Stone(Lerp(elF, hnF, 0.45f), 6, 7, -(p.armF + p.lean + p.elbF), 12, -1);
@@ -112,7 +117,9 @@ void DrawGolem(Figure& f, const GolemPose& p) {
     if (p.crumble < 0.6f) {
         f.Flat(Rect(std::floor(eye.x) - 3, std::floor(eye.y), 2, 2), eyeCol);
         f.Flat(Rect(std::floor(eye.x) + 2, std::floor(eye.y), 2, 2), eyeCol);
-        if (p.roar) f.Flat(Rect(std::floor(eye.x) - 1, std::floor(eye.y) + 4, 4, 2), rage ? Hex(0xff8020) : Hex(0x2a2030));
+        if (p.roar)
+            f.Flat(Rect(std::floor(eye.x) - 1, std::floor(eye.y) + 4, 4, 2),
+                   rage ? Hex(0xff8020) : Hex(0x2a2030));
     }
     // Near arm.
     m.Stone(shN + up * 1, 10, 9, 0, 51);
@@ -165,11 +172,20 @@ std::vector<GolemPose> Blow(int kind) {
     };
     std::vector<K> keys;
     if (kind == 1)  // right hook
-        keys = {{-6, -30, 60, 20, 20}, {-10, -50, 90, 30, 20}, {10, 70, 10, -20, 20}, {14, 95, 0, -30, 30}, {5, 20, 20, 0, 20}};
+        keys = {{-6, -30, 60, 20, 20},
+                {-10, -50, 90, 30, 20},
+                {10, 70, 10, -20, 20},
+                {14, 95, 0, -30, 30},
+                {5, 20, 20, 0, 20}};
     else if (kind == 2)  // overhead smash with the far fist
-        keys = {{-8, 10, 20, 150, 20}, {-12, 0, 20, 175, 10}, {12, -20, 30, 90, 0}, {18, -25, 30, 40, 0}, {6, -10, 20, 10, 20}};
+        keys = {{-8, 10, 20, 150, 20},
+                {-12, 0, 20, 175, 10},
+                {12, -20, 30, 90, 0},
+                {18, -25, 30, 40, 0},
+                {6, -10, 20, 10, 20}};
     else  // both fists raised and brought down together
-        keys = {{-6, 120, 30, 120, 30}, {-12, 170, 10, 170, 10}, {-12, 175, 5, 175, 5}, {16, 80, 0, 80, 0}, {22, 40, 0, 40, 0}, {6, 0, 20, 0, 20}};
+        keys = {{-6, 120, 30, 120, 30}, {-12, 170, 10, 170, 10}, {-12, 175, 5, 175, 5},
+                {16, 80, 0, 80, 0},     {22, 40, 0, 40, 0},      {6, 0, 20, 0, 20}};
     for (const K& k : keys) {
         GolemPose p;
         p.lean = k.lean, p.armN = k.armN, p.elbN = k.elbN, p.armF = k.armF, p.elbF = k.elbF;
@@ -187,7 +203,7 @@ std::vector<GolemPose> Throw() {
         float lean, armN, elbN, rootY;
         bool rock;
     };
-    const K keys[] = {{20, 20, 10, -6, false}, {22, 10, 10, -7, true}, {-6, 120, 40, -2, true},
+    const K keys[] = {{20, 20, 10, -6, false}, {22, 10, 10, -7, true},  {-6, 120, 40, -2, true},
                       {-10, 170, 20, 0, true}, {14, 100, 0, -2, false}, {6, 20, 20, 0, false}};
     for (const K& k : keys) {
         GolemPose p;

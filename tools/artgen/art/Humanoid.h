@@ -54,17 +54,18 @@ struct Gear {
 struct Pose {
     float rootX = 0, rootY = 0;  // hip offset
     float lean = 0;              // torso tilt, positive forward
-    V2 footNear{1.5f, 0}, footFar{-1.5f, 0};  // foot position relative to its hip (x) and height above ground (y)
+    V2 footNear{1.5f, 0},
+        footFar{-1.5f, 0};  // foot position relative to its hip (x) and height above ground (y)
     float armNear = -10, armFar = 12, elbowNear = 15, elbowFar = 15;
     float headX = 0, headY = 0, headTilt = 0;
-    float rotation = 0;           // whole-figure turn (roll, falling), about `pivot`
+    float rotation = 0;  // whole-figure turn (roll, falling), about `pivot`
     V2 pivot{0, 10};
-    float squash = 1;             // vertical scale of the torso (crouch)
+    float squash = 1;  // vertical scale of the torso (crouch)
     bool eyesClosed = false, mouthOpen = false;
     // A held item in the near hand: angle in image degrees (-90 = up) or relative to the forearm.
     std::optional<WeaponLook> nearItem, farItem;
     float nearItemAngle = -20, farItemAngle = -20;
-    bool itemBehind = false;  // near item drawn behind the body (sheathed look)
+    bool itemBehind = false;   // near item drawn behind the body (sheathed look)
     bool itemRelative = true;  // item angles are offsets from "held forward in the fist"
 };
 
@@ -80,6 +81,7 @@ Canvas RenderHumanoid(int w, int h, V2 ground, const Build& b, const Look& look,
                       const Gear* gear = nullptr, bool shadow = true);
 
 /// Only the armour pixels that change the body's picture, so they can be drawn over any skin.
-Canvas RenderGearOverlay(int w, int h, V2 ground, const Build& b, const Look& look, const Pose& pose, const Gear& gear);
+Canvas RenderGearOverlay(int w, int h, V2 ground, const Build& b, const Look& look, const Pose& pose,
+                         const Gear& gear);
 
 }  // namespace artgen

@@ -27,17 +27,38 @@ Canvas WeaponIcon(const WeaponLook& base) {
     V2 grip{9, 23};
     float angle = -45;
     switch (w.kind) {
-        case WeaponKind::Dagger: reach = 17, grip = {11, 21}, w.thick = 1.5f; break;
-        case WeaponKind::Sword: reach = 21, grip = {9, 23}, w.thick = 1.45f; break;
-        case WeaponKind::Greatsword: reach = 25, grip = {8, 24}, w.thick = 1.3f; break;
-        case WeaponKind::Axe: reach = 22, grip = {9, 24}, w.thick = 1.5f; break;
-        case WeaponKind::BigAxe: reach = 24, grip = {8, 25}, w.thick = 1.3f; break;
-        case WeaponKind::Hammer: reach = 22, grip = {8, 25}, w.thick = 1.4f; break;
-        case WeaponKind::Spear: reach = 23, grip = {11, 21}, w.thick = 1.35f; break;
-        case WeaponKind::Staff: reach = 19, grip = {12, 20}, w.thick = 1.4f; break;
-        case WeaponKind::Bow: reach = 26, grip = {15, 17}, w.thick = 1.4f, angle = -45; break;
-        case WeaponKind::Crossbow: reach = 21, grip = {10, 22}, w.thick = 1.35f; break;
-        default: break;
+        case WeaponKind::Dagger:
+            reach = 17, grip = {11, 21}, w.thick = 1.5f;
+            break;
+        case WeaponKind::Sword:
+            reach = 21, grip = {9, 23}, w.thick = 1.45f;
+            break;
+        case WeaponKind::Greatsword:
+            reach = 25, grip = {8, 24}, w.thick = 1.3f;
+            break;
+        case WeaponKind::Axe:
+            reach = 22, grip = {9, 24}, w.thick = 1.5f;
+            break;
+        case WeaponKind::BigAxe:
+            reach = 24, grip = {8, 25}, w.thick = 1.3f;
+            break;
+        case WeaponKind::Hammer:
+            reach = 22, grip = {8, 25}, w.thick = 1.4f;
+            break;
+        case WeaponKind::Spear:
+            reach = 23, grip = {11, 21}, w.thick = 1.35f;
+            break;
+        case WeaponKind::Staff:
+            reach = 19, grip = {12, 20}, w.thick = 1.4f;
+            break;
+        case WeaponKind::Bow:
+            reach = 26, grip = {15, 17}, w.thick = 1.4f, angle = -45;
+            break;
+        case WeaponKind::Crossbow:
+            reach = 21, grip = {10, 22}, w.thick = 1.35f;
+            break;
+        default:
+            break;
     }
     w.length = reach;
     DrawWeapon(f, grip, angle, w);
@@ -49,12 +70,14 @@ Canvas WeaponIcon(const WeaponLook& base) {
 Canvas ArmourIcon(int kind) {
     Figure f(S, S);
     Shape body = Poly({{9, 7}, {23, 7}, {26, 12}, {24, 27}, {8, 27}, {6, 12}});
-    Shape sleeves = Poly({{6, 9}, {10, 7}, {10, 18}, {3, 19}, {2, 13}}) | Poly({{26, 9}, {22, 7}, {22, 18}, {29, 19}, {30, 13}});
+    Shape sleeves = Poly({{6, 9}, {10, 7}, {10, 18}, {3, 19}, {2, 13}}) |
+                    Poly({{26, 9}, {22, 7}, {22, 18}, {29, 19}, {30, 13}});
     switch (kind) {
         case 0:  // leather jerkin with studs
             f.Add(body - Poly({{13, 7}, {19, 7}, {16, 12}}), pal::Leather, Style(Shade::Soft));
             f.Add(Rect(8, 19, 16, 2.5f), pal::LeatherDark, Style(Shade::Flat));
-            for (int k = 0; k < 4; ++k) f.Dot(10 + k * 4, 14, pal::Silver[4]), f.Dot(12 + k * 4, 24, pal::Silver[3]);
+            for (int k = 0; k < 4; ++k)
+                f.Dot(10 + k * 4, 14, pal::Silver[4]), f.Dot(12 + k * 4, 24, pal::Silver[3]);
             f.Add(Rect(15, 19, 3, 2.5f), pal::Bronze, Style(Shade::Metal));
             break;
         case 1: {  // mail shirt
@@ -104,12 +127,16 @@ Canvas AmuletIcon(int kind) {
     for (int side = -1; side <= 1; side += 2)
         for (int k = 0; k < 6; ++k) {
             float t = k / 6.0f;
-            V2 p{16 + side * (10 - 10 * t) * (1 - 0.15f * std::sin(t * 3.14159f)), 4 + 10 * t + 2 * std::sin(t * 3.14159f)};
+            V2 p{16 + side * (10 - 10 * t) * (1 - 0.15f * std::sin(t * 3.14159f)),
+                 4 + 10 * t + 2 * std::sin(t * 3.14159f)};
             f.Add(Circle(p, 1.1f), kind == 2 ? pal::Leather : pal::Gold, Style(Shade::Flat));
         }
     V2 c{16, 21};
     if (kind == 0) {  // sun disc
-        for (int k = 0; k < 8; ++k) f.Add(Poly({c + Polar(6, k * 45.0f - 12), c + Polar(9.5f, k * 45.0f), c + Polar(6, k * 45.0f + 12)}), pal::Gold, Style(Shade::Metal));
+        for (int k = 0; k < 8; ++k)
+            f.Add(Poly({c + Polar(6, k * 45.0f - 12), c + Polar(9.5f, k * 45.0f),
+                        c + Polar(6, k * 45.0f + 12)}),
+                  pal::Gold, Style(Shade::Metal));
         f.Add(Circle(c, 6.5f), pal::Gold, Style(Shade::Metal));
         f.Add(Circle(c, 3.2f), pal::Ruby, Style());
     } else if (kind == 1) {  // crescent moon
@@ -135,11 +162,23 @@ Canvas RuneIcon(const Ramp& glow, int glyph) {
     DrawGlow(c, {16, 16}, 9, glow[3], 0.5f);
     Rgba g = glow[4];
     switch (glyph) {
-        case 0: c.Line(16, 9, 12, 17, g), c.Line(12, 17, 20, 17, g), c.Line(20, 17, 16, 23, g); break;           // fire
-        case 1: c.Line(16, 8, 16, 24, g), c.Line(10, 12, 22, 20, g), c.Line(22, 12, 10, 20, g); break;           // frost
-        case 2: c.Line(16, 8, 16, 24, g), c.Line(16, 13, 11, 9, g), c.Line(16, 13, 21, 9, g), c.Line(16, 19, 11, 15, g), c.Line(16, 19, 21, 15, g); break;  // life
-        case 3: c.Line(11, 9, 21, 9, g), c.Line(16, 9, 16, 23, g), c.Line(11, 23, 21, 23, g), c.Line(11, 16, 21, 16, g); break;  // power
-        default: c.Line(11, 9, 21, 23, g), c.Line(21, 9, 11, 23, g), c.Line(11, 16, 21, 16, g); break;           // shadow
+        case 0:
+            c.Line(16, 9, 12, 17, g), c.Line(12, 17, 20, 17, g), c.Line(20, 17, 16, 23, g);
+            break;  // fire
+        case 1:
+            c.Line(16, 8, 16, 24, g), c.Line(10, 12, 22, 20, g), c.Line(22, 12, 10, 20, g);
+            break;  // frost
+        case 2:
+            c.Line(16, 8, 16, 24, g), c.Line(16, 13, 11, 9, g), c.Line(16, 13, 21, 9, g),
+                c.Line(16, 19, 11, 15, g), c.Line(16, 19, 21, 15, g);
+            break;  // life
+        case 3:
+            c.Line(11, 9, 21, 9, g), c.Line(16, 9, 16, 23, g), c.Line(11, 23, 21, 23, g),
+                c.Line(11, 16, 21, 16, g);
+            break;  // power
+        default:
+            c.Line(11, 9, 21, 23, g), c.Line(21, 9, 11, 23, g), c.Line(11, 16, 21, 16, g);
+            break;  // shadow
     }
     return c;
 }
@@ -153,12 +192,15 @@ Canvas LampIcon(bool lantern) {
         f.Add(Rect(10, 10, 12, 15), pal::Holy, Style(Shade::None));
         f.Add(Rect(10, 10, 2, 15) | Rect(20, 10, 2, 15) | Rect(8, 24, 16, 3), pal::Iron, Style(Shade::Metal));
     } else {
-        f.Add(Ellipse({15, 20}, 10, 5) | Poly({{22, 18}, {29, 14}, {28, 17}, {23, 22}}), pal::Bronze, Style(Shade::Metal));
+        f.Add(Ellipse({15, 20}, 10, 5) | Poly({{22, 18}, {29, 14}, {28, 17}, {23, 22}}), pal::Bronze,
+              Style(Shade::Metal));
         f.Add(Capsule({5, 19}, {2, 14}, 1.2f), pal::Bronze, Style(Shade::Metal));
     }
     c.Draw(f.Render(), 0, 0);
-    if (lantern) DrawFlame(c, {16, 22}, 3, 1, 5);
-    else DrawFlame(c, {28, 14}, 3, 2, 6);
+    if (lantern)
+        DrawFlame(c, {16, 22}, 3, 1, 5);
+    else
+        DrawFlame(c, {28, 14}, 3, 2, 6);
     return c;
 }
 
@@ -192,8 +234,11 @@ Canvas PotionIcon(const Ramp& liquid, int size, int mark) {
     c.Set(18, 22, liquid[4]), c.Set(15, 24, liquid[3]);
     Rgba m = Hex(0xfff8e8);
     switch (mark) {
-        case 1: c.Line(15, 21, 18, 21, m), c.Line(16, 20, 16, 23, m), c.Line(17, 20, 17, 23, m); break;  // plus: regeneration
-        default: break;
+        case 1:
+            c.Line(15, 21, 18, 21, m), c.Line(16, 20, 16, 23, m), c.Line(17, 20, 17, 23, m);
+            break;  // plus: regeneration
+        default:
+            break;
     }
     return c;
 }
@@ -265,15 +310,18 @@ Canvas Treasure(int kind) {
     Figure f(S, S);
     switch (kind) {
         case 0:  // goblet
-            f.Add(Poly({{8, 6}, {24, 6}, {21, 15}, {11, 15}}) | Ellipse({16, 13}, 6, 3), pal::Gold, Style(Shade::Metal));
+            f.Add(Poly({{8, 6}, {24, 6}, {21, 15}, {11, 15}}) | Ellipse({16, 13}, 6, 3), pal::Gold,
+                  Style(Shade::Metal));
             f.Add(Rect(14.5f, 14, 3, 9), pal::Gold, Style(Shade::Metal));
             f.Add(Ellipse({16, 25}, 7, 2.5f), pal::Gold, Style(Shade::Metal));
             f.Add(Circle({16, 10}, 1.8f), pal::Ruby, Style());
             break;
         case 1:  // crown
-            f.Add(Poly({{5, 24}, {5, 10}, {10, 16}, {16, 7}, {22, 16}, {27, 10}, {27, 24}}), pal::Gold, Style(Shade::Metal));
+            f.Add(Poly({{5, 24}, {5, 10}, {10, 16}, {16, 7}, {22, 16}, {27, 10}, {27, 24}}), pal::Gold,
+                  Style(Shade::Metal));
             f.Add(Rect(5, 21, 22, 3), pal::Gold, Style(Shade::Metal, -1));
-            for (int k = 0; k < 3; ++k) f.Add(Circle({9.0f + k * 7, 22.5f}, 1.5f), k == 1 ? pal::Sapphire : pal::Ruby, Style());
+            for (int k = 0; k < 3; ++k)
+                f.Add(Circle({9.0f + k * 7, 22.5f}, 1.5f), k == 1 ? pal::Sapphire : pal::Ruby, Style());
             break;
         case 2:
         case 3:
@@ -299,7 +347,8 @@ Canvas Treasure(int kind) {
             f.Dot(14, 9, pal::Emerald[3]), f.Dot(18, 9, pal::Emerald[3]);
             break;
         case 7:  // gold bar
-            f.Add(Poly({{4, 20}, {10, 12}, {28, 12}, {28, 18}, {22, 26}, {4, 26}}), pal::Gold, Style(Shade::Metal, -1));
+            f.Add(Poly({{4, 20}, {10, 12}, {28, 12}, {28, 18}, {22, 26}, {4, 26}}), pal::Gold,
+                  Style(Shade::Metal, -1));
             f.Add(Poly({{4, 20}, {10, 12}, {28, 12}, {22, 20}}), pal::Gold, Style(Shade::Metal, 1));
             break;
         case 8:  // sceptre
@@ -326,10 +375,13 @@ Canvas Treasure(int kind) {
 Canvas ContractIcon(bool major) {
     Figure f(S, S);
     f.Add(RoundRect(7, 5, 18, 22, 2), pal::Parchment, Style(Shade::Soft));
-    f.Add(Capsule({6, 5}, {26, 5}, 2.2f) | Capsule({6, 27}, {26, 27}, 2.2f), pal::Parchment, Style(Shade::Round, -1));
-    for (int k = 0; k < 4; ++k) f.Line({10, 10.0f + k * 3}, {k == 3 ? 17.0f : 22.0f, 10.0f + k * 3}, pal::Parchment[0]);
+    f.Add(Capsule({6, 5}, {26, 5}, 2.2f) | Capsule({6, 27}, {26, 27}, 2.2f), pal::Parchment,
+          Style(Shade::Round, -1));
+    for (int k = 0; k < 4; ++k)
+        f.Line({10, 10.0f + k * 3}, {k == 3 ? 17.0f : 22.0f, 10.0f + k * 3}, pal::Parchment[0]);
     if (major) {
-        f.Add(Poly({{17, 22}, {15, 31}, {18, 29}, {20, 31}}) | Poly({{21, 22}, {24, 31}, {21, 29}, {19, 31}}), pal::ClothBlue, Style(Shade::Flat));
+        f.Add(Poly({{17, 22}, {15, 31}, {18, 29}, {20, 31}}) | Poly({{21, 22}, {24, 31}, {21, 29}, {19, 31}}),
+              pal::ClothBlue, Style(Shade::Flat));
         f.Add(Circle({19, 22}, 4), pal::Gold, Style(Shade::Metal));
     } else {
         f.Add(Circle({20, 22}, 3.5f), pal::Ruby, Style());
@@ -341,7 +393,8 @@ Canvas GoldIcon() {
     Figure f(S, S);
     f.Add(Ellipse({16, 22}, 12, 6) | Ellipse({16, 12}, 6, 4), pal::Leather, Style(Shade::Soft));
     f.Add(Capsule({11, 12}, {21, 12}, 1.2f), pal::ClothRed, Style(Shade::Flat));
-    for (int k = 0; k < 3; ++k) f.Add(Ellipse({8.0f + k * 7, 27.0f - (k % 2)}, 3.5f, 2), pal::Gold, Style(Shade::Metal));
+    for (int k = 0; k < 3; ++k)
+        f.Add(Ellipse({8.0f + k * 7, 27.0f - (k % 2)}, 3.5f, 2), pal::Gold, Style(Shade::Metal));
     f.Flat(Rect(13, 19, 6, 1), pal::Gold[3]);
     return f.Render();
 }
@@ -370,7 +423,8 @@ Canvas RenownIcon() {
 void BuildItemIcons(std::vector<Sheet>& out) {
     Sheet s("icons_items");
     for (const NamedWeapon& w : WeaponCatalogue()) s.Add(w.name, WeaponIcon(w.look));
-    const char* armour[] = {"armour_leather", "armour_chainmail", "armour_plate", "robe_apprentice", "robe_archmage", "robe_warlock"};
+    const char* armour[] = {"armour_leather",  "armour_chainmail", "armour_plate",
+                            "robe_apprentice", "robe_archmage",    "robe_warlock"};
     for (int k = 0; k < 6; ++k) s.Add(armour[k], ArmourIcon(k));
     s.Add("ring_ruby", RingIcon(pal::Gold, pal::Ruby));
     s.Add("ring_sapphire", RingIcon(pal::Silver, pal::Sapphire));
@@ -396,11 +450,13 @@ void BuildItemIcons(std::vector<Sheet>& out) {
     s.Add("potion_regen_health", PotionIcon(MakeRamp(Hex(0xe05878)), 1, 1));
     s.Add("potion_regen_mana", PotionIcon(MakeRamp(Hex(0x58a0e8)), 1, 1));
     s.Add("potion_regen_stamina", PotionIcon(MakeRamp(Hex(0x98d048)), 1, 1));
-    const char* dissolvers[] = {"antidote", "burn_salve", "warming_draught", "bandage", "clarity_vial", "holy_water"};
+    const char* dissolvers[] = {"antidote", "burn_salve",   "warming_draught",
+                                "bandage",  "clarity_vial", "holy_water"};
     for (int k = 0; k < 6; ++k) s.Add(dissolvers[k], DissolverIcon(k));
     s.Add("teleport_stone", TeleportStone());
-    const char* treasures[] = {"goblet", "crown", "gem_ruby", "gem_sapphire", "gem_emerald", "pearl_necklace",
-                               "golden_idol", "gold_bar", "sceptre", "ancient_coin", "silver_mirror"};
+    const char* treasures[] = {"goblet",      "crown",          "gem_ruby",     "gem_sapphire",
+                               "gem_emerald", "pearl_necklace", "golden_idol",  "gold_bar",
+                               "sceptre",     "ancient_coin",   "silver_mirror"};
     for (int k = 0; k < 11; ++k) s.Add(treasures[k], Treasure(k));
     s.Add("contract_regular", ContractIcon(false));
     s.Add("contract_major", ContractIcon(true));

@@ -15,7 +15,9 @@ LayerStyle Style(Shade s = Shade::Round, int tone = 0) {
     return st;
 }
 
-void Shadow(Figure& f, V2 c, float rx, float ry = 2.5f) { f.Flat(Ellipse(c, rx, ry), Rgba{20, 12, 30, 90}); }
+void Shadow(Figure& f, V2 c, float rx, float ry = 2.5f) {
+    f.Flat(Ellipse(c, rx, ry), Rgba{20, 12, 30, 90});
+}
 
 Canvas Jar(int kind, bool broken) {
     Figure f(24, 28);
@@ -23,7 +25,8 @@ Canvas Jar(int kind, bool broken) {
     if (broken) {
         f.Add(Ellipse({12, 23}, 8, 3), clay, Style(Shade::Flat, -1));  // the broken base
         f.Add(Poly({{5, 22}, {9, 15}, {11, 22}}) | Poly({{13, 22}, {16, 17}, {19, 23}}), clay, Style());
-        f.Add(Poly({{2, 25}, {5, 24}, {4, 27}}) | Poly({{19, 26}, {22, 25}, {21, 27}}), clay, Style(Shade::Flat));
+        f.Add(Poly({{2, 25}, {5, 24}, {4, 27}}) | Poly({{19, 26}, {22, 25}, {21, 27}}), clay,
+              Style(Shade::Flat));
         return f.Render();
     }
     Shadow(f, {12, 25}, 8);
@@ -45,14 +48,16 @@ Canvas ExplosiveBox(bool blink) {
     f.Add(Rect(2, 4, 24, 6), pal::Wood, Style(Shade::Flat, 1));
     f.Add(Rect(2, 10, 24, 16), pal::Wood, Style(Shade::Flat));
     f.Add(Rect(2, 13, 24, 3), pal::Iron, Style(Shade::Metal));
-    f.Add(Poly({{14, 15}, {19, 23}, {9, 23}}), blink ? MakeRamp(Hex(0xffe060)) : pal::ClothOchre, Style(Shade::Flat));
+    f.Add(Poly({{14, 15}, {19, 23}, {9, 23}}), blink ? MakeRamp(Hex(0xffe060)) : pal::ClothOchre,
+          Style(Shade::Flat));
     f.Dot(14, 18, pal::Outline), f.Dot(14, 19, pal::Outline), f.Dot(14, 21, pal::Outline);
     f.Add(Capsule({20, 5}, {23, 0.5f}, 0.7f), pal::ClothCream, Style(Shade::Flat));  // fuse
     Canvas c = f.Render();
     if (blink) {
         for (int y = 0; y < c.H(); ++y)
             for (int x = 0; x < c.W(); ++x)
-                if (c.At(x, y).a == 255 && !(c.At(x, y) == pal::Outline)) c.Set(x, y, Mix(c.At(x, y), Hex(0xfff0e0), 0.55f));
+                if (c.At(x, y).a == 255 && !(c.At(x, y) == pal::Outline))
+                    c.Set(x, y, Mix(c.At(x, y), Hex(0xfff0e0), 0.55f));
         DrawTwinkle(c, 23, 1, 2, pal::Fire[4]);
     } else {
         c.Set(23, 0, pal::Fire[3]);
@@ -67,7 +72,9 @@ Canvas FloorTrap(bool active) {
         for (int i = 0; i < 3; ++i) {
             float x = 8.0f + i * 8, y = 11.0f + j * 7;
             f.Flat(Circle({x, y}, 1.5f), pal::Outline);
-            if (active) f.Add(Poly({{x - 2.2f, y + 1}, {x, y - 8}, {x + 2.2f, y + 1}}), pal::Silver, Style(Shade::Metal, 1));
+            if (active)
+                f.Add(Poly({{x - 2.2f, y + 1}, {x, y - 8}, {x + 2.2f, y + 1}}), pal::Silver,
+                      Style(Shade::Metal, 1));
         }
     Canvas c = f.Render();
     if (active)
@@ -106,7 +113,8 @@ Canvas Fountain(bool full, int frame) {
     Figure f(40, 44);
     Shadow(f, {20, 40}, 17, 3);
     f.Add(Ellipse({20, 33}, 17, 7), pal::StoneCold, Style(Shade::Flat));
-    f.Add(Ellipse({20, 31}, 14, 5), full ? pal::Ruby : pal::StoneColdDark, Style(full ? Shade::Soft : Shade::Flat, full ? 0 : -1));
+    f.Add(Ellipse({20, 31}, 14, 5), full ? pal::Ruby : pal::StoneColdDark,
+          Style(full ? Shade::Soft : Shade::Flat, full ? 0 : -1));
     f.Add(RoundRect(16, 8, 8, 22, 2), pal::StoneCold, Style());
     f.Add(Ellipse({20, 9}, 7, 3), pal::StoneCold, Style(Shade::Flat, 1));
     if (full) f.Add(Ellipse({20, 9}, 5, 1.8f), pal::Ruby, Style(Shade::Soft, 1));
@@ -150,7 +158,8 @@ Canvas MagicStone(int frame, bool used) {
     f.Add(Poly({{8, 36}, {6, 18}, {11, 5}, {19, 3}, {25, 14}, {25, 36}}), pal::StoneColdDark, Style());
     c.Draw(f.Render(), 0, 0);
     Rgba rune = used ? pal::StoneCold[1] : (frame % 2 ? pal::Arcane[4] : pal::Arcane[3]);
-    const int pts[][4] = {{13, 12, 18, 12}, {15, 12, 15, 22}, {12, 17, 18, 17}, {13, 26, 17, 30}, {17, 26, 13, 30}};
+    const int pts[][4] = {
+        {13, 12, 18, 12}, {15, 12, 15, 22}, {12, 17, 18, 17}, {13, 26, 17, 30}, {17, 26, 13, 30}};
     for (auto& p : pts) c.Line(p[0], p[1], p[2], p[3], rune);
     if (!used) {
         DrawGlow(c, {16, 20}, 10 + (frame % 2) * 2, pal::Arcane[3], 0.45f);
@@ -170,7 +179,9 @@ Canvas Portal(bool open, int frame) {
                 if (d > 1) continue;
                 float a = std::atan2(dy, dx) + d * 5 - frame * 0.9f;
                 float band = 0.5f + 0.5f * std::sin(a * 3);
-                Rgba col = d < 0.3f ? pal::Death[4] : (band > 0.6f ? pal::Death[3] : (band > 0.3f ? pal::Death[2] : pal::Death[1]));
+                Rgba col =
+                    d < 0.3f ? pal::Death[4]
+                             : (band > 0.6f ? pal::Death[3] : (band > 0.3f ? pal::Death[2] : pal::Death[1]));
                 c.Set(x, y, col);
             }
         DrawGlow(c, {32, 42}, 30, pal::Death[3], 0.35f);
@@ -178,7 +189,8 @@ Canvas Portal(bool open, int frame) {
         for (int y = 14; y < 68; ++y)
             for (int x = 15; x < 50; ++x) {
                 float dx = (x - 32) / 17.0f, dy = (y - 40) / 26.0f;
-                if (dx * dx + dy * dy <= 1) c.Set(x, y, Mix(pal::ClothBlack[1], pal::Death[0], Hash2(x / 3, y / 3, 4) * 0.5f));
+                if (dx * dx + dy * dy <= 1)
+                    c.Set(x, y, Mix(pal::ClothBlack[1], pal::Death[0], Hash2(x / 3, y / 3, 4) * 0.5f));
             }
     }
     Figure f(64, 72);
@@ -231,13 +243,18 @@ void BuildDungeonObjects(std::vector<Sheet>& out) {
     s.Add("trap_sleep", FloorTrap(false));
     s.Add("trap_active", FloorTrap(true));
     s.Add("chest_shut", Chest(0, false), 0.5f, 0.1f);
-    s.AddAnim("chest_open", {Chest(0, false), Chest(0.35f, false), Chest(0.7f, true), Chest(1, true)}, 0.5f, 0.1f, 8, false);
+    s.AddAnim("chest_open", {Chest(0, false), Chest(0.35f, false), Chest(0.7f, true), Chest(1, true)}, 0.5f,
+              0.1f, 8, false);
     s.Add("chest_empty", Chest(1, false), 0.5f, 0.1f);
-    s.AddAnim("fountain", {Fountain(true, 0), Fountain(true, 1), Fountain(true, 2), Fountain(true, 3)}, 0.5f, 0.08f, 6, true);
+    s.AddAnim("fountain", {Fountain(true, 0), Fountain(true, 1), Fountain(true, 2), Fountain(true, 3)}, 0.5f,
+              0.08f, 6, true);
     s.Add("fountain_empty", Fountain(false, 0), 0.5f, 0.08f);
-    s.AddAnim("rest_spot", {RestSpot(0, false), RestSpot(1, false), RestSpot(2, false), RestSpot(3, false)}, 0.5f, 0.2f, 8, true);
+    s.AddAnim("rest_spot", {RestSpot(0, false), RestSpot(1, false), RestSpot(2, false), RestSpot(3, false)},
+              0.5f, 0.2f, 8, true);
     s.Add("rest_spot_used", RestSpot(0, true), 0.5f, 0.2f);
-    s.AddAnim("magic_stone", {MagicStone(0, false), MagicStone(1, false), MagicStone(2, false), MagicStone(3, false)}, 0.5f, 0.1f, 5, true);
+    s.AddAnim("magic_stone",
+              {MagicStone(0, false), MagicStone(1, false), MagicStone(2, false), MagicStone(3, false)}, 0.5f,
+              0.1f, 5, true);
     s.Add("magic_stone_used", MagicStone(0, true), 0.5f, 0.1f);
     s.Add("portal_closed", Portal(false, 0), 0.5f, 0.03f);
     std::vector<Canvas> portal;

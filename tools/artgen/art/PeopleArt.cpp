@@ -53,7 +53,8 @@ void BuildPeople(std::vector<Sheet>& out) {
         Person p{"keeper", {}, {}, {}, {}};
         p.build.belly = 2.0f, p.build.chestHalf = 5.0f, p.build.waistHalf = 4.6f;
         p.look.skin = pal::SkinFair, p.look.hairStyle = HairStyle::Bald, p.look.beard = BeardStyle::Moustache;
-        p.look.hair = pal::HairChestnut, p.look.shirt = p.look.sleeve = pal::ClothCream, p.look.pants = pal::ClothBrown;
+        p.look.hair = pal::HairChestnut, p.look.shirt = p.look.sleeve = pal::ClothCream,
+        p.look.pants = pal::ClothBrown;
         p.look.apron = true, p.look.apronR = MakeRamp(Hex(0xe8e0d0)), p.look.bigNose = true;
         people.push_back(p);
     }
@@ -64,7 +65,8 @@ void BuildPeople(std::vector<Sheet>& out) {
         p.look.beard = BeardStyle::Full, p.look.bareArms = true, p.look.shirt = pal::ClothGrey;
         p.look.apron = true, p.look.apronR = pal::Leather, p.look.pants = pal::ClothBlack;
         WeaponLook hammer;
-        hammer.kind = WeaponKind::Hammer, hammer.length = 9, hammer.blade = pal::Iron, hammer.grip = pal::WoodDark;
+        hammer.kind = WeaponKind::Hammer, hammer.length = 9, hammer.blade = pal::Iron,
+        hammer.grip = pal::WoodDark;
         p.item = hammer;
         people.push_back(p);
     }
@@ -87,7 +89,8 @@ void BuildPeople(std::vector<Sheet>& out) {
         b.legLen = 5.5f, b.torsoLen = 7.5f, b.chestHalf = 5.2f, b.waistHalf = 4.8f, b.belly = 1.0f;
         b.upperArm = 3.4f, b.foreArm = 3.0f, b.armR = 1.6f, b.legR = 1.8f, b.hipHalf = 1.9f;
         p.look.skin = pal::SkinFair, p.look.hair = pal::HairRed, p.look.beard = BeardStyle::Long;
-        p.look.hairStyle = HairStyle::Short, p.look.shirt = p.look.sleeve = pal::ClothOchre, p.look.pants = pal::ClothBrown;
+        p.look.hairStyle = HairStyle::Short, p.look.shirt = p.look.sleeve = pal::ClothOchre,
+        p.look.pants = pal::ClothBrown;
         p.look.backpack = true, p.look.bigNose = true;
         Gear g;
         g.helm = HelmStyle::Horned, g.main = pal::Iron, g.trim = pal::Bronze;
@@ -105,7 +108,8 @@ void BuildPeople(std::vector<Sheet>& out) {
     }
     {
         Person p{"patron_ranger", {}, {}, {}, {}};
-        p.look.skin = pal::SkinBrown, p.look.hood = true, p.look.hoodR = pal::ClothTeal, p.look.shirt = p.look.sleeve = pal::ClothBrown;
+        p.look.skin = pal::SkinBrown, p.look.hood = true, p.look.hoodR = pal::ClothTeal,
+        p.look.shirt = p.look.sleeve = pal::ClothBrown;
         p.look.pants = pal::ClothGrey, p.look.cape_ = true, p.look.cape = pal::ClothTeal;
         people.push_back(p);
     }
@@ -133,7 +137,8 @@ void BuildPeople(std::vector<Sheet>& out) {
         auto render = [&](std::vector<Pose> ps) {
             std::vector<Canvas> v;
             for (Pose& q : ps) {
-                if (p.item && !q.nearItem) q.nearItem = p.item, q.nearItemAngle = p.item->kind == WeaponKind::Hammer ? 10.0f : 60.0f;
+                if (p.item && !q.nearItem)
+                    q.nearItem = p.item, q.nearItemAngle = p.item->kind == WeaponKind::Hammer ? 10.0f : 60.0f;
                 Canvas c = RenderHumanoid(W, H, ground, p.build, p.look, q, p.gear ? &*p.gear : nullptr);
                 if (p.ghost) c.Fade(0.78f);
                 v.push_back(c);

@@ -12,7 +12,8 @@ const Sheet* FindSheet(const std::vector<Sheet>& all, const std::string& name) {
 
 }  // namespace
 
-Canvas RoomMock(const std::vector<Sheet>& all, const std::string& tiles, const std::vector<std::pair<std::string, V2>>& props) {
+Canvas RoomMock(const std::vector<Sheet>& all, const std::string& tiles,
+                const std::vector<std::pair<std::string, V2>>& props) {
     const Sheet* t = FindSheet(all, tiles);
     const int cols = 11, rows = 8;
     Canvas c(cols * 32, rows * 32);
@@ -27,7 +28,8 @@ Canvas RoomMock(const std::vector<Sheet>& all, const std::string& tiles, const s
         }
     for (int x = 0; x < cols; ++x) {
         put(x == 0 ? "wall_top_nw" : x == cols - 1 ? "wall_top_ne" : "wall_top_n", x * 32, 0);
-        if (x > 0 && x < cols - 1) put("wall_" + std::to_string(x % 5 == 2 ? 1 : x % 7 == 3 ? 2 : 0), x * 32, 32);
+        if (x > 0 && x < cols - 1)
+            put("wall_" + std::to_string(x % 5 == 2 ? 1 : x % 7 == 3 ? 2 : 0), x * 32, 32);
         put(x == 0 ? "wall_top_sw" : x == cols - 1 ? "wall_top_se" : "wall_top_s", x * 32, (rows - 1) * 32);
     }
     for (int y = 1; y < rows - 1; ++y) {
@@ -43,7 +45,8 @@ Canvas RoomMock(const std::vector<Sheet>& all, const std::string& tiles, const s
         size_t slash = ref.find('/');
         const Sheet* s = FindSheet(all, ref.substr(0, slash));
         if (!s) continue;
-        if (const Canvas* img = s->Find(ref.substr(slash + 1))) c.Draw(*img, int(at.x - img->W() / 2), int(at.y - img->H()));
+        if (const Canvas* img = s->Find(ref.substr(slash + 1)))
+            c.Draw(*img, int(at.x - img->W() / 2), int(at.y - img->H()));
     }
     return c;
 }

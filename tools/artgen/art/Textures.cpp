@@ -43,7 +43,8 @@ Cells Flagstones(int w, int h, int across, uint32_t seed) {
     float cellY = float(h) / down;
     for (int j = 0; j < down; ++j)
         for (int i = 0; i < across; ++i)
-            pts.push_back({(i + 0.5f + r.Range(-0.3f, 0.3f) + (j % 2) * 0.35f) * cell, (j + 0.5f + r.Range(-0.25f, 0.25f)) * cellY});
+            pts.push_back({(i + 0.5f + r.Range(-0.3f, 0.3f) + (j % 2) * 0.35f) * cell,
+                           (j + 0.5f + r.Range(-0.25f, 0.25f)) * cellY});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float best = 1e9f;
@@ -81,7 +82,8 @@ Cells Planks(int w, int h, int rowH, uint32_t seed, bool vertical, unsigned join
     return c;
 }
 
-void PaintCells(Canvas& img, int x0, int y0, const Cells& c, const Ramp& r, uint32_t seed, const MasonryStyle& st) {
+void PaintCells(Canvas& img, int x0, int y0, const Cells& c, const Ramp& r, uint32_t seed,
+                const MasonryStyle& st) {
     Rgba mortar = st.mortar.a ? st.mortar : Mix(r[0], r[1], 0.25f);
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
@@ -107,14 +109,17 @@ void PaintCells(Canvas& img, int x0, int y0, const Cells& c, const Ramp& r, uint
                     }
                 }
                 if (st.grain) {
-                    float g = st.verticalGrain ? Hash2(x / 1, y / 5 + id * 13, seed + 3) : Hash2(x / 5 + id * 13, y, seed + 3);
+                    float g = st.verticalGrain ? Hash2(x / 1, y / 5 + id * 13, seed + 3)
+                                               : Hash2(x / 5 + id * 13, y, seed + 3);
                     if (g < 0.18f && t == 2) t = 1;
                     if (g > 0.93f && t == 2) t = 3;
                 }
                 col = r[t];
                 if (Hash2(x, y, seed + 11) < st.speckle && t == 2) col = Mix(r[2], r[1], 0.6f);
-                if (cellTone > 0) col = Mix(col, r[4], cellTone);
-                else col = Mix(col, r[0], -cellTone);
+                if (cellTone > 0)
+                    col = Mix(col, r[4], cellTone);
+                else
+                    col = Mix(col, r[0], -cellTone);
             }
             img.Set(x0 + x, y0 + y, col);
         }
@@ -129,8 +134,10 @@ void Cracks(Canvas& img, int x, int y, int w, int h, uint32_t seed, int count, R
         for (int i = 0; i < len; ++i) {
             img.Set(cx, cy, dark);
             if (img.In(cx + 1, cy + 1)) img.Set(cx + 1, cy + 1, Mix(img.At(cx + 1, cy + 1), light, 0.4f));
-            if (r.Chance(0.6f)) cx += dx;
-            else cy += 1;
+            if (r.Chance(0.6f))
+                cx += dx;
+            else
+                cy += 1;
             if (r.Chance(0.2f)) dx = -dx;
             if (cx < x || cx >= x + w || cy >= y + h) break;
         }
@@ -162,8 +169,10 @@ void LavaVeins(Canvas& img, int x, int y, int w, int h, uint32_t seed, int count
             img.Set(cx, cy + 1, pal::Lava[1]);
             img.Glow(cx, cy - 1, WithAlpha(pal::Lava[1], 90));
             img.Glow(cx + 1, cy, WithAlpha(pal::Lava[1], 60));
-            if (r.Chance(0.55f)) cx += dx;
-            else cy += 1;
+            if (r.Chance(0.55f))
+                cx += dx;
+            else
+                cy += 1;
             if (r.Chance(0.25f)) dx = -dx;
             if (cx < x || cx >= x + w || cy >= y + h) break;
         }

@@ -27,11 +27,12 @@ struct MasonryStyle {
     bool softBevel = false;    // only a lit top row and a dark bottom row (floors: calmer than walls)
     bool grain = false;        // wood grain streaks along the cells
     bool verticalGrain = false;
-    Rgba mortar{};             // line colour between cells (defaults to the ramp's darkest)
+    Rgba mortar{};  // line colour between cells (defaults to the ramp's darkest)
 };
 
 /// Paints the cells of `c` into `img` at (x, y); pixels where `mask` is false are left alone.
-void PaintCells(Canvas& img, int x, int y, const Cells& c, const Ramp& r, uint32_t seed, const MasonryStyle& st);
+void PaintCells(Canvas& img, int x, int y, const Cells& c, const Ramp& r, uint32_t seed,
+                const MasonryStyle& st);
 
 /// Adds a few dark hairline cracks inside the rectangle.
 void Cracks(Canvas& img, int x, int y, int w, int h, uint32_t seed, int count, Rgba dark, Rgba light);

@@ -27,7 +27,8 @@ Canvas Floor(const Theme& th, int variant) {
         case Kind::Tavern: {
             st.grain = true, st.speckle = 0.03f, st.toneJitter = 0.07f, st.bevel = false;
             const unsigned joints[4] = {0x5, 0xA, 0x1, 0x4};  // boards run across several tiles
-            PaintCells(c, 0, 0, Planks(T, T, 8, th.seed + variant * 5, false, joints[variant]), th.floor, th.seed, st);
+            PaintCells(c, 0, 0, Planks(T, T, 8, th.seed + variant * 5, false, joints[variant]), th.floor,
+                       th.seed, st);
             Rng r(th.seed + variant);
             if (variant == 1) {  // knot
                 int kx = r.Int(6, 24), ky = 8 * r.Int(0, 3) + 3;
@@ -55,14 +56,18 @@ Canvas Floor(const Theme& th, int variant) {
             Rng r(th.seed + 100 + variant);
             if (variant == 1) Cracks(c, 0, 0, T, T, th.seed + 5, 3, th.floor[0], th.floor[3]);
             if (variant == 2) {
-                if (th.kind == Kind::Moss) MossPatches(c, 0, 0, T, T, th.seed + 9, 0.32f, pal::Moss);
-                else if (th.kind == Kind::Ember) LavaVeins(c, 0, 0, T, T, th.seed + 9, 2);
-                else Cracks(c, 0, 0, T, T, th.seed + 8, 5, th.floor[0], th.floor[3]);
+                if (th.kind == Kind::Moss)
+                    MossPatches(c, 0, 0, T, T, th.seed + 9, 0.32f, pal::Moss);
+                else if (th.kind == Kind::Ember)
+                    LavaVeins(c, 0, 0, T, T, th.seed + 9, 2);
+                else
+                    Cracks(c, 0, 0, T, T, th.seed + 8, 5, th.floor[0], th.floor[3]);
             }
             if (variant == 3) {  // loose pebbles
                 for (int k = 0; k < 6; ++k) {
                     int x = r.Int(2, 29), y = r.Int(2, 29);
-                    c.Set(x, y, th.floor[3]), c.Set(x + 1, y, th.floor[2]), c.Set(x, y + 1, th.floor[1]), c.Set(x + 1, y + 1, th.floor[0]);
+                    c.Set(x, y, th.floor[3]), c.Set(x + 1, y, th.floor[2]), c.Set(x, y + 1, th.floor[1]),
+                        c.Set(x + 1, y + 1, th.floor[0]);
                 }
                 if (th.kind == Kind::Ember) LavaVeins(c, 0, 0, T, T, th.seed + 19, 1);
             }
@@ -87,21 +92,27 @@ Canvas Decal(const Theme& th, int variant) {
                 return f.Render(false);
             }
             if (variant == 1) {  // spilled ale
-                f.Flat(Ellipse({16, 18}, 8, 4) | Ellipse({21, 15}, 4, 2.5f), WithAlpha(pal::ClothOchre[1], 150));
+                f.Flat(Ellipse({16, 18}, 8, 4) | Ellipse({21, 15}, 4, 2.5f),
+                       WithAlpha(pal::ClothOchre[1], 150));
                 f.Dot(13, 16, WithAlpha(pal::ClothOchre[4], 200));
                 return f.Render(false);
             }
-            f.Add(Ellipse({16, 22}, 4, 2) | Ellipse({20, 20}, 3, 1.5f), pal::WoodDark, st);  // crumbs and a dropped spoon
+            f.Add(Ellipse({16, 22}, 4, 2) | Ellipse({20, 20}, 3, 1.5f), pal::WoodDark,
+                  st);  // crumbs and a dropped spoon
             f.Add(Capsule({9, 12}, {17, 10}, 0.8f), pal::Silver, st);
             f.Add(Ellipse({8, 12.5f}, 1.8f, 1.3f), pal::Silver, st);
             break;
         case Kind::Cold:
             if (variant == 0) {  // bones
-                f.Add(Capsule({8, 20}, {20, 16}, 1.1f) | Circle({8, 20}, 1.8f) | Circle({20, 16}, 1.8f), pal::Bone, st);
+                f.Add(Capsule({8, 20}, {20, 16}, 1.1f) | Circle({8, 20}, 1.8f) | Circle({20, 16}, 1.8f),
+                      pal::Bone, st);
                 f.Add(Circle({24, 22}, 3.2f), pal::Bone, st);
                 f.Dot(23, 22, pal::Outline), f.Dot(25, 22, pal::Outline);
             } else if (variant == 1) {  // rubble
-                for (int k = 0; k < 5; ++k) f.Add(Ellipse({r.Range(8, 24), r.Range(10, 24)}, r.Range(1.5f, 3), r.Range(1.2f, 2.2f), r.Range(0, 90)), th.wall, st);
+                for (int k = 0; k < 5; ++k)
+                    f.Add(Ellipse({r.Range(8, 24), r.Range(10, 24)}, r.Range(1.5f, 3), r.Range(1.2f, 2.2f),
+                                  r.Range(0, 90)),
+                          th.wall, st);
             } else {  // dried blood
                 f.Flat(Ellipse({15, 17}, 7, 3.5f) | Ellipse({21, 20}, 3, 2), WithAlpha(pal::Blood[0], 170));
                 f.Flat(Circle({9, 14}, 1.2f), WithAlpha(pal::Blood[0], 170));
@@ -181,7 +192,8 @@ Canvas WallFace(const Theme& th, int variant) {
             }
             if (variant == 2) {  // a hanging shield as decoration
                 Figure f(T, T);
-                f.Add(Poly({{10, 5}, {22, 5}, {22, 11}, {16, 17}, {10, 11}}), pal::ClothRed, LayerStyle{Shade::Round});
+                f.Add(Poly({{10, 5}, {22, 5}, {22, 11}, {16, 17}, {10, 11}}), pal::ClothRed,
+                      LayerStyle{Shade::Round});
                 f.Add(Capsule({16, 6}, {16, 15}, 0.8f), pal::Gold, LayerStyle{Shade::Metal});
                 f.Add(Capsule({11, 9}, {21, 9}, 0.8f), pal::Gold, LayerStyle{Shade::Metal});
                 c.Draw(f.Render(), 0, 0);
@@ -194,7 +206,8 @@ Canvas WallFace(const Theme& th, int variant) {
             if (variant == 1) Cracks(c, 0, 0, T, T, th.seed + 2, 3, th.wall[0], th.wall[3]);
             if (variant == 2) {  // a torn banner
                 Figure f(T, T);
-                f.Add(Poly({{9, 2}, {23, 2}, {23, 22}, {19, 19}, {16, 23}, {13, 19}, {9, 22}}), pal::ClothBlue, LayerStyle{Shade::Soft});
+                f.Add(Poly({{9, 2}, {23, 2}, {23, 22}, {19, 19}, {16, 23}, {13, 19}, {9, 22}}),
+                      pal::ClothBlue, LayerStyle{Shade::Soft});
                 f.Add(Capsule({8, 2}, {24, 2}, 1.0f), pal::Wood, LayerStyle{Shade::Round});
                 f.Add(Circle({16, 10}, 2.6f), pal::Silver, LayerStyle{Shade::Metal});
                 c.Draw(f.Render(), 0, 0);
@@ -209,7 +222,8 @@ Canvas WallFace(const Theme& th, int variant) {
             if (variant == 2)  // hanging roots
                 for (int k = 0; k < 4; ++k) {
                     int x = 5 + k * 7, len = 8 + (k * 5) % 9;
-                    for (int y = 0; y < len; ++y) c.Set(x + (y / 5) % 2, y, y % 3 ? pal::WoodDark[2] : pal::WoodDark[1]);
+                    for (int y = 0; y < len; ++y)
+                        c.Set(x + (y / 5) % 2, y, y % 3 ? pal::WoodDark[2] : pal::WoodDark[1]);
                 }
             for (int k = 0; k < 3; ++k) {  // drips of water
                 int x = 4 + (int(th.seed) + k * 11) % 24;
@@ -242,7 +256,9 @@ Canvas WallTop(const Theme& th, bool n, bool s, bool e, bool w, int innerCorner 
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             float v = Hash2(x / 3, y / 3, th.seed + 40) * 0.6f + Hash2(x, y, th.seed + 41) * 0.4f;
-            c.Set(x, y, v > 0.86f ? Mix(th.top[1], th.top[2], 0.5f) : (v < 0.12f ? Mix(th.top[1], th.top[0], 0.5f) : th.top[1]));
+            c.Set(x, y,
+                  v > 0.86f ? Mix(th.top[1], th.top[2], 0.5f)
+                            : (v < 0.12f ? Mix(th.top[1], th.top[0], 0.5f) : th.top[1]));
         }
     if (th.kind == Kind::Tavern) {  // beams seen from above
         for (int y = 0; y < T; y += 8) c.HLine(0, T - 1, y, th.top[0]);
@@ -327,7 +343,8 @@ Canvas DoorLeafFront(const Theme& th, bool open) {
     }
     if (th.kind == Kind::Moss) {  // rusty portcullis
         for (int x = 2; x < 32; x += 6) f.Add(Rect(float(x), 0, 3, 40), th.metal, LayerStyle{Shade::Metal});
-        for (int y = 6; y < 40; y += 10) f.Add(Rect(0, float(y), 32, 2.5f), th.metal, LayerStyle{Shade::Metal, -1});
+        for (int y = 6; y < 40; y += 10)
+            f.Add(Rect(0, float(y), 32, 2.5f), th.metal, LayerStyle{Shade::Metal, -1});
         return f.Render();
     }
     f.Add(Rect(0, 0, 32, 40), th.door, st);
@@ -342,7 +359,8 @@ Canvas DoorLeafFront(const Theme& th, bool open) {
     g.Add(Rect(0, 7, 32, 3) | Rect(0, 30, 32, 3), th.metal, metal);
     g.Add(Circle({25, 21}, 2.2f) - Circle({25, 21}, 1.0f), th.metal, metal);
     for (int x = 3; x < 32; x += 7) g.Dot(x, 8, th.metal[4]), g.Dot(x, 31, th.metal[4]);
-    if (th.kind == Kind::Ember) g.Add(Circle({16, 20}, 4) - Circle({16, 20}, 2.6f), pal::Lava, LayerStyle{Shade::None});
+    if (th.kind == Kind::Ember)
+        g.Add(Circle({16, 20}, 4) - Circle({16, 20}, 2.6f), pal::Lava, LayerStyle{Shade::None});
     planks.Draw(g.Render(false), 0, 0);
     planks.Outline(pal::Outline);
     (void)leaf;
@@ -358,10 +376,14 @@ Canvas DoorLeafTop(const Theme& th, bool open) {
     Figure f(open ? 24 : 12, open ? 12 : 32);
     LayerStyle st;
     st.shade = Shade::Round;
-    if (open) f.Add(RoundRect(1, 3, 22, 6, 1.5f), th.door, st);
-    else f.Add(RoundRect(3, 1, 6, 30, 1.5f), th.door, st);
-    if (!open) f.Add(Rect(2, 6, 8, 2) | Rect(2, 24, 8, 2), th.metal, LayerStyle{Shade::Metal});
-    else f.Add(Rect(5, 2, 2, 8) | Rect(17, 2, 2, 8), th.metal, LayerStyle{Shade::Metal});
+    if (open)
+        f.Add(RoundRect(1, 3, 22, 6, 1.5f), th.door, st);
+    else
+        f.Add(RoundRect(3, 1, 6, 30, 1.5f), th.door, st);
+    if (!open)
+        f.Add(Rect(2, 6, 8, 2) | Rect(2, 24, 8, 2), th.metal, LayerStyle{Shade::Metal});
+    else
+        f.Add(Rect(5, 2, 2, 8) | Rect(17, 2, 2, 8), th.metal, LayerStyle{Shade::Metal});
     return f.Render();
 }
 
@@ -397,10 +419,14 @@ Sheet MakeTheme(const Theme& th) {
 
 void BuildTiles(std::vector<Sheet>& out) {
     std::vector<Theme> themes = {
-        {"tiles_tavern", Kind::Tavern, MakeRamp(Hex(0x85542f)), pal::Plaster, pal::WoodDark, pal::WoodDark, pal::Wood, pal::Iron, 11},
-        {"tiles_db1", Kind::Cold, MakeRamp(Hex(0x586078)), pal::StoneCold, pal::StoneColdDark, pal::StoneColdDark, pal::WoodDark, pal::Iron, 23},
-        {"tiles_db2", Kind::Moss, MakeRamp(Hex(0x4c5e54)), pal::MossStone, pal::MossStoneDark, pal::MossStoneDark, pal::WoodDark, MakeRamp(Hex(0x8a5a3a)), 37},
-        {"tiles_db3", Kind::Ember, MakeRamp(Hex(0x4a3a3e)), pal::Basalt, pal::BasaltDark, pal::BasaltDark, pal::BasaltDark, pal::Iron, 41},
+        {"tiles_tavern", Kind::Tavern, MakeRamp(Hex(0x85542f)), pal::Plaster, pal::WoodDark, pal::WoodDark,
+         pal::Wood, pal::Iron, 11},
+        {"tiles_db1", Kind::Cold, MakeRamp(Hex(0x586078)), pal::StoneCold, pal::StoneColdDark,
+         pal::StoneColdDark, pal::WoodDark, pal::Iron, 23},
+        {"tiles_db2", Kind::Moss, MakeRamp(Hex(0x4c5e54)), pal::MossStone, pal::MossStoneDark,
+         pal::MossStoneDark, pal::WoodDark, MakeRamp(Hex(0x8a5a3a)), 37},
+        {"tiles_db3", Kind::Ember, MakeRamp(Hex(0x4a3a3e)), pal::Basalt, pal::BasaltDark, pal::BasaltDark,
+         pal::BasaltDark, pal::Iron, 41},
     };
     for (const Theme& th : themes) out.push_back(MakeTheme(th));
 }

@@ -7,7 +7,8 @@ namespace {
 WeaponLook W(WeaponKind k, float len, Ramp blade, Ramp hilt, Ramp grip, int variant = 0, bool gem = false,
              Ramp accent = pal::Ruby) {
     WeaponLook w;
-    w.kind = k, w.length = len, w.blade = blade, w.hilt = hilt, w.grip = grip, w.variant = variant, w.gem = gem;
+    w.kind = k, w.length = len, w.blade = blade, w.hilt = hilt, w.grip = grip, w.variant = variant,
+    w.gem = gem;
     w.accent = accent;
     return w;
 }

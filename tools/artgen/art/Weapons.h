@@ -4,7 +4,21 @@
 namespace artgen {
 
 enum class WeaponKind {
-    Sword, Greatsword, Dagger, Axe, BigAxe, Club, Hammer, Spear, Bow, Crossbow, Staff, Shield, Mug, Tongs, Quill
+    Sword,
+    Greatsword,
+    Dagger,
+    Axe,
+    BigAxe,
+    Club,
+    Hammer,
+    Spear,
+    Bow,
+    Crossbow,
+    Staff,
+    Shield,
+    Mug,
+    Tongs,
+    Quill
 };
 
 /// What a weapon looks like; ramps are copied so a look can be built inline.

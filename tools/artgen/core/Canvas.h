@@ -8,7 +8,7 @@ namespace artgen {
 
 /// An RGBA image, row-major from the top-left. Out-of-range access is ignored or reads transparent.
 class Canvas {
-public:
+  public:
     Canvas() = default;
     Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h)) {}
 
@@ -48,7 +48,7 @@ public:
 
     const std::vector<Rgba>& Pixels() const { return px_; }
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     std::vector<Rgba> px_;
 };

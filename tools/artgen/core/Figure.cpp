@@ -60,9 +60,13 @@ std::vector<int> ShadeMask(const Mask& m, Shade shade) {
     return out;
 }
 
-void Figure::Add(const Shape& s, const Ramp& r, LayerStyle st) { Add(Rasterise(s, w_, h_), r, st); }
+void Figure::Add(const Shape& s, const Ramp& r, LayerStyle st) {
+    Add(Rasterise(s, w_, h_), r, st);
+}
 
-void Figure::Add(const Mask& m, const Ramp& r, LayerStyle st) { layers_.push_back({m, r, st, false, {}}); }
+void Figure::Add(const Mask& m, const Ramp& r, LayerStyle st) {
+    layers_.push_back({m, r, st, false, {}});
+}
 
 void Figure::Flat(const Shape& s, Rgba c, int group) {
     LayerStyle st;
@@ -80,7 +84,8 @@ void Figure::Dot(int x, int y, Rgba c, int group) {
 
 void Figure::Line(V2 a, V2 b, Rgba c, int group) {
     Mask m(w_, h_);
-    int x0 = int(std::floor(a.x)), y0 = int(std::floor(a.y)), x1 = int(std::floor(b.x)), y1 = int(std::floor(b.y));
+    int x0 = int(std::floor(a.x)), y0 = int(std::floor(a.y)), x1 = int(std::floor(b.x)),
+        y1 = int(std::floor(b.y));
     int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
@@ -116,8 +121,10 @@ Canvas Figure::Render(bool outline, std::vector<int>* groups) const {
                     col = L.ramp[std::clamp(t, 0, 4)];
                     col.a = L.style.alpha;
                 }
-                if (col.a == 255) c.Set(x, y, col);
-                else c.Blend(x, y, col);
+                if (col.a == 255)
+                    c.Set(x, y, col);
+                else
+                    c.Blend(x, y, col);
                 grp[size_t(y) * w_ + x] = L.style.group;
             }
     }

@@ -18,15 +18,15 @@ enum class Shade {
 
 struct LayerStyle {
     Shade shade = Shade::Round;
-    int tone = 0;       // shifts every tone darker (negative) or lighter (positive)
-    bool edge = true;   // draws a dark line where the layer meets what lies under it
-    int group = 0;      // free tag, reported per pixel after rendering
+    int tone = 0;      // shifts every tone darker (negative) or lighter (positive)
+    bool edge = true;  // draws a dark line where the layer meets what lies under it
+    int group = 0;     // free tag, reported per pixel after rendering
     uint8_t alpha = 255;
 };
 
 /// Paints shapes in order, each shaded from its own silhouette, then outlines the whole.
 class Figure {
-public:
+  public:
     Figure(int w, int h) : w_(w), h_(h) {}
     int W() const { return w_; }
     int H() const { return h_; }
@@ -42,7 +42,7 @@ public:
     /// the group of the top-most layer per pixel (-1 for outline pixels, -2 for empty).
     Canvas Render(bool outline = true, std::vector<int>* groups = nullptr) const;
 
-private:
+  private:
     struct Layer {
         Mask mask;
         Ramp ramp;

@@ -5,7 +5,7 @@ namespace artgen {
 
 /// Small fixed-seed generator (splitmix64) so every run draws the same textures and noise.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E5ull) {}
     uint64_t Next() {
         uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
@@ -21,7 +21,7 @@ public:
     int Int(int a, int b) { return a + int(Next() % uint64_t(b - a + 1)); }
     bool Chance(float p) { return Unit() < p; }
 
-private:
+  private:
     uint64_t s_;
 };
 

@@ -51,7 +51,8 @@ Shape Poly(std::vector<V2> pts) {
                 bool in = false;
                 for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
                     V2 a = pts[i], b = pts[j];
-                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                        in = !in;
                 }
                 return in;
             }};
@@ -100,7 +101,8 @@ Shape operator&(const Shape& a, const Shape& b) {
 }
 
 Shape Moved(const Shape& s, V2 d) {
-    return {{s.box.x0 + d.x, s.box.y0 + d.y, s.box.x1 + d.x, s.box.y1 + d.y}, [s, d](V2 p) { return s.in(p - d); }};
+    return {{s.box.x0 + d.x, s.box.y0 + d.y, s.box.x1 + d.x, s.box.y1 + d.y},
+            [s, d](V2 p) { return s.in(p - d); }};
 }
 
 Shape Rotated(const Shape& s, V2 pivot, float deg) {
@@ -118,7 +120,9 @@ Shape Scaled(const Shape& s, V2 pivot, float sx, float sy) {
     V2 a{pivot.x + (s.box.x0 - pivot.x) * sx, pivot.y + (s.box.y0 - pivot.y) * sy};
     V2 b{pivot.x + (s.box.x1 - pivot.x) * sx, pivot.y + (s.box.y1 - pivot.y) * sy};
     Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    return {box, [=](V2 p) { return s.in({pivot.x + (p.x - pivot.x) / sx, pivot.y + (p.y - pivot.y) / sy}); }};
+    return {box, [=](V2 p) {
+                return s.in({pivot.x + (p.x - pivot.x) / sx, pivot.y + (p.y - pivot.y) / sy});
+            }};
 }
 
 bool Mask::Empty() const {
@@ -128,7 +132,8 @@ bool Mask::Empty() const {
 Mask Rasterise(const Shape& s, int w, int h) {
     Mask m(w, h);
     int x0 = std::max(0, int(std::floor(s.box.x0)) - 1), y0 = std::max(0, int(std::floor(s.box.y0)) - 1);
-    int x1 = std::min(w - 1, int(std::ceil(s.box.x1)) + 1), y1 = std::min(h - 1, int(std::ceil(s.box.y1)) + 1);
+    int x1 = std::min(w - 1, int(std::ceil(s.box.x1)) + 1),
+        y1 = std::min(h - 1, int(std::ceil(s.box.y1)) + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (s.in({x + 0.5f, y + 0.5f})) m.Set(x, y);

@@ -18,7 +18,9 @@ inline V2 Polar(float len, float deg) {
     float a = deg * 3.14159265f / 180.0f;
     return {len * std::cos(a), len * std::sin(a)};
 }
-inline V2 Lerp(V2 a, V2 b, float t) { return a + (b - a) * t; }
+inline V2 Lerp(V2 a, V2 b, float t) {
+    return a + (b - a) * t;
+}
 V2 RotateAround(V2 p, V2 pivot, float deg);
 
 struct Box {
@@ -35,7 +37,9 @@ Shape Circle(V2 c, float r);
 Shape Ellipse(V2 c, float rx, float ry, float deg = 0);
 /// A segment with round ends whose radius goes from ra at a to rb at b.
 Shape Capsule(V2 a, V2 b, float ra, float rb);
-inline Shape Capsule(V2 a, V2 b, float r) { return Capsule(a, b, r, r); }
+inline Shape Capsule(V2 a, V2 b, float r) {
+    return Capsule(a, b, r, r);
+}
 Shape Poly(std::vector<V2> pts);
 Shape Rect(float x, float y, float w, float h);
 Shape RoundRect(float x, float y, float w, float h, float r);

@@ -90,12 +90,13 @@ Canvas Sheet::Write(const std::string& dir, std::string* error) const {
     for (size_t i = 0; i < frames_.size(); ++i) sheet.Copy(frames_[i].img, at[i].x, at[i].y);
 
     std::ostringstream js;
-    js << "{\n  \"image\": " << JsonString(name_ + ".png") << ",\n  \"pixelsPerUnit\": 32,\n  \"frames\": {\n";
+    js << "{\n  \"image\": " << JsonString(name_ + ".png")
+       << ",\n  \"pixelsPerUnit\": 32,\n  \"frames\": {\n";
     for (size_t i = 0; i < frames_.size(); ++i) {
         const Frame& f = frames_[i];
-        js << "    " << JsonString(f.name) << ": {\"rect\": [" << at[i].x << ", " << at[i].y << ", " << f.img.W()
-           << ", " << f.img.H() << "], \"pivot\": [" << JsonNumber(f.px) << ", " << JsonNumber(f.py) << "]}"
-           << (i + 1 < frames_.size() ? ",\n" : "\n");
+        js << "    " << JsonString(f.name) << ": {\"rect\": [" << at[i].x << ", " << at[i].y << ", "
+           << f.img.W() << ", " << f.img.H() << "], \"pivot\": [" << JsonNumber(f.px) << ", "
+           << JsonNumber(f.py) << "]}" << (i + 1 < frames_.size() ? ",\n" : "\n");
     }
     js << "  }";
     if (!sequences_.empty()) {

@@ -16,7 +16,7 @@ struct Sequence {
 
 /// Collects frames, packs them with 1 px of clear padding and writes <name>.png and <name>.json.
 class Sheet {
-public:
+  public:
     explicit Sheet(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
 
@@ -40,7 +40,7 @@ public:
     /// Packs and writes; returns the packed image (for the contact sheet) or an empty one on error.
     Canvas Write(const std::string& dir, std::string* error) const;
 
-private:
+  private:
     struct Frame {
         std::string name;
         Canvas img;
