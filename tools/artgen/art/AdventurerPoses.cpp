@@ -70,8 +70,9 @@ std::vector<Pose> Draw() {
     std::vector<Pose> out;
     for (const K& k : keys) {
         Pose p = Stance(-3);
-        p.armNear = 88, p.elbowNear = 0;
-        p.armFar = k.farArm, p.elbowFar = k.farElbow;
+        // The far arm holds the bow out; the near arm draws the string back to the cheek.
+        p.armFar = 88, p.elbowFar = 0;
+        p.armNear = k.farArm, p.elbowNear = k.farElbow;
         out.push_back(p);
     }
     return out;

@@ -186,19 +186,19 @@ Canvas LevelUp(int frame) {
             float dx = std::fabs(x + 0.5f - 24);
             if (dx > w) continue;
             float k = (1 - dx / w) * (1 - t * 0.8f);
-            c.Blend(x, y, WithAlpha(dx < w * 0.3f ? Hex(0xfff8d0) : pal::Holy[3], ClampByte(220 * k)));
+            c.Blend(x, y, WithAlpha(dx < w * 0.3f ? Hex(0xfff8d0) : Hex(0xffc838), ClampByte(220 * k)));
         }
     Rng r(3);
     for (int k = 0; k < 8; ++k) {
         int x = int(24 + r.Range(-16, 16)), y = int(60 - (r.Range(0, 40) + t * 40)) % 64;
-        if (y > 0) DrawTwinkle(c, x, y, (k + frame) % 3 == 0 ? 2 : 1, pal::Holy[4]);
+        if (y > 0) DrawTwinkle(c, x, y, (k + frame) % 3 == 0 ? 2 : 1, Hex(0xffe890));
     }
     // Ring on the ground.
     for (int x = 0; x < 48; ++x)
         for (int y = 52; y < 64; ++y) {
             float dx = (x + 0.5f - 24) / (8 + 14 * t), dy = (y + 0.5f - 60) / (2.5f + 3 * t);
             float d = std::sqrt(dx * dx + dy * dy);
-            if (d > 0.8f && d < 1.0f) c.Blend(x, y, WithAlpha(pal::Holy[4], ClampByte(230 * (1 - t))));
+            if (d > 0.8f && d < 1.0f) c.Blend(x, y, WithAlpha(Hex(0xffd050), ClampByte(230 * (1 - t))));
         }
     return c;
 }
@@ -242,17 +242,26 @@ Canvas FireLook(int frame) {
 }
 
 Canvas FreezeLook(int frame) {
+    // Clusters of ice crystals crusting the bearer's feet and sides, with a cold glint travelling over them.
     Canvas c(32, 40);
     Figure f(32, 40);
-    const V2 pts[] = {{7, 34}, {25, 33}, {12, 20}, {22, 14}};
-    for (int k = 0; k < 4; ++k) {
-        V2 p = pts[k];
-        float s = 3 + (k % 2);
-        f.Add(Poly({p + V2{0, -s * 1.6f}, p + V2{s * 0.6f, 0}, p + V2{0, s * 0.6f}, p + V2{-s * 0.6f, 0}}),
-              pal::Ice, Style(Shade::Metal));
+    struct Shard {
+        V2 base;
+        float len, deg;
+    };
+    const Shard shards[] = {{{6, 38}, 9, -110}, {{9, 38}, 6, -80},  {{26, 38}, 10, -70}, {{23, 38}, 6, -100},
+                            {{4, 26}, 6, -150}, {{28, 24}, 6, -30}, {{15, 38}, 5, -95}};
+    Ramp ice = MakeRamp(Hex(0xa8dcf8));
+    for (const Shard& sh : shards) {
+        V2 d = Polar(1, sh.deg), p{-d.y, d.x};
+        f.Add(Poly({sh.base + p * 2.0f, sh.base + d * sh.len, sh.base - p * 2.0f}), ice, Style(Shade::Metal));
     }
-    c.Draw(f.Render(), 0, 0);
-    DrawTwinkle(c, 6 + frame * 6, 10 + (frame * 9) % 20, 1, Hex(0xe0f8ff));
+    Canvas crystals = f.Render();
+    crystals.Fade(0.92f);
+    c.Draw(crystals, 0, 0);
+    const V2 glints[] = {{6, 31}, {26, 30}, {5, 22}, {28, 20}};
+    V2 g = glints[frame % 4];
+    DrawTwinkle(c, int(g.x), int(g.y), 2, Hex(0xf0fcff));
     return c;
 }
 

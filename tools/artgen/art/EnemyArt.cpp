@@ -178,7 +178,7 @@ void BuildEnemies(std::vector<Sheet>& out) {
     {
         EnemyDef e{"warrior", 64, 48, {}, {}, {}, Fight::OneHand, {}, {}};
         e.build.chestHalf = 4.8f;
-        e.look.skin = pal::SkinTan, e.look.hair = pal::HairBlack, e.look.beard = BeardStyle::Full;
+        e.look.skin = pal::SkinTan, e.look.hair = pal::HairChestnut, e.look.beard = BeardStyle::Moustache;
         e.look.shirt = e.look.sleeve = pal::ClothRed, e.look.pants = pal::ClothBrown;
         Gear g;
         g.helm = HelmStyle::Helm, g.body = BodyArmour::Mail, g.main = pal::Iron, g.trim = pal::LeatherDark;

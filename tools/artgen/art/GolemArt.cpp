@@ -90,7 +90,7 @@ void DrawGolem(Figure& f, const GolemPose& p) {
     V2 up = V2{std::sin(Rad(p.lean)), -std::cos(Rad(p.lean))};
     V2 chest = hip + up * 30;
     V2 right{-up.y, up.x};
-    V2 shN = chest + right * 16 + up * -2, shF = chest - right * 18 + up * -1;
+    V2 shN = chest + right * 21 + up * -2, shF = chest - right * 20 + up * -1;
     V2 elN = shN + Down(-(p.armN + p.lean)) * 14, hnN = elN + Down(-(p.armN + p.lean + p.elbN)) * 13;
     V2 elF = shF + Down(-(p.armF + p.lean)) * 14, hnF = elF + Down(-(p.armF + p.lean + p.elbF)) * 13;
     V2 hipN = hip + V2{7, 0}, hipF = hip + V2{-8, 0};

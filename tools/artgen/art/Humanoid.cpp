@@ -203,11 +203,11 @@ void DrawHead(Rig& r, const Build& b, const Look& lk, const Pose& p, const Joint
     // Beard.
     switch (lk.beard) {
         case BeardStyle::Full:
-            r.Add(r.El(c + V2{0.8f, -ry * 0.7f}, rx * 0.82f, ry * 0.55f) & r.Below(c.y - 2.0f), lk.hair,
+            r.Add(r.El(c + V2{0.9f, -ry * 0.82f}, rx * 0.74f, ry * 0.48f) & r.Below(c.y - 2.6f), lk.hair,
                   kGroupBody);
             break;
         case BeardStyle::Long:
-            r.Add((r.El(c + V2{0.8f, -ry * 0.7f}, rx * 0.82f, ry * 0.55f) & r.Below(c.y - 2.0f)) |
+            r.Add((r.El(c + V2{0.9f, -ry * 0.82f}, rx * 0.74f, ry * 0.48f) & r.Below(c.y - 2.6f)) |
                       r.Cap(c + V2{1.2f, -ry * 0.6f}, c + V2{1.6f, -ry - 4.5f}, rx * 0.62f, 1.4f),
                   lk.hair, kGroupBody);
             break;
@@ -442,7 +442,7 @@ void DrawHumanoid(Figure& f, V2 ground, const Build& b, const Look& lk, const Po
         V2 pk = j.shoulder - j.right * (b.chestHalf - 0.5f) - j.up * 3.0f;
         r.Add(r.Cap(pk + j.up * 2.0f, pk - j.up * 2.0f, 2.8f), lk.packR, kGroupBody, -1, Shade::Round);
         r.Add(r.Cap(pk + j.up * 4.0f - j.right * 2.0f, pk + j.up * 4.0f + j.right * 1.0f, 1.4f),
-              pal::ClothRed, kGroupBody, -1, Shade::Soft);
+              pal::ClothBlue, kGroupBody, -1, Shade::Soft);
     }
     if (!lk.noLegs) {
         DrawLeg(r, b, lk, j.hipF, j.kneeF, j.ankleF, -1, g);

@@ -335,10 +335,10 @@ Canvas Treasure(int kind) {
         }
         case 5:  // pearl necklace
             for (int k = 0; k < 11; ++k) {
-                float a = (200 - k * 22) * 3.14159265f / 180;
-                f.Add(Circle({16 + std::cos(a) * 10, 14 - std::sin(a) * 9}, 1.9f), pal::Bone, Style());
+                float a = (-15 + k * 21) * 3.14159265f / 180;  // hangs in a U from two raised ends
+                f.Add(Circle({16 + std::cos(a) * 10, 8 + std::sin(a) * 11}, 1.9f), pal::Bone, Style());
             }
-            f.Add(Circle({16, 24}, 2.6f), pal::Amethyst, Style());
+            f.Add(Circle({16, 22.5f}, 2.8f), pal::Amethyst, Style());
             break;
         case 6:  // golden idol
             f.Add(Circle({16, 9}, 5), pal::Gold, Style(Shade::Metal));

@@ -53,7 +53,7 @@ void BuildPeople(std::vector<Sheet>& out) {
         Person p{"keeper", {}, {}, {}, {}};
         p.build.belly = 2.0f, p.build.chestHalf = 5.0f, p.build.waistHalf = 4.6f;
         p.look.skin = pal::SkinFair, p.look.hairStyle = HairStyle::Bald, p.look.beard = BeardStyle::Moustache;
-        p.look.hair = pal::HairChestnut, p.look.shirt = p.look.sleeve = pal::ClothCream,
+        p.look.hair = pal::HairChestnut, p.look.shirt = pal::ClothRed, p.look.sleeve = pal::ClothCream,
         p.look.pants = pal::ClothBrown;
         p.look.apron = true, p.look.apronR = MakeRamp(Hex(0xe8e0d0)), p.look.bigNose = true;
         people.push_back(p);
@@ -61,7 +61,7 @@ void BuildPeople(std::vector<Sheet>& out) {
     {
         Person p{"smith", {}, {}, {}, {}};
         p.build.chestHalf = 5.6f, p.build.waistHalf = 4.6f, p.build.armR = 1.8f, p.build.handR = 1.9f;
-        p.look.skin = pal::SkinBrown, p.look.hair = pal::HairBlack, p.look.hairStyle = HairStyle::Short;
+        p.look.skin = pal::SkinBrown, p.look.hair = pal::HairGrey, p.look.hairStyle = HairStyle::Short;
         p.look.beard = BeardStyle::Full, p.look.bareArms = true, p.look.shirt = pal::ClothGrey;
         p.look.apron = true, p.look.apronR = pal::Leather, p.look.pants = pal::ClothBlack;
         WeaponLook hammer;

@@ -144,13 +144,20 @@ void Cracks(Canvas& img, int x, int y, int w, int h, uint32_t seed, int count, R
     }
 }
 
-void MossPatches(Canvas& img, int x, int y, int w, int h, uint32_t seed, float amount, const Ramp& moss) {
+void MossPatches(Canvas& img, int x, int y, int w, int h, uint32_t seed, float amount, const Ramp& moss,
+                 bool fromTop) {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
-            // Low-frequency blobs, thicker near the top edge.
+            // Low-frequency blobs, thicker near the top edge (or the middle).
             float n = Hash2((x + i) / 4, (y + j) / 3, seed) * 0.6f + Hash2(x + i, y + j, seed + 1) * 0.4f;
-            float edge = 1.0f - float(j) / h;
-            if (n + edge * 0.35f > 1.0f - amount) {
+            float edge;
+            if (fromTop) {
+                edge = 1.0f - float(j) / h;
+            } else {
+                float dx = (i + 0.5f) / w - 0.5f, dy = (j + 0.5f) / h - 0.5f;
+                edge = 1.0f - 2.6f * std::sqrt(dx * dx + dy * dy) - 0.35f;
+            }
+            if (n + edge * 0.35f > 1.0f - amount && (fromTop || edge > -0.3f)) {
                 int t = Hash2(x + i, y + j, seed + 2) < 0.3f ? 3 : 2;
                 if (j > 0 && Hash2(x + i, y + j - 1, seed + 5) < 0.2f) t = 1;
                 img.Set(x + i, y + j, moss[t]);

@@ -37,7 +37,10 @@ void PaintCells(Canvas& img, int x, int y, const Cells& c, const Ramp& r, uint32
 /// Adds a few dark hairline cracks inside the rectangle.
 void Cracks(Canvas& img, int x, int y, int w, int h, uint32_t seed, int count, Rgba dark, Rgba light);
 /// Moss or lichen patches growing from the top edge and in mortar lines.
-void MossPatches(Canvas& img, int x, int y, int w, int h, uint32_t seed, float amount, const Ramp& moss);
+/// `fromTop` grows it down from the top edge (walls); otherwise it gathers in the middle and fades before
+/// the edges, so floor tiles still meet their neighbours cleanly.
+void MossPatches(Canvas& img, int x, int y, int w, int h, uint32_t seed, float amount, const Ramp& moss,
+                 bool fromTop = true);
 /// Glowing fissures for the volcanic theme.
 void LavaVeins(Canvas& img, int x, int y, int w, int h, uint32_t seed, int count);
 /// Darkens toward the bottom (or top) rows: ambient shade where a wall meets the floor.

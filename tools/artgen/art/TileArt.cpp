@@ -57,7 +57,7 @@ Canvas Floor(const Theme& th, int variant) {
             if (variant == 1) Cracks(c, 0, 0, T, T, th.seed + 5, 3, th.floor[0], th.floor[3]);
             if (variant == 2) {
                 if (th.kind == Kind::Moss)
-                    MossPatches(c, 0, 0, T, T, th.seed + 9, 0.32f, pal::Moss);
+                    MossPatches(c, 0, 0, T, T, th.seed + 9, 0.62f, pal::Moss, false);
                 else if (th.kind == Kind::Ember)
                     LavaVeins(c, 0, 0, T, T, th.seed + 9, 2);
                 else
