@@ -135,8 +135,25 @@ int main(int argc, char** argv) {
         std::vector<std::pair<std::string, V2>> cast = {
             {"adventurer/idle_0", {120, 150}}, {"orc/idle_0", {190, 170}},    {"goblin/walk_6", {250, 200}},
             {"boar/idle_0", {290, 120}},       {"warrior/idle_0", {80, 220}}, {"golem/idle_0", {200, 250}}};
+        std::vector<std::pair<std::string, V2>> tavern = {{"furniture/keeper_corner_2", {80, 100}},
+                                                          {"furniture/fireplace_0", {300, 96}},
+                                                          {"furniture/bar_left", {48, 150}},
+                                                          {"furniture/bar_mid", {80, 150}},
+                                                          {"furniture/bar_right", {112, 150}},
+                                                          {"tavern_people/keeper_idle_0", {82, 118}},
+                                                          {"furniture/rug", {200, 200}},
+                                                          {"furniture/dice_table", {200, 190}},
+                                                          {"furniture/table_round_set", {290, 170}},
+                                                          {"furniture/bench", {290, 200}},
+                                                          {"tavern_people/patron_chill_chill_70", {270, 168}},
+                                                          {"tavern_people/mentor_idle_74", {150, 220}},
+                                                          {"adventurer/walk_5", {230, 230}},
+                                                          {"furniture/smith_corner_3", {70, 250}},
+                                                          {"furniture/torch_1", {200, 60}},
+                                                          {"furniture/barrel", {330, 240}}};
         for (const char* t : {"tiles_tavern", "tiles_db1", "tiles_db2", "tiles_db3"})
-            WritePng(preview + "/mock_" + t + ".png", RoomMock(sheets, t, cast).Scaled(2));
+            WritePng(preview + "/mock_" + t + ".png",
+                     RoomMock(sheets, t, std::string(t) == "tiles_tavern" ? tavern : cast).Scaled(2));
     }
     if (!only.empty()) return 0;  // a partial run leaves the contact sheet, fonts and sounds alone
     if (!WritePng((assets / "contact_sheet.png").string(), ContactSheet(packed))) {

@@ -171,14 +171,14 @@ Canvas Sack() {
 Canvas Fireplace(int frame) {
     Canvas img(64, 64);
     Figure f(64, 64);
-    f.Add(Rect(4, 10, 56, 52), pal::StoneCold, Style(Shade::Flat));
+    f.Add(Rect(4, 10, 56, 52), pal::StoneWarm, Style(Shade::Flat));
     f.Add(Rect(0, 6, 64, 8), pal::WoodDark, Style(Shade::Flat, 1));  // mantel
     f.Add(Arc({32, 62}, 0, 20, 180, 360) | Rect(12, 40, 40, 22), pal::ClothBlack, Style(Shade::None));
     Canvas stone = f.Render();
     for (int y = 16; y < 62; y += 6)
         for (int x = 4 + (y / 6 % 2) * 5; x < 60; x += 10)
-            if (stone.At(x, y) == pal::StoneCold[2] || stone.At(x, y) == pal::StoneCold[1])
-                stone.HLine(x, x + 6, y, pal::StoneCold[1]);
+            if (stone.At(x, y) == pal::StoneWarm[2] || stone.At(x, y) == pal::StoneWarm[1])
+                stone.HLine(x, x + 6, y, pal::StoneWarm[0]);
     img.Draw(stone, 0, 0);
     DrawGlow(img, {32, 52}, 22, pal::Fire[3], 0.7f);
     Figure logs(64, 64);
@@ -348,9 +348,9 @@ Canvas SmithCorner(int level) {
     Figure f(96, 64);
     // Forge: a stone hearth growing with each level.
     float fw = 26.0f + level * 6;
-    f.Add(RoundRect(2, 22, fw, 34, 3), pal::StoneCold, Style(Shade::Flat));
+    f.Add(RoundRect(2, 22, fw, 34, 3), pal::StoneWarm, Style(Shade::Flat));
     f.Add(Rect(6, 30, fw - 8, 10), pal::ClothBlack, Style(Shade::None));
-    if (level >= 2) f.Add(Rect(8, 0, fw - 12, 23), pal::StoneColdDark, Style(Shade::Flat));  // chimney
+    if (level >= 2) f.Add(Rect(8, 0, fw - 12, 23), MakeRamp(Hex(0x5a4a44)), Style(Shade::Flat));  // chimney
     if (level >= 2)
         f.Add(Poly({{fw + 2, 44}, {fw + 14, 38}, {fw + 14, 50}}), pal::Leather, Style());  // bellows
     Anvil(f, 56, 44);

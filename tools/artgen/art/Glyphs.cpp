@@ -1,5 +1,6 @@
 #include "art/Glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/Fx.h"
@@ -97,11 +98,15 @@ void Plus(Figure& f, V2 c, float s, Rgba col) {
 
 void Sword(Figure& f, V2 grip, float deg, float len, const Ramp& blade) {
     V2 d = Polar(1, deg), p{-d.y, d.x};
-    f.Add(Capsule(grip - d * 3, grip, 1.1f), pal::LeatherDark, St());
-    f.Add(Poly({grip + d * 1 + p * 1.6f, grip + d * (len - 2.5f) + p * 1.6f, grip + d * len,
-                grip + d * (len - 2.5f) - p * 1.6f, grip + d * 1 - p * 1.6f}),
+    float k = std::max(1.0f, len / 18);  // longer swords get proportionally wider blades and hilts
+    float half = 1.6f * k, tip = 2.5f * k;
+    f.Add(Capsule(grip - d * 3 * k, grip, 1.1f * k), pal::LeatherDark, St());
+    f.Add(Circle(grip - d * 3.6f * k, 1.3f * k), pal::Gold, St(Shade::Metal));
+    f.Add(Poly({grip + d * 1 + p * half, grip + d * (len - tip) + p * half, grip + d * len,
+                grip + d * (len - tip) - p * half, grip + d * 1 - p * half}),
           blade, St(Shade::Metal));
-    f.Add(Capsule(grip + d * 0.8f + p * 3.2f, grip + d * 0.8f - p * 3.2f, 1.0f), pal::Gold, St(Shade::Metal));
+    f.Add(Capsule(grip + d * 0.8f * k + p * 3.2f * k, grip + d * 0.8f * k - p * 3.2f * k, 1.0f * k),
+          pal::Gold, St(Shade::Metal));
 }
 
 void Dagger(Figure& f, V2 grip, float deg, const Ramp& blade, float len) {

@@ -167,7 +167,9 @@ Canvas WallFace(const Theme& th, int variant) {
             for (int y = 0; y < 18; ++y)
                 for (int x = 0; x < T; ++x) {
                     float n = Hash2(x / 2, y / 2, th.seed) * 0.7f + Hash2(x, y, th.seed + 1) * 0.3f;
-                    plaster.Set(x, y, n > 0.8f ? th.wall[3] : (n < 0.18f ? th.wall[1] : th.wall[2]));
+                    plaster.Set(
+                        x, y,
+                        n > 0.88f ? th.wall[3] : (n < 0.1f ? Mix(th.wall[1], th.wall[2], 0.5f) : th.wall[2]));
                 }
             c.Copy(plaster, 0, 2);
             c.FillRect(0, 0, T, 2, th.top[1]);

@@ -77,6 +77,7 @@ const Ramp WoodDark = MakeRamp(Hex(0x5e3a24));
 const Ramp Plaster = MakeRamp(Hex(0xd8c098));
 const Ramp Brick = MakeRamp(Hex(0x9a5040));
 
+const Ramp StoneWarm = MakeRamp(Hex(0x8a7868));
 const Ramp StoneCold = MakeRamp(Hex(0x6e7890));
 const Ramp StoneColdDark = MakeRamp(Hex(0x485068));
 const Ramp Moss = MakeRamp(Hex(0x5a8a3a));

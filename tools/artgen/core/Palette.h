@@ -22,7 +22,8 @@ extern const Ramp ClothRed, ClothBlue, ClothGreen, ClothBrown, ClothPurple, Clot
     ClothOchre, ClothBlack;
 extern const Ramp Leather, LeatherDark, Steel, Iron, Gold, Bronze, Silver;
 extern const Ramp WoodLight, Wood, WoodDark, Plaster, Brick;
-extern const Ramp StoneCold, StoneColdDark, Moss, MossStone, MossStoneDark, Basalt, BasaltDark, Lava;
+extern const Ramp StoneWarm, StoneCold, StoneColdDark, Moss, MossStone, MossStoneDark, Basalt, BasaltDark,
+    Lava;
 extern const Ramp Fire, Ice, Poison, Blood, Nature, Death, Arcane, Holy, Bone, Ghost;
 extern const Ramp OrcSkin, GoblinSkin, OgreSkin, RatFur, BoarFur, GolemRock, GolemRage;
 extern const Ramp Parchment, Glass, Water, Ruby, Sapphire, Emerald, Amethyst;
