@@ -135,16 +135,38 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Components and renderers are referred to by path; their field names must not count as art.
+bool KeyNamesComponent(const std::string& k) {
+    return k.find("source") != std::string::npos || k.find("renderer") != std::string::npos ||
+           k.find("channel") != std::string::npos;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 bool KeyNamesSound(const std::string& key) {
     std::string k = Lower(key);
-    return k.find("clip") != std::string::npos || k.find("sound") != std::string::npos ||
-           k.find("audio") != std::string::npos;
+    if (KeyNamesComponent(k)) return false;
+    return k.find("clip") != std::string::npos || EndsWith(k, "sound") || EndsWith(k, "sounds") ||
+           EndsWith(k, "audio");
 }
 
 bool KeyNamesSprite(const std::string& key) {
     std::string k = Lower(key);
+    if (KeyNamesComponent(k)) return false;
     return k.find("sprite") != std::string::npos || k.find("icon") != std::string::npos || k == "frames" ||
            k == "image";
+}
+
+// Sound sets name their clips by role (death, attack, swing, ...): every string field is a clip there.
+bool IsSoundSet(const json& obj) {
+    for (const char* k : {"type", "kind", "component"})
+        if (obj.contains(k) && obj[k].is_string()) {
+            std::string t = obj[k].get<std::string>();
+            if (t == "CharacterAudio" || t == "ChestAudio") return true;
+        }
+    return false;
 }
 
 /// Every sprite ("<sheet>/<frame>") and sound the data files name that the kit lacks, one line each.
@@ -165,9 +187,14 @@ std::vector<std::string> MissingReferences(const fs::path& dataDir,
             [&](const json& v, const std::string& path, const std::string& key, bool soundKey,
                 bool spriteKey) {
                 if (v.is_object()) {
-                    for (auto it = v.begin(); it != v.end(); ++it)
-                        walk(it.value(), path + "/" + it.key(), it.key(), KeyNamesSound(it.key()),
-                             KeyNamesSprite(it.key()));
+                    bool set = IsSoundSet(v);
+                    for (auto it = v.begin(); it != v.end(); ++it) {
+                        std::string k = Lower(it.key());
+                        bool clip =
+                            set ? !(k == "type" || k == "kind" || k == "component" || KeyNamesComponent(k))
+                                : KeyNamesSound(it.key());
+                        walk(it.value(), path + "/" + it.key(), it.key(), clip, KeyNamesSprite(it.key()));
+                    }
                 } else if (v.is_array()) {
                     for (size_t i = 0; i < v.size(); ++i)
                         walk(v[i], path + "/" + std::to_string(i), key, soundKey, spriteKey);
@@ -335,17 +362,21 @@ TEST(DataReferences, EverySpriteAndSoundTheDataNamesExists) {
 TEST(DataReferences, TheCheckNamesWhatIsMissing) {
     fs::path dir = engine::TestPaths::MakeTempDir("eh-assetrefs");
     fs::create_directories(dir / "templates");
-    std::ofstream(dir / "templates/Jar.json")
-        << R"({"components": [{"type": "SpriteRenderer", "sprite": "dungeon_objects/jar"},
-        {"type": "Jar", "breakSprite": "dungeon_objects/jar_smashed", "sound": "JarBreak", "hitClip": "JarShatter"}],
+    // Paths to components ("Body/Sprite", "Audio") and plain text are not art; everything else must resolve.
+    std::ofstream(dir / "templates/Jar.json") << R"({"components": [
+        {"type": "SpriteRenderer", "sprite": "dungeon_objects/jar"},
+        {"type": "Jar", "breakSprite": "dungeon_objects/jar_smashed", "_spriteRenderer": "Body/Sprite",
+         "breakSound": "JarBreak", "hitClip": "JarShatter", "_audioSource": "Audio"},
+        {"type": "CharacterAudio", "death": "NoSuchDeath", "swing": "JarBreak", "source": ["Steps", "Voice"]}],
         "path": "scenes/Tavern", "icon": "nosheet/x"})";
     std::map<std::string, std::set<std::string>> sheets = {{"dungeon_objects", {"jar", "jar_broken"}}};
     std::set<std::string> sounds = {"JarBreak"};
     std::vector<std::string> missing = MissingReferences(dir, sheets, sounds);
-    ASSERT_EQ(missing.size(), 3u) << Join(missing);
+    ASSERT_EQ(missing.size(), 4u) << Join(missing);
     EXPECT_NE(missing[0].find("dungeon_objects/jar_smashed"), std::string::npos);
     EXPECT_NE(missing[1].find("no sound JarShatter"), std::string::npos);
-    EXPECT_NE(missing[2].find("nosheet/x"), std::string::npos);
+    EXPECT_NE(missing[2].find("no sound NoSuchDeath"), std::string::npos);
+    EXPECT_NE(missing[3].find("nosheet/x"), std::string::npos);
     fs::remove_all(dir);
 }
 
