@@ -20,7 +20,8 @@ LayerStyle Style(Shade s = Shade::Round, int tone = 0, bool edge = true) {
 
 // ---- weapons ------------------------------------------------------------------------------
 
-Canvas WeaponIcon(const WeaponLook& base) {
+// The icon doubles as the held weapon's picture, so its pivot sits on the grip.
+Canvas WeaponIcon(const WeaponLook& base, V2* pivot) {
     Figure f(S, S);
     WeaponLook w = base;
     float reach = 26;
@@ -62,6 +63,7 @@ Canvas WeaponIcon(const WeaponLook& base) {
     }
     w.length = reach;
     DrawWeapon(f, grip, angle, w);
+    *pivot = {grip.x / S, 1.0f - grip.y / S};
     return f.Render();
 }
 
@@ -422,7 +424,11 @@ Canvas RenownIcon() {
 
 void BuildItemIcons(std::vector<Sheet>& out) {
     Sheet s("icons_items");
-    for (const NamedWeapon& w : WeaponCatalogue()) s.Add(w.name, WeaponIcon(w.look));
+    for (const NamedWeapon& w : WeaponCatalogue()) {
+        V2 pivot;
+        Canvas icon = WeaponIcon(w.look, &pivot);
+        s.Add(w.name, icon, pivot.x, pivot.y);
+    }
     const char* armour[] = {"armour_leather",  "armour_chainmail", "armour_plate",
                             "robe_apprentice", "robe_archmage",    "robe_warlock"};
     for (int k = 0; k < 6; ++k) s.Add(armour[k], ArmourIcon(k));
