@@ -32,6 +32,8 @@ class AccountData {
     static NrbfSchema::Match Decode(std::span<const uint8_t> bytes, AccountData& out, std::string& error);
     static const NrbfSchema& Schema();
 
+    bool operator==(const AccountData&) const = default;
+
     template <class Self, class V>
     static void Members(Self& r, V&& v) {
         v("renown", r.renown);

@@ -49,6 +49,8 @@ class PlayerData {
     static NrbfSchema::Match Decode(std::span<const uint8_t> bytes, PlayerData& out, std::string& error);
     static const NrbfSchema& Schema();
 
+    bool operator==(const PlayerData&) const = default;
+
     template <class Self, class V>
     static void Members(Self& r, V&& v) {
         v("currentHP", r.currentHP);
