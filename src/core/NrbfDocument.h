@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/NrbfTypes.h"
@@ -54,11 +56,11 @@ class NrbfDocument {
         uint32_t firstDimension = 0;  ///< arrays: first entry of Dimensions() (lengths, then lower bounds)
         uint32_t rank = 0;
         bool hasLowerBounds = false;
-        TypeInfo elementType;                 ///< arrays (PrimitiveArray: elementType.primitive)
-        uint32_t count = 0;                   ///< arrays: total elements
-        const uint8_t* raw = nullptr;         ///< PrimitiveArray of a fixed-size primitive: the elements
-        std::vector<std::string_view> texts;  ///< PrimitiveArray of Char or Decimal: the elements
-        std::vector<Value> elements;          ///< ValueArray: element records, null runs kept as runs
+        TypeInfo elementType;          ///< arrays (PrimitiveArray: elementType.primitive)
+        uint32_t count = 0;            ///< arrays: total elements
+        const uint8_t* raw = nullptr;  ///< PrimitiveArray of a fixed-size primitive: the elements
+        uint32_t firstItem = 0;  ///< Char or Decimal arrays: first of Texts(); ValueArray: of Elements()
+        uint32_t itemCount = 0;  ///< ... and how many (element records: null runs count once)
     };
 
     uint32_t RootIndex() const { return _root; }
@@ -68,8 +70,17 @@ class NrbfDocument {
     const std::vector<Value>& Values() const { return _values; }
     const std::vector<int32_t>& Dimensions() const { return _dimensions; }
 
+    /// Empties the document, keeping its storage for the next read.
+    void Clear();
+
     /// The object a value designates (Object or Reference), or null for any other value.
     const Object* Target(const Value& v) const;
+    /// Elements of a ValueArray as written: null runs stay runs.
+    std::span<const Value> Elements(const Object& array) const;
+    /// Elements of a Char or Decimal array.
+    std::span<const std::string_view> Texts(const Object& array) const;
+    /// The object with this id, or null.
+    const Object* Find(int32_t id) const;
     /// Array length along one dimension.
     int32_t Length(const Object& array, uint32_t dimension) const;
     /// Lower bound along one dimension (0 unless the array carries bounds).
@@ -82,4 +93,10 @@ class NrbfDocument {
     std::vector<ClassInfo> _classes;
     std::vector<Value> _values;
     std::vector<int32_t> _dimensions;
+    std::vector<Value> _elements;
+    std::vector<std::string_view> _texts;
+    std::vector<std::pair<int32_t, uint32_t>> _ids;  // (object id, index), sorted once read
+    std::vector<ClassInfo> _spare;                   // emptied class records, their storage kept
+
+    ClassInfo SpareClass();
 };

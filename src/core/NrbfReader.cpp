@@ -1,6 +1,7 @@
 #include "core/NrbfReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,40 @@ namespace {
 
 struct Failure {
     std::string message;
+};
+
+// Id to value; searched in place while small (every save), hashed once large (hostile streams).
+template <class T>
+class IdTable {
+  public:
+    const T* Find(int32_t id) const {
+        if (!_map.empty()) {
+            auto it = _map.find(id);
+            return it == _map.end() ? nullptr : &it->second;
+        }
+        for (size_t i = 0; i < _count; ++i) {
+            if (_small[i].first == id) return &_small[i].second;
+        }
+        return nullptr;
+    }
+    // False when the id is taken.
+    bool Insert(int32_t id, T value) {
+        if (Find(id)) return false;
+        if (_map.empty() && _count < kSmall) {
+            _small[_count++] = {id, value};
+        } else {
+            if (_map.empty())
+                _map.insert(_small.begin(), _small.begin() + static_cast<std::ptrdiff_t>(_count));
+            _map.emplace(id, value);
+        }
+        return true;
+    }
+
+  private:
+    static constexpr size_t kSmall = 16;
+    std::array<std::pair<int32_t, T>, kSmall> _small{};
+    size_t _count = 0;
+    std::unordered_map<int32_t, T> _map;
 };
 
 using Doc = NrbfDocument;
@@ -194,13 +229,13 @@ class NrbfReader::Parser {
         const size_t at = Offset();
         const int32_t id = I32();
         const std::string_view name = String();
-        if (!_libraries.emplace(id, name).second) Fail(at, "duplicate library id " + std::to_string(id));
+        if (!_libraries.Insert(id, name)) Fail(at, "duplicate library id " + std::to_string(id));
     }
 
     std::string_view Library(size_t at, int32_t id) {
-        auto it = _libraries.find(id);
-        if (it == _libraries.end()) Fail(at, "unknown library id " + std::to_string(id));
-        return it->second;
+        const std::string_view* name = _libraries.Find(id);
+        if (!name) Fail(at, "unknown library id " + std::to_string(id));
+        return *name;
     }
 
     Doc::TypeInfo AdditionalInfo(NrbfBinaryType type) {
@@ -240,7 +275,7 @@ class NrbfReader::Parser {
         _doc._objects.emplace_back();
         _doc._objects.back().kind = kind;
         _doc._objects.back().id = id;
-        _ids.emplace_back(id, index);
+        _doc._ids.emplace_back(id, index);
         return index;
     }
 
@@ -279,12 +314,11 @@ class NrbfReader::Parser {
         uint32_t info;
         if (type == NrbfRecordType::ClassWithId) {
             const int32_t metadataId = I32();
-            auto it = _classById.find(metadataId);
-            if (it == _classById.end())
-                Fail(at, "class record refers to unknown class " + std::to_string(metadataId));
-            info = it->second;
+            const uint32_t* known = _classById.Find(metadataId);
+            if (!known) Fail(at, "class record refers to unknown class " + std::to_string(metadataId));
+            info = *known;
         } else {
-            Doc::ClassInfo ci;
+            Doc::ClassInfo ci = _doc.SpareClass();
             ci.name = String();
             const uint32_t count = Count("member count", 1);
             ci.memberNames.reserve(count);
@@ -293,10 +327,9 @@ class NrbfReader::Parser {
                                type == NrbfRecordType::SystemClassWithMembersAndTypes;
             if (typed) {
                 Need(count);
-                std::vector<NrbfBinaryType> kinds(count);
-                for (auto& k : kinds) k = BinaryType();
-                ci.memberTypes.reserve(count);
-                for (auto k : kinds) ci.memberTypes.push_back(AdditionalInfo(k));
+                ci.memberTypes.resize(count);
+                for (auto& t : ci.memberTypes) t.type = BinaryType();
+                for (auto& t : ci.memberTypes) t = AdditionalInfo(t.type);
             }
             if (type == NrbfRecordType::ClassWithMembers ||
                 type == NrbfRecordType::ClassWithMembersAndTypes) {
@@ -305,7 +338,7 @@ class NrbfReader::Parser {
             }
             info = static_cast<uint32_t>(_doc._classes.size());
             _doc._classes.push_back(std::move(ci));
-            if (!_classById.emplace(id, info).second) Fail(at, "duplicate object id " + std::to_string(id));
+            if (!_classById.Insert(id, info)) Fail(at, "duplicate object id " + std::to_string(id));
         }
 
         const auto count = static_cast<uint32_t>(_doc._classes[info].memberNames.size());
@@ -318,15 +351,15 @@ class NrbfReader::Parser {
         _doc._values.resize(first + count);
         const bool typed = !_doc._classes[info].memberTypes.empty();
         for (uint32_t i = 0; i < count; ++i) {
-            Doc::Value v;
-            if (typed) {
-                const Doc::TypeInfo t =
-                    _doc._classes[info].memberTypes[i];  // copied: reading may grow the table
-                v = t.type == NrbfBinaryType::Primitive ? Primitive(t.primitive) : ValueRecord(false);
+            // Indexed each time: reading a nested object may grow both tables.
+            const Doc::TypeInfo* t = typed ? &_doc._classes[info].memberTypes[i] : nullptr;
+            if (t && t->type == NrbfBinaryType::Primitive) {
+                const NrbfPrimitiveType primitive = t->primitive;
+                _doc._values[first + i] = Primitive(primitive);
             } else {
-                v = ValueRecord(false);
+                Doc::Value v = ValueRecord(false);
+                _doc._values[first + i] = v;
             }
-            _doc._values[first + i] = v;
         }
         return index;
     }
@@ -389,10 +422,10 @@ class NrbfReader::Parser {
             _p += static_cast<size_t>(count) * static_cast<size_t>(size);
         } else {
             Need(count);  // at least one byte each
-            std::vector<std::string_view> texts;
-            texts.reserve(count);
-            for (uint32_t i = 0; i < count; ++i) texts.push_back(Primitive(t).text);
-            _doc._objects[index].texts = std::move(texts);
+            const auto first = static_cast<uint32_t>(_doc._texts.size());
+            for (uint32_t i = 0; i < count; ++i) _doc._texts.push_back(Primitive(t).text);
+            _doc._objects[index].firstItem = first;
+            _doc._objects[index].itemCount = count;
         }
     }
 
@@ -411,7 +444,10 @@ class NrbfReader::Parser {
             }
             elements.push_back(v);
         }
-        _doc._objects[index].elements = std::move(elements);
+        // Gathered apart: elements written inline add elements of their own while this array is read.
+        _doc._objects[index].firstItem = static_cast<uint32_t>(_doc._elements.size());
+        _doc._objects[index].itemCount = static_cast<uint32_t>(elements.size());
+        _doc._elements.insert(_doc._elements.end(), elements.begin(), elements.end());
     }
 
     uint32_t ArrayObject(ObjectKind kind, int32_t id, NrbfBinaryArrayType arrayType, uint32_t count) {
@@ -496,16 +532,10 @@ class NrbfReader::Parser {
         return index;
     }
 
-    const Doc::Object* Find(int32_t id) const {
-        auto it = std::lower_bound(_ids.begin(), _ids.end(), std::make_pair(id, uint32_t{0}));
-        if (it == _ids.end() || it->first != id) return nullptr;
-        return &_doc._objects[it->second];
-    }
-
     void Resolve(Doc::Value& v) {
         if (v.kind != ValueKind::Reference) return;
-        auto it = std::lower_bound(_ids.begin(), _ids.end(), std::make_pair(v.id, uint32_t{0}));
-        if (it == _ids.end() || it->first != v.id)
+        auto it = std::lower_bound(_doc._ids.begin(), _doc._ids.end(), std::make_pair(v.id, uint32_t{0}));
+        if (it == _doc._ids.end() || it->first != v.id)
             throw Failure{"reference to missing object id " + std::to_string(v.id)};
         v.object = it->second;
     }
@@ -554,15 +584,14 @@ class NrbfReader::Parser {
     }
 
     void Finish() {
-        std::sort(_ids.begin(), _ids.end());
-        for (size_t i = 1; i < _ids.size(); ++i) {
-            if (_ids[i].first == _ids[i - 1].first)
-                throw Failure{"duplicate object id " + std::to_string(_ids[i].first)};
+        auto& ids = _doc._ids;
+        std::sort(ids.begin(), ids.end());
+        for (size_t i = 1; i < ids.size(); ++i) {
+            if (ids[i].first == ids[i - 1].first)
+                throw Failure{"duplicate object id " + std::to_string(ids[i].first)};
         }
         for (auto& v : _doc._values) Resolve(v);
-        for (auto& o : _doc._objects) {
-            for (auto& e : o.elements) Resolve(e);
-        }
+        for (auto& e : _doc._elements) Resolve(e);
         for (const auto& o : _doc._objects) {
             if (o.kind == ObjectKind::Class) {
                 const auto& ci = _doc._classes[o.classInfo];
@@ -571,10 +600,10 @@ class NrbfReader::Parser {
                     CheckKind(ci.memberTypes[i], _doc._values[o.firstValue + i], ci.memberNames[i]);
                 }
             } else if (o.kind == ObjectKind::ValueArray) {
-                for (const auto& e : o.elements) CheckKind(o.elementType, e, {});
+                for (const auto& e : _doc.Elements(o)) CheckKind(o.elementType, e, {});
             }
         }
-        const Doc::Object* root = Find(_rootId);
+        const Doc::Object* root = _doc.Find(_rootId);
         if (!root) throw Failure{"root object " + std::to_string(_rootId) + " is missing"};
         _doc._root = static_cast<uint32_t>(root - _doc._objects.data());
     }
@@ -585,13 +614,12 @@ class NrbfReader::Parser {
     Doc& _doc;
     int32_t _rootId = 0;
     int _depth = 0;
-    std::unordered_map<int32_t, std::string_view> _libraries;
-    std::unordered_map<int32_t, uint32_t> _classById;
-    std::vector<std::pair<int32_t, uint32_t>> _ids;
+    IdTable<std::string_view> _libraries;
+    IdTable<uint32_t> _classById;
 };
 
 bool NrbfReader::Read(std::span<const uint8_t> bytes, NrbfDocument& out, std::string& error) {
-    out = NrbfDocument();
+    out.Clear();
     try {
         Parser(bytes, out).Run();
         return true;
@@ -600,6 +628,6 @@ bool NrbfReader::Read(std::span<const uint8_t> bytes, NrbfDocument& out, std::st
     } catch (const std::bad_alloc&) {
         error = "stream too large to decode";
     }
-    out = NrbfDocument();
+    out.Clear();
     return false;
 }

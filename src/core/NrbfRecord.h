@@ -35,14 +35,18 @@ class NrbfRecord {
     /// why).
     template <class R>
     static NrbfSchema::Match Decode(std::span<const uint8_t> bytes, R& out, std::string& error) {
-        NrbfDocument doc;
-        if (!NrbfReader::Read(bytes, doc, error)) return NrbfSchema::Match::Malformed;
-        std::vector<NrbfSchema::Value> values;
-        const auto match = Schema<R>().Extract(doc, values, error);
-        if (match != NrbfSchema::Match::Ok) return match;
+        // Kept between calls so a decode reuses their storage.
+        thread_local NrbfDocument doc;
+        thread_local std::vector<NrbfSchema::Value> values;
+        const NrbfSchema& schema = Schema<R>();
+        if (!schema.ReadOwnLayout(bytes, values)) {
+            if (!NrbfReader::Read(bytes, doc, error)) return NrbfSchema::Match::Malformed;
+            const auto match = schema.Extract(doc, values, error);
+            if (match != NrbfSchema::Match::Ok) return match;
+        }
         size_t i = 0;
         R::Members(out, [&](const char*, auto& field) { Assign(field, values[i++]); });
-        return match;
+        return NrbfSchema::Match::Ok;
     }
 
   private:

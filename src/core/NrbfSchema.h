@@ -56,6 +56,11 @@ class NrbfSchema {
     /// OtherClass when the root is another class; Malformed with a reason in `error` otherwise.
     Match Extract(const NrbfDocument& doc, std::vector<Value>& values, std::string& error) const;
 
+    /// Reads a stream laid out exactly as NrbfWriter writes it (the same bytes up to the values, ids in
+    /// order, nothing shared): the quick way for the game's own files. False for any other layout, which
+    /// the general reader and Extract then handle; where both succeed they give the same values.
+    bool ReadOwnLayout(std::span<const uint8_t> bytes, std::vector<Value>& values) const;
+
   private:
     std::string _className;
     std::vector<Member> _members;

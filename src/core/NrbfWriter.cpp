@@ -15,16 +15,18 @@ constexpr std::string_view kGridClass = "System.Int32[,]";
 
 using Kind = NrbfSchema::Kind;
 
+// Writes into a buffer sized beforehand; with no buffer it only counts.
 class Out {
   public:
-    explicit Out(std::vector<uint8_t>& bytes) : _bytes(bytes) {}
-    void U8(uint8_t v) { _bytes.push_back(v); }
+    explicit Out(uint8_t* p = nullptr) : _p(p) {}
+    size_t Size() const { return _size; }
+    void U8(uint8_t v) { Raw(&v, 1); }
     void Record(NrbfRecordType t) { U8(static_cast<uint8_t>(t)); }
     void I32(int32_t v) { Raw(&v, 4); }
     void F32(float v) { Raw(&v, 4); }
     void Raw(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        _bytes.insert(_bytes.end(), b, b + n);
+        if (_p && n) std::memcpy(_p + _size, p, n);
+        _size += n;
     }
     void String(std::string_view s) {
         auto n = static_cast<uint32_t>(s.size());
@@ -37,7 +39,8 @@ class Out {
     }
 
   private:
-    std::vector<uint8_t>& _bytes;
+    uint8_t* _p;
+    size_t _size = 0;
 };
 
 size_t PrefixSize(size_t n) {
@@ -55,9 +58,9 @@ bool IsArray(Kind k) {
 
 }  // namespace
 
-std::vector<uint8_t> NrbfWriter::Preamble(const NrbfSchema& schema) {
-    std::vector<uint8_t> bytes;
-    Out out(bytes);
+namespace {
+
+void WritePreamble(const NrbfSchema& schema, Out& out) {
     out.Record(NrbfRecordType::SerializedStreamHeader);
     out.I32(kRootId);
     out.I32(-1);  // header id
@@ -110,6 +113,16 @@ std::vector<uint8_t> NrbfWriter::Preamble(const NrbfSchema& schema) {
         }
     }
     out.I32(kLibraryId);
+}
+
+}  // namespace
+
+std::vector<uint8_t> NrbfWriter::Preamble(const NrbfSchema& schema) {
+    Out counter;
+    WritePreamble(schema, counter);
+    std::vector<uint8_t> bytes(counter.Size());
+    Out out(bytes.data());
+    WritePreamble(schema, out);
     return bytes;
 }
 
@@ -147,9 +160,11 @@ void NrbfWriter::Write(const NrbfSchema& schema, std::span<const NrbfSchema::Val
                        std::vector<uint8_t>& bytes) {
     const auto& members = schema.Members();
     const size_t n = members.size() < values.size() ? members.size() : values.size();
-    bytes.reserve(bytes.size() + EncodedSize(schema, values));
-    bytes.insert(bytes.end(), schema.Preamble().begin(), schema.Preamble().end());
-    Out out(bytes);
+    const size_t start = bytes.size();
+    const size_t size = EncodedSize(schema, values);
+    bytes.resize(start + size);
+    Out out(bytes.data() + start);
+    out.Raw(schema.Preamble().data(), schema.Preamble().size());
 
     int32_t nextId = kFirstId;
     int32_t arrayIds[64];
@@ -212,4 +227,5 @@ void NrbfWriter::Write(const NrbfSchema& schema, std::span<const NrbfSchema::Val
         }
     }
     out.Record(NrbfRecordType::MessageEnd);
+    bytes.resize(start + out.Size());  // EncodedSize is exact; this only guards against a mismatch
 }

@@ -63,7 +63,7 @@ struct Node {
 
 // Builds a small tree from the SAX events, keeping float texts and refusing repeated keys and deep nesting.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     static constexpr size_t kMaxDepth = 8;
     Node root;
     std::string error;
@@ -130,7 +130,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool Fail(std::string message) {
         if (error.empty()) error = std::move(message);
         return false;
@@ -161,24 +161,35 @@ private:
     std::vector<Node*> _stack;
 };
 
-std::string Quote(const std::string& s) { return nlohmann::json(s).dump(); }
+std::string Quote(const std::string& s) {
+    return nlohmann::json(s).dump();
+}
 
 class Maker {
-public:
+  public:
     std::string error;
 
     bool Int32(const Node& n, const std::string& where, int32_t& out) {
         double v;
         switch (n.type) {
-            case Node::Type::Int: v = static_cast<double>(n.i); break;
-            case Node::Type::UInt: v = static_cast<double>(n.u); break;
-            case Node::Type::Float: v = n.d; break;
-            default: return Fail(where + " must be a whole number");
+            case Node::Type::Int:
+                v = static_cast<double>(n.i);
+                break;
+            case Node::Type::UInt:
+                v = static_cast<double>(n.u);
+                break;
+            case Node::Type::Float:
+                v = n.d;
+                break;
+            default:
+                return Fail(where + " must be a whole number");
         }
-        if (n.type == Node::Type::Float && v != std::floor(v)) return Fail(where + ": " + n.text + " is not a whole number");
+        if (n.type == Node::Type::Float && v != std::floor(v))
+            return Fail(where + ": " + n.text + " is not a whole number");
         if (v < -2147483648.0 || v > 2147483647.0) {
-            const std::string text =
-                n.type == Node::Type::Int ? std::to_string(n.i) : n.type == Node::Type::UInt ? std::to_string(n.u) : n.text;
+            const std::string text = n.type == Node::Type::Int    ? std::to_string(n.i)
+                                     : n.type == Node::Type::UInt ? std::to_string(n.u)
+                                                                  : n.text;
             return Fail(where + ": " + text + " is outside the Int32 range");
         }
         out = static_cast<int32_t>(v);
@@ -187,8 +198,12 @@ public:
 
     bool Single(const Node& n, const std::string& where, float& out) {
         switch (n.type) {
-            case Node::Type::Int: out = static_cast<float>(n.i); return true;
-            case Node::Type::UInt: out = static_cast<float>(n.u); return true;
+            case Node::Type::Int:
+                out = static_cast<float>(n.i);
+                return true;
+            case Node::Type::UInt:
+                out = static_cast<float>(n.u);
+                return true;
             case Node::Type::String:
                 if (n.text == "NaN") {
                     out = std::numeric_limits<float>::quiet_NaN();
@@ -213,11 +228,13 @@ public:
                 }
                 if (r.ec != std::errc() || r.ptr != last) {
                     out = static_cast<float>(n.d);  // the parser accepted it; fall back on its value
-                    if (!std::isfinite(out)) return Fail(where + ": " + n.text + " is outside the float range");
+                    if (!std::isfinite(out))
+                        return Fail(where + ": " + n.text + " is outside the float range");
                 }
                 return true;
             }
-            default: return Fail(where + " must be a number");
+            default:
+                return Fail(where + " must be a number");
         }
     }
 
@@ -225,8 +242,10 @@ public:
                 std::vector<uint8_t>& elements) {
         const std::string where = "member '" + m.name + "'";
         switch (m.kind) {
-            case Kind::Single: return Single(n, where, v.single);
-            case Kind::Int32: return Int32(n, where, v.int32);
+            case Kind::Single:
+                return Single(n, where, v.single);
+            case Kind::Int32:
+                return Int32(n, where, v.int32);
             case Kind::String:
                 if (n.type == Node::Type::Null) {
                     v.isNull = true;
@@ -271,7 +290,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool Fail(std::string message) {
         error = std::move(message);
         return false;
@@ -297,9 +316,15 @@ std::string RecordJson::Write(const NrbfSchema& schema, std::span<const NrbfSche
         const auto& v = values[m];
         out += ",\n  " + Quote(members[m].name) + ": ";
         switch (members[m].kind) {
-            case Kind::Single: AppendFloat(out, v.single); break;
-            case Kind::Int32: out += std::to_string(v.int32); break;
-            case Kind::String: out += v.isNull ? "null" : nlohmann::json(std::string(v.text)).dump(); break;
+            case Kind::Single:
+                AppendFloat(out, v.single);
+                break;
+            case Kind::Int32:
+                out += std::to_string(v.int32);
+                break;
+            case Kind::String:
+                out += v.isNull ? "null" : nlohmann::json(std::string(v.text)).dump();
+                break;
             case Kind::Int32Array:
             case Kind::SingleArray:
                 out += '[';

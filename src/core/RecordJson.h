@@ -11,7 +11,7 @@
 /// member order. Strings are strings or null, one-dimensional arrays lists, two-dimensional ones lists of
 /// rows. A Single that is not finite is written as the string "NaN", "Infinity" or "-Infinity".
 class RecordJson {
-public:
+  public:
     /// The schema of a saved record class (PlayerData, AccountData), or null.
     static const NrbfSchema* SchemaFor(std::string_view className);
 

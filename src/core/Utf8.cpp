@@ -1,6 +1,7 @@
 #include "core/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -32,7 +33,13 @@ size_t SequenceLength(std::string_view s, size_t i) {
 bool Utf8::IsValid(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
-        // Plain ASCII runs are the common case.
+        // Plain ASCII runs are the common case: eight bytes at a time.
+        while (i + 8 <= text.size()) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
         while (i < text.size() && static_cast<uint8_t>(text[i]) < 0x80) ++i;
         if (i == text.size()) break;
         const size_t n = SequenceLength(text, i);

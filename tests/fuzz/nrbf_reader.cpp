@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the save reader. Beyond not crashing, a stream that decodes as a record must
-// encode back to a stream that decodes to the same record, and its JSON must make a record again.
+// Feeds arbitrary bytes to the save reader. Beyond not crashing: the quick path for our own files and the
+// general reader agree; a stream that decodes as a record encodes back to a stream that decodes to the
+// same record; and its JSON makes a record again.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -13,8 +15,28 @@
 
 namespace {
 
+bool Same(const NrbfSchema::Value& a, const NrbfSchema::Value& b) {
+    return std::memcmp(&a.single, &b.single, 4) == 0 && a.int32 == b.int32 && a.isNull == b.isNull &&
+           a.text == b.text && a.count == b.count &&
+           (a.count == 0 || std::memcmp(a.elements, b.elements, static_cast<size_t>(a.count) * 4) == 0);
+}
+
+// Where the quick path for our own layout reads a stream, the general reader must read the same.
+void CheckPaths(const NrbfSchema& schema, std::span<const uint8_t> bytes) {
+    std::vector<NrbfSchema::Value> quick, general;
+    if (!schema.ReadOwnLayout(bytes, quick)) return;
+    NrbfDocument doc;
+    std::string error;
+    if (!NrbfReader::Read(bytes, doc, error)) std::abort();
+    if (schema.Extract(doc, general, error) != NrbfSchema::Match::Ok) std::abort();
+    for (size_t i = 0; i < quick.size(); ++i) {
+        if (!Same(quick[i], general[i])) std::abort();
+    }
+}
+
 template <class Record>
 void CheckRecord(std::span<const uint8_t> bytes) {
+    CheckPaths(Record::Schema(), bytes);
     Record first;
     std::string error;
     if (Record::Decode(bytes, first, error) != NrbfSchema::Match::Ok) return;
@@ -40,13 +62,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
-    NrbfDocument doc;
-    std::string error;
-    if (!NrbfReader::Read(bytes, doc, error)) {
-        if (error.empty()) std::abort();
-        return 0;
-    }
     CheckRecord<PlayerData>(bytes);
     CheckRecord<AccountData>(bytes);
+    NrbfDocument doc;
+    std::string error;
+    if (!NrbfReader::Read(bytes, doc, error) && error.empty()) std::abort();
     return 0;
 }

@@ -30,10 +30,14 @@ int Dump(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::string error;
     switch (engine::FileAccess::Read(path, SaveManager::kMaxRecordBytes, bytes, error)) {
-        case engine::FileAccess::ReadStatus::Ok: break;
-        case engine::FileAccess::ReadStatus::Missing: return Fault(path + ": no such file");
-        case engine::FileAccess::ReadStatus::TooLarge: return Fault(path + ": bad stream: larger than 1 MiB");
-        case engine::FileAccess::ReadStatus::Failed: return Fault(error);
+        case engine::FileAccess::ReadStatus::Ok:
+            break;
+        case engine::FileAccess::ReadStatus::Missing:
+            return Fault(path + ": no such file");
+        case engine::FileAccess::ReadStatus::TooLarge:
+            return Fault(path + ": bad stream: larger than 1 MiB");
+        case engine::FileAccess::ReadStatus::Failed:
+            return Fault(error);
     }
     std::string json;
     if (!RecordJson::StreamToJson(bytes, json, error)) return Fault(path + ": " + error);

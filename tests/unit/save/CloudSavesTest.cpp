@@ -24,10 +24,12 @@ namespace {
 
 const std::string kSave = GPGSManger::DEFAULT_SAVE_NAME;
 
-std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 class CloudSaves : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = engine::TestPaths::MakeTempDir("eh-cloud");
         SaveManager::SetDataFolder(dir.string());
@@ -72,7 +74,8 @@ protected:
     void WriteStored(const std::string& file, int64_t modifiedMs, std::string_view data) {
         fs::create_directories(dir / "cloud");
         std::ofstream(dir / "cloud" / file, std::ios::binary)
-            << "EHCLOUD 1\n{\"description\":\"x\",\"modifiedMs\":" << modifiedMs << ",\"playedMs\":5}\n" << data;
+            << "EHCLOUD 1\n{\"description\":\"x\",\"modifiedMs\":" << modifiedMs << ",\"playedMs\":5}\n"
+            << data;
     }
 
     engine::World world;
@@ -109,7 +112,8 @@ TEST_F(CloudSaves, AnswersComeLaterAndNeedASignedInPlayer) {
     EXPECT_EQ(data, nullptr);
     const GPGSManger::Metadata none;
     const GPGSManger::Metadata* metadata = &none;
-    GPGSManger::OpenSaveData(kSave, [&](Status s, const GPGSManger::Metadata* m) { status = s, metadata = m; });
+    GPGSManger::OpenSaveData(kSave,
+                             [&](Status s, const GPGSManger::Metadata* m) { status = s, metadata = m; });
     EXPECT_EQ(metadata, nullptr);
     GPGSManger::WriteSaveData(Bytes("account"));
     bool firstTime = false;

@@ -9,7 +9,7 @@
 
 // A live player made of plain values, for building records.
 class FakePlayer : public PlayerRecordSource {
-public:
+  public:
     std::string objectName = "Knight(Clone)";
     float hp = 80.5f, mp = 20.0f, sp = 33.25f;
     std::array<float, 3> attributes = {12.0f, 9.5f, 4.0f};

@@ -67,7 +67,8 @@ TEST(NrbfReader, ReadsWhatTheReferenceWriterEmitsForPlainClasses) {
     const Doc::Object& root = doc.Root();
     ASSERT_EQ(root.kind, Doc::ObjectKind::Class);
     EXPECT_EQ(doc.Classes()[root.classInfo].name, "Holder");
-    EXPECT_EQ(doc.Classes()[root.classInfo].library, "g, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(doc.Classes()[root.classInfo].library,
+              "g, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
 
     const auto& boxed = Member(doc, root, "boxed");
     EXPECT_EQ(boxed.primitive, P::Int32);
@@ -88,22 +89,23 @@ TEST(NrbfReader, ReadsWhatTheReferenceWriterEmitsForPlainClasses) {
     const Doc::Object* things = doc.Target(Member(doc, root, "things"));
     ASSERT_TRUE(things && things->kind == Doc::ObjectKind::ValueArray);
     EXPECT_EQ(things->count, 300u);
-    ASSERT_EQ(things->elements.size(), 4u);
-    EXPECT_EQ(doc.Target(things->elements[0])->text, "text");
-    EXPECT_EQ(Bits<float>(things->elements[1]), 2.5f);
-    EXPECT_EQ(things->elements[2].kind, Doc::ValueKind::NullRun);
-    EXPECT_EQ(things->elements[2].bits, 297u);
-    EXPECT_EQ(doc.Target(things->elements[3]), nested) << "a shared object resolves to the same record";
+    ASSERT_EQ(doc.Elements(*things).size(), 4u);
+    EXPECT_EQ(doc.Target(doc.Elements(*things)[0])->text, "text");
+    EXPECT_EQ(Bits<float>(doc.Elements(*things)[1]), 2.5f);
+    EXPECT_EQ(doc.Elements(*things)[2].kind, Doc::ValueKind::NullRun);
+    EXPECT_EQ(doc.Elements(*things)[2].bits, 297u);
+    EXPECT_EQ(doc.Target(doc.Elements(*things)[3]), nested) << "a shared object resolves to the same record";
 
     const Doc::Object* names = doc.Target(Member(doc, root, "names"));
-    ASSERT_TRUE(names && names->elements.size() == 4);
-    EXPECT_EQ(names->elements[1].kind, Doc::ValueKind::Null);
-    EXPECT_EQ(names->elements[3].kind, Doc::ValueKind::Reference);
-    EXPECT_EQ(doc.Target(names->elements[3]), doc.Target(names->elements[0])) << "a repeated string";
+    ASSERT_TRUE(names && doc.Elements(*names).size() == 4);
+    EXPECT_EQ(doc.Elements(*names)[1].kind, Doc::ValueKind::Null);
+    EXPECT_EQ(doc.Elements(*names)[3].kind, Doc::ValueKind::Reference);
+    EXPECT_EQ(doc.Target(doc.Elements(*names)[3]), doc.Target(doc.Elements(*names)[0]))
+        << "a repeated string";
 
     const Doc::Object* jagged = doc.Target(Member(doc, root, "jagged"));
     ASSERT_TRUE(jagged && jagged->arrayType == NrbfBinaryArrayType::Jagged);
-    EXPECT_EQ(Element<int32_t>(*doc.Target(jagged->elements[0]), 1), 2);
+    EXPECT_EQ(Element<int32_t>(*doc.Target(doc.Elements(*jagged)[0]), 1), 2);
 
     const Doc::Object* cube = doc.Target(Member(doc, root, "cube"));
     ASSERT_TRUE(cube && cube->rank == 3);
@@ -154,9 +156,9 @@ TEST(NrbfReader, ReadsClassRecordsWithoutMemberTypes) {
     EXPECT_TRUE(doc.Classes()[root.classInfo].memberTypes.empty());
     EXPECT_EQ(Bits<int16_t>(Member(doc, root, "count")), -2);
     const Doc::Object* names = doc.Target(Member(doc, root, "names"));
-    ASSERT_TRUE(names && names->elements.size() == 3);
-    EXPECT_EQ(names->elements[0].bits, 2u);
-    EXPECT_EQ(doc.Target(names->elements[2])->text, "z");
+    ASSERT_TRUE(names && doc.Elements(*names).size() == 3);
+    EXPECT_EQ(doc.Elements(*names)[0].bits, 2u);
+    EXPECT_EQ(doc.Target(doc.Elements(*names)[2])->text, "z");
     EXPECT_EQ(doc.Classes()[doc.Target(Member(doc, root, "inner"))->classInfo].name, "System.Thing");
 }
 
@@ -189,27 +191,52 @@ TEST(NrbfReader, RefusesMalformedStreamsWithOneReason) {
     };
     const std::vector<Case> cases = {
         {"empty", {}, "not a serialization stream"},
-        {"not a header", StreamBuilder().U8(5).I32(1).I32(1).I32(1).I32(1).bytes, "not a serialization stream"},
-        {"other version", StreamBuilder().Rec(R::SerializedStreamHeader).I32(1).I32(-1).I32(2).I32(0).End().bytes,
+        {"not a header", StreamBuilder().U8(5).I32(1).I32(1).I32(1).I32(1).bytes,
+         "not a serialization stream"},
+        {"other version",
+         StreamBuilder().Rec(R::SerializedStreamHeader).I32(1).I32(-1).I32(2).I32(0).End().bytes,
          "unsupported stream version"},
         {"no message end", base().Int32Array(1, {1}).bytes, "stream ends early"},
         {"unknown record", base().U8(0x20).End().bytes, "unexpected record 32"},
-        {"value record between objects", base().Rec(R::MemberReference).I32(1).End().bytes, "unexpected record 9"},
+        {"value record between objects", base().Rec(R::MemberReference).I32(1).End().bytes,
+         "unexpected record 9"},
         {"root missing", base().Int32Array(7, {1}).End().bytes, "root object 1 is missing"},
-        {"negative array length", base().Rec(R::ArraySingleObject).I32(1).I32(-1).End().bytes, "negative array length"},
+        {"negative array length", base().Rec(R::ArraySingleObject).I32(1).I32(-1).End().bytes,
+         "negative array length"},
         {"array longer than the stream",
-         base().Rec(R::ArraySinglePrimitive).I32(1).I32(0x7fffffff).U8(8).I32(0).End().bytes, "stream ends early"},
+         base().Rec(R::ArraySinglePrimitive).I32(1).I32(0x7fffffff).U8(8).I32(0).End().bytes,
+         "stream ends early"},
         {"array size overflows",
-         base().Rec(R::BinaryArray).I32(1).U8(2).I32(3).I32(65536).I32(65536).I32(65536).U8(0).U8(8).End().bytes,
+         base()
+             .Rec(R::BinaryArray)
+             .I32(1)
+             .U8(2)
+             .I32(3)
+             .I32(65536)
+             .I32(65536)
+             .I32(65536)
+             .U8(0)
+             .U8(8)
+             .End()
+             .bytes,
          "array too large"},
-        {"member count larger than the stream", base().Rec(R::ClassWithMembers).I32(1).Str("C").I32(1000000).bytes,
+        {"member count larger than the stream",
+         base().Rec(R::ClassWithMembers).I32(1).Str("C").I32(1000000).bytes,
          "member count larger than the stream"},
-        {"duplicate object id", base().Int32Array(1, {1}).Int32Array(1, {2}).End().bytes, "duplicate object id 1"},
+        {"duplicate object id", base().Int32Array(1, {1}).Int32Array(1, {2}).End().bytes,
+         "duplicate object id 1"},
         {"reference to a missing id",
          oneMember(B::PrimitiveArray, {8}).Rec(R::MemberReference).I32(9).End().bytes,
          "reference to missing object id 9"},
         {"reference to the wrong kind",
-         oneMember(B::PrimitiveArray, {8}).Rec(R::MemberReference).I32(3).Rec(R::BinaryObjectString).I32(3).Str("x").End().bytes,
+         oneMember(B::PrimitiveArray, {8})
+             .Rec(R::MemberReference)
+             .I32(3)
+             .Rec(R::BinaryObjectString)
+             .I32(3)
+             .Str("x")
+             .End()
+             .bytes,
          "member 'm' refers to an object of the wrong kind"},
         {"string member holding a primitive",
          oneMember(B::String, {}).Rec(R::MemberPrimitiveTyped).U8(8).I32(1).End().bytes,
@@ -217,7 +244,8 @@ TEST(NrbfReader, RefusesMalformedStreamsWithOneReason) {
         {"null run past its array",
          base().Rec(R::ArraySingleObject).I32(1).I32(3).Rec(R::ObjectNullMultiple256).U8(5).End().bytes,
          "null run past the end of its array"},
-        {"null run outside an array", oneMember(B::Object, {}).Rec(R::ObjectNullMultiple256).U8(1).End().bytes,
+        {"null run outside an array",
+         oneMember(B::Object, {}).Rec(R::ObjectNullMultiple256).U8(1).End().bytes,
          "null run outside an array"},
         {"overlong UTF-8", stringOf("\xC0\x80"), "invalid UTF-8"},
         {"UTF-8 surrogate", stringOf("\xED\xA0\x80"), "invalid UTF-8"},
@@ -229,12 +257,15 @@ TEST(NrbfReader, RefusesMalformedStreamsWithOneReason) {
          "refers to unknown class 50"},
         {"unknown library", base().Rec(R::ClassWithMembers).I32(1).Str("C").I32(0).I32(9).End().bytes,
          "unknown library id 9"},
-        {"primitive kind 4", base().Rec(R::ArraySinglePrimitive).I32(1).I32(0).U8(4).End().bytes, "bad primitive type 4"},
+        {"primitive kind 4", base().Rec(R::ArraySinglePrimitive).I32(1).I32(0).U8(4).End().bytes,
+         "bad primitive type 4"},
         {"primitive kind String", base().Rec(R::ArraySinglePrimitive).I32(1).I32(0).U8(18).End().bytes,
          "bad primitive type 18"},
         {"member type 8", oneMember(static_cast<B>(8), {}).End().bytes, "bad member type 8"},
-        {"array kind 6", base().Rec(R::BinaryArray).I32(1).U8(6).I32(1).I32(0).U8(0).U8(8).End().bytes, "bad array kind"},
-        {"single array of rank 2", base().Rec(R::BinaryArray).I32(1).U8(0).I32(2).I32(1).I32(1).U8(0).U8(8).End().bytes,
+        {"array kind 6", base().Rec(R::BinaryArray).I32(1).U8(6).I32(1).I32(0).U8(0).U8(8).End().bytes,
+         "bad array kind"},
+        {"single array of rank 2",
+         base().Rec(R::BinaryArray).I32(1).U8(0).I32(2).I32(1).I32(1).U8(0).U8(8).End().bytes,
          "bad array rank 2"},
         {"nesting too deep", nested(NrbfReader::kMaxDepth + 10), "nested too deep"},
     };

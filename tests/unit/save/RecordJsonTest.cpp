@@ -29,9 +29,10 @@ TEST(RecordJson, DumpShowsEveryMemberInOrder) {
     a.renown = 350.5f;
     a.keeper_lvl = 2;
     a.dialogIndexes = {1, 0, 0, 0, 0, 7};
-    EXPECT_EQ(Json(a.Encode()),
-              "{\n  \"class\": \"AccountData\",\n  \"renown\": 350.5,\n  \"keeper_lvl\": 2,\n  \"smith_lvl\": 1,\n"
-              "  \"master_lvl\": 1,\n  \"dialogIndexes\": [1, 0, 0, 0, 0, 7]\n}\n");
+    EXPECT_EQ(
+        Json(a.Encode()),
+        "{\n  \"class\": \"AccountData\",\n  \"renown\": 350.5,\n  \"keeper_lvl\": 2,\n  \"smith_lvl\": 1,\n"
+        "  \"master_lvl\": 1,\n  \"dialogIndexes\": [1, 0, 0, 0, 0, 7]\n}\n");
 
     PlayerData p;
     p.gameObjectName = "Rogue(Clone)";
@@ -39,8 +40,9 @@ TEST(RecordJson, DumpShowsEveryMemberInOrder) {
     p.inventoryData = {{3, 1}, {0, 0}};
     p.statsData = {-0.0f, INFINITY, 0.1f};
     const std::string json = Json(p.Encode());
-    for (const char* part : {"\"avatarName\": \"Ana \\\"Quick\\\"\"", "\"inventoryData\": [[3, 1], [0, 0]]",
-                             "\"quickSlotsData\": []", "\"statsData\": [-0.0, \"Infinity\", 0.1]", "\"currentHP\": 0.0"}) {
+    for (const char* part :
+         {"\"avatarName\": \"Ana \\\"Quick\\\"\"", "\"inventoryData\": [[3, 1], [0, 0]]",
+          "\"quickSlotsData\": []", "\"statsData\": [-0.0, \"Infinity\", 0.1]", "\"currentHP\": 0.0"}) {
         EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
     }
 }
@@ -64,7 +66,8 @@ TEST(RecordJson, MakeRoundTripsEveryValueExactly) {
     EXPECT_EQ(made, stream);
 
     // Numbers written another way are the same numbers.
-    ASSERT_TRUE(RecordJson::JsonToStream(AccountJson("3.505e2", "2.0", "[1e0, 2, 3, 4, 5, 6]"), made, error)) << error;
+    ASSERT_TRUE(RecordJson::JsonToStream(AccountJson("3.505e2", "2.0", "[1e0, 2, 3, 4, 5, 6]"), made, error))
+        << error;
     AccountData a;
     ASSERT_EQ(AccountData::Decode(made, a, error), NrbfSchema::Match::Ok);
     EXPECT_EQ(a.renown, 350.5f);
@@ -75,7 +78,8 @@ TEST(RecordJson, MakeRoundTripsEveryValueExactly) {
 
 TEST(RecordJson, MakeRefusesWhatIsNotARecord) {
     const std::string player =
-        "{\"class\": \"PlayerData\", \"currentHP\": 1, \"maxHP\": 0, \"currentMP\": 0, \"maxMP\": 0, \"currentSP\": 0,"
+        "{\"class\": \"PlayerData\", \"currentHP\": 1, \"maxHP\": 0, \"currentMP\": 0, \"maxMP\": 0, "
+        "\"currentSP\": 0,"
         " \"maxSP\": 0, \"xp\": 0, \"level\": 1, \"statPoints\": 0, \"gold\": 0, \"gameObjectName\": null,"
         " \"avatarName\": \"A\", \"avatarSkinID\": 0, \"inventoryData\": ROWS, \"equipmentData\": [],"
         " \"quickSlotsData\": [], \"traitsData\": [0, 0, 0], \"contractsData\": [], \"statsData\": [1, 1, 1],"

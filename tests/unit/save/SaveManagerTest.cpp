@@ -27,16 +27,17 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class SaveFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = engine::TestPaths::MakeTempDir("eh-save");
         SaveManager::SetDataFolder(dir.string());
-        SaveManager::SetPlayerSource([this]() -> const PlayerRecordSource* { return havePlayer ? &player : nullptr; });
+        SaveManager::SetPlayerSource(
+            [this]() -> const PlayerRecordSource* { return havePlayer ? &player : nullptr; });
         SaveManager::SetDialogIndexSource([this] { return dialog; });
         GPGSManger::Reset();
         account = engine::GameObject::Create("Account")->AddComponent<AccountManager>();

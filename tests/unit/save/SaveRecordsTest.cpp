@@ -10,6 +10,7 @@
 #include "FakePlayer.h"
 #include "StreamBuilder.h"
 #include "core/AccountData.h"
+#include "core/NrbfReader.h"
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
 #include "engine/testing/TestPaths.h"
@@ -96,7 +97,8 @@ TEST(SaveRecords, BuiltFromTheLivePlayer) {
     EXPECT_EQ(p.quickSlotsData[0], (std::array<int32_t, 2>{501, 2}));
     EXPECT_EQ(p.equipmentData, (std::vector<int32_t>{0, 77, 0, 0, 0}));
     EXPECT_TRUE(p.contractsData.empty());
-    EXPECT_EQ(p.quickSlotAbilities, (std::vector<int32_t>{0, 31, 0})) << "a missing third slot is written as 0";
+    EXPECT_EQ(p.quickSlotAbilities, (std::vector<int32_t>{0, 31, 0}))
+        << "a missing third slot is written as 0";
     EXPECT_EQ(p.abillities, (std::vector<int32_t>{30, 31}));
     EXPECT_EQ(p.abilityPoints, 1);
     EXPECT_EQ(p.maxHP + p.maxMP + p.maxSP, 0.0f);
@@ -116,7 +118,10 @@ TEST(SaveRecords, StringLengthsUseSevenBitGroupsOfTheUtf8Size) {
         size_t length;
         std::vector<uint8_t> prefix;
     };
-    for (const Case& c : std::vector<Case>{{0, {0x00}}, {127, {0x7f}}, {128, {0x80, 0x01}}, {16383, {0xff, 0x7f}},
+    for (const Case& c : std::vector<Case>{{0, {0x00}},
+                                           {127, {0x7f}},
+                                           {128, {0x80, 0x01}},
+                                           {16383, {0xff, 0x7f}},
                                            {16384, {0x80, 0x80, 0x01}}}) {
         PlayerData p = ReferencePlayer();
         p.avatarName = std::string(c.length, 'a');
@@ -140,7 +145,15 @@ TEST(SaveRecords, DecodedRecordsAreTrustedOnlyInTheirShape) {
         AccountStream a({"master_lvl", "extra", "dialogIndexes", "renown", "smith_lvl", "keeper_lvl"});
         a.s.U8(0).U8(0).U8(7).U8(0).U8(0).U8(0);
         a.s.U8(8).U8(8).U8(8).U8(11).U8(8).U8(8).I32(2);
-        a.s.I32(4).I32(99).Rec(R::MemberReference).I32(3).F32(12.5f).I32(3).I32(2).Int32Array(3, {1, 2}).End();
+        a.s.I32(4)
+            .I32(99)
+            .Rec(R::MemberReference)
+            .I32(3)
+            .F32(12.5f)
+            .I32(3)
+            .I32(2)
+            .Int32Array(3, {1, 2})
+            .End();
         AccountData out;
         std::string error;
         ASSERT_EQ(AccountData::Decode(a.s.bytes, out, error), Match::Ok) << error;
@@ -171,30 +184,36 @@ TEST(SaveRecords, DecodedRecordsAreTrustedOnlyInTheirShape) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"missing member", account({"renown", "keeper_lvl", "master_lvl", "dialogIndexes"}, {0, 0, 0, 7}, {11, 8, 8, 8},
-                                   [](StreamBuilder& s) { s.F32(1).I32(1).I32(1).Rec(R::ObjectNull); }),
+        {"missing member",
+         account({"renown", "keeper_lvl", "master_lvl", "dialogIndexes"}, {0, 0, 0, 7}, {11, 8, 8, 8},
+                 [](StreamBuilder& s) { s.F32(1).I32(1).I32(1).Rec(R::ObjectNull); }),
          Match::Malformed, "missing member 'smith_lvl'"},
-        {"a Single for an Int32", account(names, types, {11, 11, 8, 8, 8},
-                                          [](StreamBuilder& s) { s.F32(1).F32(1).I32(1).I32(1).Rec(R::ObjectNull); }),
+        {"a Single for an Int32",
+         account(names, types, {11, 11, 8, 8, 8},
+                 [](StreamBuilder& s) { s.F32(1).F32(1).I32(1).I32(1).Rec(R::ObjectNull); }),
          Match::Malformed, "member 'keeper_lvl' is not an Int32"},
-        {"Single[] for Int32[]", account(names, types, {11, 8, 8, 8, 11},
-                                         [](StreamBuilder& s) {
-                                             s.F32(1).I32(1).I32(1).I32(1).Rec(R::MemberReference).I32(3);
-                                             s.Rec(R::ArraySinglePrimitive).I32(3).I32(1).U8(11).F32(1);
-                                         }),
+        {"Single[] for Int32[]",
+         account(names, types, {11, 8, 8, 8, 11},
+                 [](StreamBuilder& s) {
+                     s.F32(1).I32(1).I32(1).I32(1).Rec(R::MemberReference).I32(3);
+                     s.Rec(R::ArraySinglePrimitive).I32(3).I32(1).U8(11).F32(1);
+                 }),
          Match::Malformed, "member 'dialogIndexes' is not an Int32 array"},
-        {"a member twice", account({"renown", "keeper_lvl", "keeper_lvl", "smith_lvl", "master_lvl", "dialogIndexes"},
-                                   {0, 0, 0, 0, 0, 7}, {11, 8, 8, 8, 8, 8},
-                                   [](StreamBuilder& s) { s.F32(1).I32(1).I32(1).I32(1).I32(1).Rec(R::ObjectNull); }),
+        {"a member twice",
+         account({"renown", "keeper_lvl", "keeper_lvl", "smith_lvl", "master_lvl", "dialogIndexes"},
+                 {0, 0, 0, 0, 0, 7}, {11, 8, 8, 8, 8, 8},
+                 [](StreamBuilder& s) { s.F32(1).I32(1).I32(1).I32(1).I32(1).Rec(R::ObjectNull); }),
          Match::Malformed, "member 'keeper_lvl' appears twice"},
-        {"another class", [] {
+        {"another class",
+         [] {
              StreamBuilder s;
              s.Header().Library().ClassHead(1, "PlayerData", {"x"}).U8(0).U8(8).I32(2).I32(5).End();
              return s.bytes;
          }(),
          Match::OtherClass, ""},
-        {"a string at the root", StreamBuilder().Header().Rec(R::BinaryObjectString).I32(1).Str("hi").End().bytes,
-         Match::OtherClass, ""},
+        {"a string at the root",
+         StreamBuilder().Header().Rec(R::BinaryObjectString).I32(1).Str("hi").End().bytes, Match::OtherClass,
+         ""},
     };
     for (const auto& c : cases) {
         AccountData out;
@@ -220,7 +239,8 @@ TEST(SaveRecords, DecodedRecordsAreTrustedOnlyInTheirShape) {
 TEST(SaveRecords, TwoDimensionalMembersNeedTwoColumns) {
     auto bytes = ReferencePlayer().Encode();
     // inventoryData is object 5: 3 rows of 2 become 2 rows of 3.
-    const std::vector<uint8_t> head = {0x07, 0x05, 0, 0, 0, 0x02, 0x02, 0, 0, 0, 0x03, 0, 0, 0, 0x02, 0, 0, 0};
+    const std::vector<uint8_t> head = {0x07, 0x05, 0, 0, 0, 0x02, 0x02, 0, 0,
+                                       0,    0x03, 0, 0, 0, 0x02, 0,    0, 0};
     auto at = std::search(bytes.begin(), bytes.end(), head.begin(), head.end());
     ASSERT_NE(at, bytes.end());
     at[10] = 2;
@@ -229,4 +249,44 @@ TEST(SaveRecords, TwoDimensionalMembersNeedTwoColumns) {
     std::string error;
     EXPECT_EQ(PlayerData::Decode(bytes, out, error), Match::Malformed);
     EXPECT_EQ(error, "member 'inventoryData' has 3 columns, not 2");
+}
+
+// Our own files take a quick path; anything else the general reader. Where both read, they must agree.
+TEST(SaveRecords, TheQuickPathForOwnFilesAgreesWithTheGeneralReader) {
+    const NrbfSchema& schema = PlayerData::Schema();
+    auto general = [&](const std::vector<uint8_t>& bytes) {
+        NrbfDocument doc;
+        std::vector<NrbfSchema::Value> values;
+        std::string error;
+        EXPECT_TRUE(NrbfReader::Read(bytes, doc, error)) << error;
+        EXPECT_EQ(schema.Extract(doc, values, error), Match::Ok) << error;
+        PlayerData out;
+        EXPECT_EQ(PlayerData::Decode(bytes, out, error), Match::Ok);
+        return out;
+    };
+    std::vector<NrbfSchema::Value> values;
+    const auto own = ReferencePlayer().Encode();
+    EXPECT_TRUE(schema.ReadOwnLayout(own, values));
+    EXPECT_EQ(general(own), ReferencePlayer());
+
+    // The same record under another library name, or with shared objects, is not our layout.
+    auto renamed = own;
+    const std::string lib = "EmberHollow,";
+    std::search(renamed.begin(), renamed.end(), lib.begin(), lib.end())[0] = 'X';
+    EXPECT_FALSE(schema.ReadOwnLayout(renamed, values));
+    EXPECT_EQ(general(renamed), ReferencePlayer());
+    const auto shared = ReadData("reference_player_shared.dat");
+    ASSERT_FALSE(shared.empty());
+    EXPECT_FALSE(schema.ReadOwnLayout(shared, values));
+    const PlayerData sharedRecord = general(shared);
+    EXPECT_EQ(sharedRecord.avatarName, sharedRecord.gameObjectName);
+
+    // A cut own file fails on both paths.
+    for (size_t n = 0; n < own.size(); ++n) {
+        const std::vector<uint8_t> cut(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(n));
+        PlayerData out;
+        std::string error;
+        EXPECT_FALSE(schema.ReadOwnLayout(cut, values)) << n;
+        EXPECT_EQ(PlayerData::Decode(cut, out, error), Match::Malformed) << n;
+    }
 }

@@ -7,7 +7,7 @@
 
 // The local cloud service with its calls counted and failures injected into its answers.
 class SpyCloud : public CloudSavedGames {
-public:
+  public:
     explicit SpyCloud(std::string folder) : local(std::make_shared<LocalCloudSaves>(std::move(folder))) {}
 
     std::shared_ptr<LocalCloudSaves> local;
@@ -18,8 +18,8 @@ public:
     void Activate() override { local->Activate(); }
     void Authenticate(AuthCallback onDone) override { local->Authenticate(std::move(onDone)); }
     bool IsAuthenticated() const override { return local->IsAuthenticated(); }
-    void OpenWithAutomaticConflictResolution(const std::string& name, DataSource source, ConflictStrategy strategy,
-                                             OpenCallback onDone) override {
+    void OpenWithAutomaticConflictResolution(const std::string& name, DataSource source,
+                                             ConflictStrategy strategy, OpenCallback onDone) override {
         ++opens;
         const bool fail = std::exchange(failNextOpen, false);
         local->OpenWithAutomaticConflictResolution(name, source, strategy,

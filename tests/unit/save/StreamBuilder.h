@@ -9,7 +9,7 @@
 
 // Writes stream bytes by hand, for the reader's cases that no writer of ours produces.
 class StreamBuilder {
-public:
+  public:
     std::vector<uint8_t> bytes;
 
     StreamBuilder& U8(uint8_t v) {
@@ -51,8 +51,12 @@ public:
     }
     StreamBuilder& End() { return Rec(NrbfRecordType::MessageEnd); }
     // A ClassWithMembersAndTypes record head; the caller adds binary types, infos, library id, values.
-    StreamBuilder& ClassHead(int32_t id, std::string_view name, std::initializer_list<std::string_view> members) {
-        Rec(NrbfRecordType::ClassWithMembersAndTypes).I32(id).Str(name).I32(static_cast<int32_t>(members.size()));
+    StreamBuilder& ClassHead(int32_t id, std::string_view name,
+                             std::initializer_list<std::string_view> members) {
+        Rec(NrbfRecordType::ClassWithMembersAndTypes)
+            .I32(id)
+            .Str(name)
+            .I32(static_cast<int32_t>(members.size()));
         for (auto m : members) Str(m);
         return *this;
     }
