@@ -73,7 +73,7 @@ bool GPGSManger::IsAuthenticated() {
 }
 
 void GPGSManger::Initialize() {
-    if (!S().service) S().service = std::make_shared<LocalCloudSaves>(SaveManager::DataFolder() + "/cloud");
+    if (!S().service) S().service = LocalCloudSaves::CreateDefault(SaveManager::DataFolder() + "/cloud");
     S().service->Activate();
     S().playMark = Now();
 }

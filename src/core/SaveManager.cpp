@@ -6,7 +6,9 @@
 #include "core/GPGSManger.h"
 #include "core/PlayerRecordSource.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileAccess.h"
+#include "engine/platform/PersistentData.h"
 
 using engine::FileAccess;
 using engine::Log;
@@ -16,7 +18,7 @@ bool SaveManager::_isSavingAccount = false;
 
 namespace {
 
-std::string g_folder;
+std::string g_folder;  // set by tests and tools; the platform's folder otherwise
 std::function<const PlayerRecordSource*()> g_playerSource;
 std::function<std::vector<int32_t>()> g_dialogIndexSource;
 
@@ -33,12 +35,13 @@ class FlagGuard {
 };
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (g_folder.empty()) {
+    if (SaveManager::DataFolder().empty()) {
         Log::Error("Could not save " + path + ": no data folder is set");
         return false;
     }
     std::string error;
-    if (!FileAccess::WriteAtomically(path, bytes, error)) {
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!engine::AtomicFile::Write(path, data, &error)) {
         Log::Error("Could not save " + path + ": " + error);
         return false;
     }
@@ -48,7 +51,7 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 template <class Record>
 SaveManager::Loaded<Record> LoadFile(const std::string& path) {
     SaveManager::Loaded<Record> result;
-    if (g_folder.empty()) {
+    if (SaveManager::DataFolder().empty()) {
         result.error = "no data folder is set";
         Log::Error("Could not load " + path + ": " + result.error);
         return result;
@@ -89,14 +92,14 @@ SaveManager::Loaded<Record> LoadFile(const std::string& path) {
 void SaveManager::SetDataFolder(std::string folder) {
     g_folder = std::move(folder);
 }
-const std::string& SaveManager::DataFolder() {
-    return g_folder;
+std::string SaveManager::DataFolder() {
+    return g_folder.empty() ? engine::PersistentData::Path().string() : g_folder;
 }
 std::string SaveManager::PlayerPath() {
-    return g_folder + "/player.dat";
+    return DataFolder() + "/player.dat";
 }
 std::string SaveManager::AccountPath() {
-    return g_folder + "/account.dat";
+    return DataFolder() + "/account.dat";
 }
 
 void SaveManager::SetPlayerSource(std::function<const PlayerRecordSource*()> find) {
@@ -180,16 +183,16 @@ std::vector<uint8_t> SaveManager::SerializeToByteArray(const AccountData& accoun
 }
 
 void SaveManager::DeletePlayer() {
-    if (g_folder.empty()) return;
+    if (DataFolder().empty()) return;
     std::string error;
     if (!FileAccess::Remove(PlayerPath(), error)) Log::Error("Could not delete the player save: " + error);
 }
 
 bool SaveManager::PlayerFileExists() {
-    return !g_folder.empty() && FileAccess::Exists(PlayerPath());
+    return !DataFolder().empty() && FileAccess::Exists(PlayerPath());
 }
 bool SaveManager::AccountFileExists() {
-    return !g_folder.empty() && FileAccess::Exists(AccountPath());
+    return !DataFolder().empty() && FileAccess::Exists(AccountPath());
 }
 
 void SaveManager::SyncAccountFromCloud(std::function<void()> onFirstTime) {

@@ -28,9 +28,10 @@ class SaveManager {
     /// A save file or cloud copy bigger than this cannot be a record (a full one is under 2 KiB).
     static constexpr size_t kMaxRecordBytes = 1u << 20;
 
-    /// The persistent data folder the files live in (their names are appended as "/player.dat").
+    /// The folder the files live in (their names are appended as "/player.dat"): the platform's
+    /// persistent data folder unless one is set here (tests, tools; empty to go back).
     static void SetDataFolder(std::string folder);
-    static const std::string& DataFolder();
+    static std::string DataFolder();
     static std::string PlayerPath();
     static std::string AccountPath();
 

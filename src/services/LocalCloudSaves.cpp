@@ -8,7 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileAccess.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using engine::FileAccess;
@@ -43,6 +46,18 @@ LocalCloudSaves::LocalCloudSaves(std::string folder) : _folder(std::move(folder)
 
 LocalCloudSaves::~LocalCloudSaves() {
     if (_world && engine::World::Current() == _world) _world->RemoveSystem(this);
+}
+
+std::shared_ptr<LocalCloudSaves> LocalCloudSaves::CreateDefault(std::string folder) {
+    auto service = std::make_shared<LocalCloudSaves>(std::move(folder));
+    const bool offline = engine::Application::isOffline();
+    service->SetSignedIn(!offline && engine::SettingsStore::Main().GetInt(kSignedInSetting, 1) != 0);
+    return service;
+}
+
+void LocalCloudSaves::SetFolder(std::string folder) {
+    _folder = std::move(folder);
+    _open.clear();
 }
 
 void LocalCloudSaves::SetSignedIn(bool signedIn) {
@@ -150,7 +165,8 @@ bool LocalCloudSaves::Store(const std::string& path, const Stored& stored, std::
     const std::string head = std::string(kMagic) + meta.dump() + "\n";
     std::vector<uint8_t> bytes(head.begin(), head.end());
     bytes.insert(bytes.end(), stored.data.begin(), stored.data.end());
-    return FileAccess::WriteAtomically(path, bytes, error);
+    return engine::AtomicFile::Write(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
 }
 
 CloudSavedGames::RequestStatus LocalCloudSaves::Open(const std::string& name, Metadata& out) {

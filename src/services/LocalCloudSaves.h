@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,19 @@ class World;
 /// Answers are delivered on the main thread after the current world's next Update phase.
 class LocalCloudSaves : public CloudSavedGames, public engine::WorldSystem {
   public:
+    /// Settings store key: 0 keeps the player signed out (integer, 1 when absent).
+    static constexpr const char* kSignedInSetting = "cloudSignedIn";
+
     explicit LocalCloudSaves(std::string folder);
     ~LocalCloudSaves() override;
 
+    /// The service the game uses: signed in unless the setting says 0 or the run is --offline.
+    static std::shared_ptr<LocalCloudSaves> CreateDefault(std::string folder);
+
     /// Whether sign-in succeeds (the player's cloud account is available).
     void SetSignedIn(bool signedIn);
+    /// Moves the saved games to another folder; games open in the old one are closed.
+    void SetFolder(std::string folder);
     const std::string& Folder() const { return _folder; }
     /// Answers waiting for delivery.
     size_t PendingAnswers() const { return _pending.size(); }

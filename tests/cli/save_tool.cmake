@@ -37,8 +37,9 @@ expect("bad stream" CODE 1 STDERR "bad stream" COMMAND dump "${WORK}/garbage.dat
 expect("a folder" CODE 1 STDERR "not a regular file" COMMAND dump "${WORK}")
 expect("missing member" CODE 1 STDERR "missing member 'keeper_lvl'" INPUT "${WORK}/bad.json" COMMAND make "${WORK}/new.dat")
 expect("bad JSON" CODE 1 STDERR "bad JSON" INPUT "${WORK}/broken.json" COMMAND make "${WORK}/new.dat")
-if(EXISTS "${WORK}/new.dat" OR EXISTS "${WORK}/new.dat.tmp")
-  message(FATAL_ERROR "a failed make wrote a file")
+file(GLOB written "${WORK}/new.dat*" "${WORK}/.new.dat*")
+if(written)
+  message(FATAL_ERROR "a failed make wrote ${written}")
 endif()
 
 # A failed make leaves an existing save as it was; a good one replaces it; dump shows it again.

@@ -8,6 +8,7 @@
 
 #include "core/RecordJson.h"
 #include "core/SaveManager.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileAccess.h"
 
 namespace {
@@ -57,7 +58,8 @@ int Make(const std::string& path) {
     std::vector<uint8_t> stream;
     std::string error;
     if (!RecordJson::JsonToStream(json, stream, error)) return Fault(error);
-    if (!engine::FileAccess::WriteAtomically(path, stream, error)) return Fault(error);
+    const std::string_view data(reinterpret_cast<const char*>(stream.data()), stream.size());
+    if (!engine::AtomicFile::Write(path, data, &error)) return Fault(error);
     return 0;
 }
 

@@ -14,6 +14,7 @@ namespace {
 bool g_quit = false;
 int g_exitCode = 0;
 bool g_headless = true;
+bool g_offline = false;
 }  // namespace
 
 int Application::targetFrameRate = -1;
@@ -35,6 +36,8 @@ void Application::ResetQuit() {
 
 bool Application::isHeadless() { return g_headless; }
 void Application::SetHeadless(bool headless) { g_headless = headless; }
+bool Application::isOffline() { return g_offline; }
+void Application::SetOffline(bool offline) { g_offline = offline; }
 
 std::string Application::persistentDataPath() { return PersistentData::Path().string(); }
 const std::string& Application::systemLanguage() { return SystemLanguage::Get(); }

@@ -17,13 +17,6 @@ std::string Describe(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 }  // namespace
 
 FileAccess::ReadStatus FileAccess::Read(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out,
@@ -71,50 +64,6 @@ FileAccess::ReadStatus FileAccess::Read(const std::string& path, size_t maxBytes
     }
     out.resize(done);
     return ReadStatus::Ok;
-}
-
-bool FileAccess::WriteAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                                 std::string& error) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Describe("cannot create", temp);
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        error = Describe(what, temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return fail("cannot write");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) return fail("cannot flush");
-    if (::close(fd) != 0) {
-        error = Describe("cannot close", temp);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = Describe("cannot replace", path);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the device with the folder; losing this only risks the new name.
-    const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 bool FileAccess::Exists(const std::string& path) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Whole-file reads and crash-safe writes for save data.
+/// Bounded whole-file reads and removal, for save data (AtomicFile writes it).
 class FileAccess {
   public:
     enum class ReadStatus { Ok, Missing, TooLarge, Failed };
@@ -16,11 +16,6 @@ class FileAccess {
     /// Failed (with `error`) when it cannot be read.
     static ReadStatus Read(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out,
                            std::string& error);
-
-    /// Replaces the file's content atomically: writes `path` + ".tmp", flushes it to the device, then
-    /// renames it over `path`. On failure the old file is untouched, the temporary is removed, the file
-    /// is closed and `error` says what failed.
-    static bool WriteAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
     static bool Exists(const std::string& path);
     /// Removes the file; true when it is gone afterwards (also when it never existed).

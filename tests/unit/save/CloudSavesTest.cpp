@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/testing/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -303,4 +305,28 @@ TEST_F(CloudSaves, AnUnreadCloudCopyIsNeverOverwritten) {
         SignIn();
         EXPECT_EQ(CloudCopy(), c.cloud) << c.name;
     }
+}
+
+TEST_F(CloudSaves, TheDefaultServiceFollowsTheSettingAndTheOfflineFlag) {
+    struct Case {
+        int setting;  // -1: absent
+        bool offline;
+        bool signedIn;
+    };
+    for (const Case& c :
+         {Case{-1, false, true}, Case{1, false, true}, Case{0, false, false}, Case{1, true, false}}) {
+        engine::SettingsStore::Main().DeleteKey(LocalCloudSaves::kSignedInSetting);
+        if (c.setting >= 0)
+            engine::SettingsStore::Main().SetInt(LocalCloudSaves::kSignedInSetting, c.setting);
+        engine::Application::SetOffline(c.offline);
+        GPGSManger::Reset();
+        GPGSManger::Initialize();
+        bool ok = !c.signedIn;
+        GPGSManger::Auth([&](bool success) { ok = success; });
+        Frames();
+        EXPECT_EQ(ok, c.signedIn) << c.setting << " " << c.offline;
+        EXPECT_EQ(static_cast<LocalCloudSaves*>(GPGSManger::Service())->Folder(), (dir / "cloud").string());
+    }
+    engine::Application::SetOffline(false);
+    engine::SettingsStore::Main().DeleteKey(LocalCloudSaves::kSignedInSetting);
 }

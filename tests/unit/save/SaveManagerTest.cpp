@@ -69,7 +69,7 @@ TEST_F(SaveFiles, SavesAndLoadsBothRecords) {
     EXPECT_EQ(SaveManager::PlayerPath(), dir.string() + "/player.dat");
     ASSERT_TRUE(SaveManager::PlayerFileExists());
     ASSERT_TRUE(SaveManager::AccountFileExists());
-    EXPECT_FALSE(fs::exists(dir / "player.dat.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary left";
     EXPECT_FALSE(SaveManager::IsSaving());
     EXPECT_FALSE(SaveManager::IsSavingAccount());
 
@@ -195,20 +195,20 @@ TEST_F(SaveFiles, AFailedWriteKeepsTheOldFile) {
         EXPECT_TRUE(log.Contains("Could not save " + SaveManager::PlayerPath()));
     }
     EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);
-    EXPECT_FALSE(fs::exists(dir / "player.dat.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
     EXPECT_FALSE(SaveManager::IsSaving());
 
-    // The temporary file cannot be made at all.
-    fs::create_directory(dir / "player.dat.tmp");
+    // The temporary file cannot be made at all (the folder is gone).
+    SaveManager::SetDataFolder((dir / "gone").string());
     {
         engine::LogCapture log;
         SaveManager::SavePlayer();
         EXPECT_TRUE(log.Contains("cannot create"));
     }
-    EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);
     EXPECT_FALSE(SaveManager::IsSaving());
+    SaveManager::SetDataFolder(dir.string());
+    EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);
 
-    fs::remove(dir / "player.dat.tmp");
     SaveManager::SavePlayer();
     EXPECT_EQ(SaveManager::LoadPlayer().record->gold, 20) << "the next save goes through";
 }
