@@ -15,7 +15,7 @@ using Keys = SettingsManager::SettingsKeys;
 
 namespace {
 
-class Settings : public ::testing::Test {
+class PlayerSettings : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = engine::TestPaths::MakeTempDir("eh-settings");
@@ -44,7 +44,7 @@ class Settings : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Settings, FirstStartReadsFalseAndAChangeSurvivesARestart) {
+TEST_F(PlayerSettings, FirstStartReadsFalseAndAChangeSurvivesARestart) {
     engine::LogCapture log;
     SettingsManager* settings = Create();
     EXPECT_EQ(SettingsManager::instance.Get(), settings)
@@ -67,7 +67,7 @@ TEST_F(Settings, FirstStartReadsFalseAndAChangeSurvivesARestart) {
     EXPECT_EQ(Create()->GetSetting(Keys::isKeyboardAllowed), "Maybe") << "values are text";
 }
 
-TEST_F(Settings, ASecondManagerRemovesItself) {
+TEST_F(PlayerSettings, ASecondManagerRemovesItself) {
     SettingsManager* first = Create();
     engine::LogCapture log;
     SettingsManager* second = Create();
