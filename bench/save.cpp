@@ -82,8 +82,10 @@ class Capture : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> ns;
     void ReportRuns(const std::vector<Run>& runs) override {
+        // One figure per benchmark: the mean when repeated, else the run itself.
         for (const auto& r : runs) {
-            if (r.run_type == Run::RT_Iteration) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
+                ns[r.run_name.function_name] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
