@@ -175,6 +175,12 @@ void EventSystem::Release(PointerEventData& d, GameObject* target, bool cancelle
 }
 
 void EventSystem::ProcessEvent(const PointerEvent& e) {
+    ++_delivering;
+    Deliver(e);
+    if (--_delivering == 0 && _resetAsked) Reset();
+}
+
+void EventSystem::Deliver(const PointerEvent& e) {
     GameObject* target = _ui.Raycast(e.position);
     if (e.pointerId == 0) {
         // The mouse: one record per button sharing the position; hover goes with the left one.
@@ -229,12 +235,14 @@ void EventSystem::ProcessEvent(const PointerEvent& e) {
 void EventSystem::Process(const std::vector<PointerEvent>& events, Vec2 scroll) {
     for (const PointerEvent& e : events) ProcessEvent(e);
     if (scroll != Vec2{}) {
+        ++_delivering;
         PointerEventData& d = Data(0, PointerButton::Left, false);
         GameObject* target = _ui.Raycast(d.position);
         Vec2 keep = d.delta;
         d.delta = scroll;  // handlers read the wheel from delta
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(target, [&](auto& h) { h.OnScroll(d); });
         d.delta = keep;
+        if (--_delivering == 0 && _resetAsked) Reset();
     }
     SendUpdateSelected();
 }
@@ -255,6 +263,11 @@ void EventSystem::SendUpdateSelected() {
 }
 
 void EventSystem::Reset() {
+    if (_delivering > 0) {
+        _resetAsked = true;  // the records are in use further up
+        return;
+    }
+    _resetAsked = false;
     _pointers.clear();
     _selected = nullptr;
 }

@@ -48,11 +48,13 @@ class EventSystem {
     void Process(const std::vector<PointerEvent>& events, Vec2 scroll);
     void ProcessEvent(const PointerEvent& event);
     void SendUpdateSelected();
-    /// Forgets every pointer (presses, drags and hovers end without events).
+    /// Forgets every pointer (presses, drags and hovers end without events). Asked from inside a handler,
+    /// it happens once the event being delivered is done.
     void Reset();
 
   private:
     using Key = std::pair<int, int>;
+    void Deliver(const PointerEvent& event);
     PointerEventData& Data(int pointerId, PointerButton button, bool isTouch);
     void HandleEnterExit(PointerEventData& d, GameObject* target);
     void Press(PointerEventData& d, GameObject* target);
@@ -64,6 +66,8 @@ class EventSystem {
     std::map<Key, PointerEventData> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;
+    int _delivering = 0;  // events being delivered (handlers may ask for a reset meanwhile)
+    bool _resetAsked = false;
 };
 
 }  // namespace engine::ui

@@ -307,3 +307,33 @@ TEST_F(UiFixture, SelectionFollowsPressesAndHoverFollowsTheMouse) {
     EXPECT_EQ(b1->currentState(), Selectable::State::Normal);
     EXPECT_FALSE(es->IsPointerOverGameObject(0));
 }
+
+namespace {
+// Asks the event system to forget every pointer, and destroys an object, from inside handlers.
+class Disruptor : public Component, public IPointerDownHandler, public IPointerUpHandler {
+  public:
+    Ref<GameObject> victim;
+    int ups = 0;
+    void OnPointerDown(PointerEventData&) override {
+        EventSystem::current()->Reset();
+        if (victim) DestroyImmediate(victim.Get());
+    }
+    void OnPointerUp(PointerEventData&) override { ++ups; }
+};
+}  // namespace
+
+TEST_F(UiFixture, HandlersMayResetTheEventSystemOrDestroyObjectsMidEvent) {
+    GameObject* a = Element("A", {-100, 0}, {100, 100});
+    GameObject* b = Element("B", {100, 0}, {100, 100});
+    auto* d = a->AddComponent<Disruptor>();
+    d->victim = b;
+    Down(1, OnScreen({-100, 0}));
+    Down(2, OnScreen({100, 0}));  // B is gone by now: the press finds nothing
+    Frame();
+    Up(1, OnScreen({-100, 0}));  // the press was forgotten: no pointer up
+    Up(2, OnScreen({100, 0}));
+    Frame();
+    EXPECT_EQ(d->ups, 0);
+    Tap(1, OnScreen({-100, 0}));
+    EXPECT_EQ(d->ups, 0);  // forgotten again by its own down
+}
