@@ -250,7 +250,8 @@ void EventSystem::Process(const std::vector<PointerEvent>& events, Vec2 scroll) 
 void EventSystem::SendUpdateSelected() {
     std::vector<Ref<GameObject>> targets;
     if (_selected) targets.push_back(_selected);
-    for (auto& [key, d] : _pointers) {
+    for (auto& entry : _pointers) {
+        const PointerEventData& d = entry.second;
         if (!d.pressed || !d.selectedOnPress) continue;
         bool seen = std::any_of(targets.begin(), targets.end(),
                                 [&](const Ref<GameObject>& r) { return r.Get() == d.selectedOnPress.Get(); });
