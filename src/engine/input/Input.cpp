@@ -403,6 +403,7 @@ void Input::InjectPointer(int pointerId, PointerPhase phase, Vec2 position) {
     Queue(TouchEvent{kScriptedFingerBase + pointerId, phase, position, pointerId});
 }
 void Input::InjectReleaseAll() {
+    for (auto& [finger, t] : S().touches) Queue(TouchEvent{finger, PointerPhase::Cancel, t.position, 0});
     for (size_t i = 1; i < kKeys; ++i) Queue(KeyEvent{static_cast<Key>(i), false});
     for (int b = 0; b < kMouseButtons; ++b) Queue(MouseButtonEvent{b, false, S().mouse});
     for (size_t i = 0; i < kButtons; ++i) Queue(PadButtonEvent{static_cast<GamepadButton>(i), false});

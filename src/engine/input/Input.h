@@ -76,7 +76,8 @@ class Input {
     /// Y axes with up positive; values are clamped to -1..1 (triggers 0..1).
     static void InjectGamepadAxis(GamepadAxis axis, float value);
 
-    /// Releases every held key, mouse button and gamepad button (the window lost the focus).
+    /// Releases every held key, mouse button and gamepad button and cancels every touch (the window lost
+    /// the focus, the app went to the background).
     static void InjectReleaseAll();
 
     /// Applies what was fed since the last frame. Called once per frame by InputSystem.

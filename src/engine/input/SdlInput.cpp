@@ -282,6 +282,9 @@ bool SdlInput::Feed(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::InjectReleaseAll();
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Input::InjectReleaseAll();
+            return false;
         default:
             return false;
     }

@@ -24,7 +24,7 @@ Vec2 Text::preferredSize() const {
     TextStyle style;
     style.font = {font, std::max(1, fontSize), bold};
     style.lineSpacing = lineSpacing;
-    const RectTransform* rt = const_cast<Text*>(this)->rectTransform();
+    const RectTransform* rt = rectTransform();
     const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : 0.0f;
     return TextLayout::PreferredSize(text, style, width);
 }

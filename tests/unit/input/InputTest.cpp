@@ -132,6 +132,20 @@ TEST(InputPointers, MouseIsPointerZeroAndFingersTakeTheLowestFreeNumber) {
     EXPECT_TRUE(Input::pointerEvents()[0].isTouch);
 }
 
+TEST(InputPointers, LosingTheFocusCancelsTouchesAndReleasesKeys) {
+    World world;
+    Input::InjectTouch(9, PointerPhase::Down, {50, 50});
+    Input::InjectKey(Key::W, true);
+    world.Step(0.02f);
+    Input::InjectReleaseAll();
+    world.Step(0.02f);
+    EXPECT_EQ(Input::touchCount(), 0);
+    ASSERT_EQ(Input::pointerEvents().size(), 1u);
+    EXPECT_EQ(Input::pointerEvents()[0].phase, PointerPhase::Cancel);
+    EXPECT_TRUE(Input::GetKeyUp(Key::W));
+    EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
+}
+
 TEST(InputText, TypedTextKeepsPrintableUtf8Only) {
     World world;
     Input::InjectText("Имя");
