@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 
 #include "engine/core/Log.h"
 
@@ -31,23 +34,20 @@ bool ParseType(const std::string& s, AnimatorParameterType& out) {
     return true;
 }
 
-bool SafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string_view::npos) end = name.size();
-        auto part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
+const bool g_provider = [] {
+    AssetDatabase::RegisterProvider(
+        "controller",
+        [](std::string_view name, LoadError* error) -> const void* {
+            std::string why;
+            const AnimatorController* c = AnimatorControllerLibrary::Instance().TryFind(name, &why);
+            if (!c && error && error->message.empty()) error->message = why;
+            return c;
+        },
+        [](const void* asset) {
+            return asset ? static_cast<const AnimatorController*>(asset)->name : std::string();
+        });
     return true;
-}
-
-std::filesystem::path ProjectRoot() {
-    if (const char* env = std::getenv("EH_SOURCE_DIR"); env && *env) return env;
-    return EH_SOURCE_DIR;
-}
+}();
 
 }  // namespace
 
@@ -303,10 +303,6 @@ AnimatorControllerLibrary& AnimatorControllerLibrary::Instance() {
     return library;
 }
 
-AnimatorControllerLibrary::AnimatorControllerLibrary() {
-    _roots.push_back(ProjectRoot() / "data" / "anim");
-}
-
 void AnimatorControllerLibrary::SetRoots(std::vector<std::filesystem::path> roots) {
     _roots = std::move(roots);
 }
@@ -315,31 +311,39 @@ void AnimatorControllerLibrary::AddRoot(std::filesystem::path root) {
     _roots.push_back(std::move(root));
 }
 
-const AnimatorController* AnimatorControllerLibrary::Find(std::string_view name) {
+const AnimatorController* AnimatorControllerLibrary::TryFind(std::string_view name, std::string* error) {
     if (auto it = _controllers.find(name); it != _controllers.end()) return it->second.get();
-    if (!SafeName(name)) {
-        _lastError = "bad animation controller name '" + std::string(name) + "'";
-        Log::Error(_lastError);
+    std::string local;
+    std::string& why = error ? *error : local;
+    if (!Resources::IsSafeName(name)) {
+        why = "bad animation controller name '" + std::string(name) + "'";
         return nullptr;
     }
-    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) {
-        auto file = *it / (std::string(name) + ".json");
+    std::optional<std::filesystem::path> file;
+    for (auto it = _roots.rbegin(); it != _roots.rend() && !file; ++it) {
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) continue;
-        std::string error;
-        auto loaded = AnimatorController::Load(file, &error);
-        if (!loaded) {
-            _lastError = error;
-            Log::Error(error);
-            return nullptr;
-        }
-        loaded->name = std::string(name);
-        _lastError.clear();
-        return Add(std::move(loaded));
+        auto candidate = *it / (std::string(name) + ".json");
+        if (std::filesystem::exists(candidate, ec)) file = candidate;
     }
-    _lastError = "no animation controller '" + std::string(name) + "'";
-    Log::Error(_lastError);
-    return nullptr;
+    if (!file) file = Resources::FindFile("anim/" + std::string(name) + ".json");
+    if (!file) {
+        why = "no animation controller '" + std::string(name) + "'";
+        return nullptr;
+    }
+    auto loaded = AnimatorController::Load(*file, &why);
+    if (!loaded) return nullptr;
+    loaded->name = std::string(name);
+    return Add(std::move(loaded));
+}
+
+const AnimatorController* AnimatorControllerLibrary::Find(std::string_view name) {
+    const AnimatorController* c = TryFind(name, &_lastError);
+    if (c) {
+        _lastError.clear();
+    } else {
+        Log::Error(_lastError);
+    }
+    return c;
 }
 
 const AnimatorController* AnimatorControllerLibrary::Add(std::unique_ptr<AnimatorController> controller) {

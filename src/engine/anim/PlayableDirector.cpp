@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ControllerField.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,29 +20,6 @@ std::vector<PlayableDirector*>& Directors() {
     return all;
 }
 }  // namespace
-
-bool FieldIO<const TimelineAsset*>::Read(const nlohmann::json& j, const TimelineAsset*& v,
-                                         FieldContext& ctx) {
-    if (j.is_null()) {
-        v = nullptr;
-        return true;
-    }
-    if (!j.is_string()) return ctx.Fail("expected a timeline name or null"), false;
-    const std::string name = j.get<std::string>();
-    const void* found = ctx.FindAsset("timeline", name);
-    if (!found) found = TimelineLibrary::Instance().Find(name);
-    if (!found) return ctx.Fail("missing timeline '" + name + "'"), false;
-    v = static_cast<const TimelineAsset*>(found);
-    return true;
-}
-
-void FieldIO<const TimelineAsset*>::Write(const TimelineAsset* const& v, nlohmann::json& j, FieldContext&) {
-    if (v) {
-        j = v->name;
-    } else {
-        j = nullptr;
-    }
-}
 
 PlayableDirector::PlayableDirector() {
     Directors().push_back(this);

@@ -6,7 +6,6 @@
 #include "engine/anim/TimelineAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/FieldIO.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -26,14 +25,6 @@ struct EnumNames<DirectorUpdateMode> {
     static constexpr std::pair<DirectorUpdateMode, std::string_view> values[] = {
         {DirectorUpdateMode::GameTime, "GameTime"},
         {DirectorUpdateMode::UnscaledGameTime, "UnscaledGameTime"}};
-};
-
-/// Timelines in data files by name ("intro" for data/timelines/intro.json).
-template <>
-struct FieldIO<const TimelineAsset*> {
-    static const char* TypeName() { return "timeline"; }
-    static bool Read(const nlohmann::json& j, const TimelineAsset*& v, FieldContext& ctx);
-    static void Write(const TimelineAsset* const& v, nlohmann::json& j, FieldContext& ctx);
 };
 
 /// Plays a timeline: activation tracks show their objects inside their clips (and hide them outside)

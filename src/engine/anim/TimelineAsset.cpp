@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 
 #include "engine/core/Log.h"
 
@@ -15,15 +18,20 @@ bool Finite(const nlohmann::json& j) {
     return j.is_number() && std::isfinite(j.get<double>());
 }
 
-std::filesystem::path ProjectRoot() {
-    if (const char* env = std::getenv("EH_SOURCE_DIR"); env && *env) return env;
-    return EH_SOURCE_DIR;
-}
-
-bool SafeName(std::string_view name) {
-    return !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/' &&
-           name.find('\\') == std::string_view::npos;
-}
+const bool g_provider = [] {
+    AssetDatabase::RegisterProvider(
+        "timeline",
+        [](std::string_view name, LoadError* error) -> const void* {
+            std::string why;
+            const TimelineAsset* t = TimelineLibrary::Instance().TryFind(name, &why);
+            if (!t && error && error->message.empty()) error->message = why;
+            return t;
+        },
+        [](const void* asset) {
+            return asset ? static_cast<const TimelineAsset*>(asset)->name : std::string();
+        });
+    return true;
+}();
 
 }  // namespace
 
@@ -168,10 +176,6 @@ TimelineLibrary& TimelineLibrary::Instance() {
     return library;
 }
 
-TimelineLibrary::TimelineLibrary() {
-    _roots.push_back(ProjectRoot() / "data" / "timelines");
-}
-
 void TimelineLibrary::SetRoots(std::vector<std::filesystem::path> roots) {
     _roots = std::move(roots);
 }
@@ -180,27 +184,36 @@ void TimelineLibrary::AddRoot(std::filesystem::path root) {
     _roots.push_back(std::move(root));
 }
 
-const TimelineAsset* TimelineLibrary::Find(std::string_view name) {
+const TimelineAsset* TimelineLibrary::TryFind(std::string_view name, std::string* error) {
     if (auto it = _assets.find(name); it != _assets.end()) return it->second.get();
-    if (!SafeName(name)) {
-        Log::Error("bad timeline name '" + std::string(name) + "'");
+    std::string local;
+    std::string& why = error ? *error : local;
+    if (!Resources::IsSafeName(name)) {
+        why = "bad timeline name '" + std::string(name) + "'";
         return nullptr;
     }
-    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) {
-        auto file = *it / (std::string(name) + ".json");
+    std::optional<std::filesystem::path> file;
+    for (auto it = _roots.rbegin(); it != _roots.rend() && !file; ++it) {
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) continue;
-        std::string error;
-        auto loaded = TimelineAsset::Load(file, &error);
-        if (!loaded) {
-            Log::Error(error);
-            return nullptr;
-        }
-        loaded->name = std::string(name);
-        return Add(std::move(loaded));
+        auto candidate = *it / (std::string(name) + ".json");
+        if (std::filesystem::exists(candidate, ec)) file = candidate;
     }
-    Log::Error("no timeline '" + std::string(name) + "'");
-    return nullptr;
+    if (!file) file = Resources::FindFile("timelines/" + std::string(name) + ".json");
+    if (!file) {
+        why = "no timeline '" + std::string(name) + "'";
+        return nullptr;
+    }
+    auto loaded = TimelineAsset::Load(*file, &why);
+    if (!loaded) return nullptr;
+    loaded->name = std::string(name);
+    return Add(std::move(loaded));
+}
+
+const TimelineAsset* TimelineLibrary::Find(std::string_view name) {
+    std::string why;
+    const TimelineAsset* t = TryFind(name, &why);
+    if (!t) Log::Error(why);
+    return t;
 }
 
 const TimelineAsset* TimelineLibrary::Add(std::unique_ptr<TimelineAsset> asset) {

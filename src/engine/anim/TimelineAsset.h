@@ -55,17 +55,21 @@ class TimelineAsset {
     static std::unique_ptr<TimelineAsset> Load(const std::filesystem::path& file, std::string* error);
 };
 
-/// Timelines by name for the whole process, from data/timelines (later roots win).
+/// Timelines by name for the whole process: "timelines/<name>.json" from the content folders (Resources),
+/// after any extra roots (the last added first). Serves the "timeline" kind.
 class TimelineLibrary {
   public:
     static TimelineLibrary& Instance();
     void SetRoots(std::vector<std::filesystem::path> roots);
     void AddRoot(std::filesystem::path root);
+    /// Timeline by name; null with a logged error.
     const TimelineAsset* Find(std::string_view name);
+    /// As Find, without logging: the reason goes to `error`.
+    const TimelineAsset* TryFind(std::string_view name, std::string* error);
     const TimelineAsset* Add(std::unique_ptr<TimelineAsset> asset);
 
   private:
-    TimelineLibrary();
+    TimelineLibrary() = default;
     std::vector<std::filesystem::path> _roots;
     std::map<std::string, std::unique_ptr<TimelineAsset>, std::less<>> _assets;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ScreenDrawList.h"
@@ -14,11 +16,32 @@
 
 namespace engine {
 
+namespace {
+Renderer* g_main = nullptr;
+}
+
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {
     if (!_backend) _backend = CreateNullBackend();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (g_main == this) g_main = nullptr;
+}
+
+Renderer* Renderer::Main() {
+    return g_main;
+}
+
+void Renderer::SetMain(Renderer* renderer) {
+    g_main = renderer;
+}
+
+void Renderer::OnInput() {
+    if (!_backend->PollWindow(Application::vSyncCount > 0)) {
+        Log::Info("Window closed");
+        Application::Quit(0);
+    }
+}
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
     _backend = backend ? std::move(backend) : CreateNullBackend();

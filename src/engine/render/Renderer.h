@@ -28,8 +28,14 @@ class Renderer : public WorldSystem {
     RenderBackend& backend() { return *_backend; }
     void SetBackend(std::unique_ptr<RenderBackend> backend);
 
+    /// The renderer the engine module made for the window (null in tests and before start-up).
+    static Renderer* Main();
+    static void SetMain(Renderer* renderer);
+
     int order() const override { return 1000; }
+    void OnInput() override;
     void OnRender() override { RenderFrame(); }
+    void OnWorldTeardown() override {}
 
     /// Draws one frame of everything alive now. Without a camera the frame is cleared to black and only
     /// the screen layers draw.

@@ -3,10 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,10 +16,7 @@ constexpr const char* kDefaultFont = "DejaVuSans.ttf";
 constexpr const char* kDefaultBoldFont = "DejaVuSans-Bold.ttf";
 constexpr size_t kMaxCachedRuns = 1024;
 
-std::filesystem::path ProjectRoot() {
-    if (const char* env = std::getenv("EH_SOURCE_DIR"); env && *env) return env;
-    return EH_SOURCE_DIR;
-}
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
 
 bool SafeFontName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -78,6 +75,10 @@ struct TextRasterizer::Impl {
             auto p = root / file;
             if (std::filesystem::exists(p, ec)) return p;
         }
+        if (auto p = Resources::FindFile("fonts/" + file)) return *p;
+        std::error_code ec;
+        auto system = std::filesystem::path(kSystemFonts) / file;
+        if (std::filesystem::exists(system, ec)) return system;
         return {};
     }
 
@@ -109,9 +110,7 @@ TextRasterizer& TextRasterizer::Instance() {
     return instance;
 }
 
-TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {
-    _impl->roots = {ProjectRoot() / "assets" / "fonts", "/usr/share/fonts/truetype/dejavu"};
-}
+TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {}
 
 TextRasterizer::~TextRasterizer() = default;
 

@@ -25,13 +25,13 @@ struct TextLine {
 };
 
 /// TrueType text over SDL2_ttf: UTF-8 in (Latin, Cyrillic and whatever the font covers), white glyph
-/// coverage out as textures that draws tint with their colour. Fonts come from the font roots (the
-/// project's assets/fonts, then the system's DejaVu folder). Rendered runs are cached.
+/// coverage out as textures that draws tint with their colour. Fonts come from the extra font roots, then
+/// "fonts/" in the content folders (assets/fonts), then the system's DejaVu folder. Runs are cached.
 class TextRasterizer {
   public:
     static TextRasterizer& Instance();
 
-    /// Replaces the folders searched for font files (earlier first).
+    /// Replaces the extra folders searched for font files first (earlier first).
     void SetFontRoots(std::vector<std::filesystem::path> roots);
     /// Whether the default font could be opened (false: text draws nothing, with one logged error).
     bool Available(const FontSpec& spec = {});
