@@ -34,6 +34,7 @@ class SoftwareBackend : public RenderBackend {
     Image _frame;
     RectInt _clip;
     std::vector<float> _lightRow;
+    std::vector<int> _columns;
 };
 
 }  // namespace engine
