@@ -38,9 +38,13 @@ const bool g_provider = [] {
     AssetDatabase::RegisterProvider(
         "controller",
         [](std::string_view name, LoadError* error) -> const void* {
-            std::string why;
-            const AnimatorController* c = AnimatorControllerLibrary::Instance().TryFind(name, &why);
-            if (!c && error && error->message.empty()) error->message = why;
+            std::string why, badFile;
+            const AnimatorController* c = AnimatorControllerLibrary::Instance().TryFind(name, &why, &badFile);
+            if (!c && error && !badFile.empty()) {
+                error->file = badFile;
+                // The reason already names the file; the error carries it apart.
+                error->message = why.rfind(badFile + ": ", 0) == 0 ? why.substr(badFile.size() + 2) : why;
+            }
             return c;
         },
         [](const void* asset) {
@@ -311,7 +315,8 @@ void AnimatorControllerLibrary::AddRoot(std::filesystem::path root) {
     _roots.push_back(std::move(root));
 }
 
-const AnimatorController* AnimatorControllerLibrary::TryFind(std::string_view name, std::string* error) {
+const AnimatorController* AnimatorControllerLibrary::TryFind(std::string_view name, std::string* error,
+                                                             std::string* badFile) {
     if (auto it = _controllers.find(name); it != _controllers.end()) return it->second.get();
     std::string local;
     std::string& why = error ? *error : local;
@@ -331,7 +336,10 @@ const AnimatorController* AnimatorControllerLibrary::TryFind(std::string_view na
         return nullptr;
     }
     auto loaded = AnimatorController::Load(*file, &why);
-    if (!loaded) return nullptr;
+    if (!loaded) {
+        if (badFile) *badFile = file->string();
+        return nullptr;
+    }
     loaded->name = std::string(name);
     return Add(std::move(loaded));
 }

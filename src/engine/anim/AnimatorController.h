@@ -108,8 +108,10 @@ class AnimatorControllerLibrary {
     /// Controller by name ("Player" for data/anim/Player.json), loaded on first use; null with a logged
     /// error.
     const AnimatorController* Find(std::string_view name);
-    /// As Find, without logging: the reason goes to `error`.
-    const AnimatorController* TryFind(std::string_view name, std::string* error);
+    /// As Find, without logging: the reason goes to `error`; `badFile` is set when the file exists but is
+    /// faulty.
+    const AnimatorController* TryFind(std::string_view name, std::string* error,
+                                      std::string* badFile = nullptr);
     /// Adds a controller built elsewhere (tests, tools); replaces one of the same name.
     const AnimatorController* Add(std::unique_ptr<AnimatorController> controller);
     const std::string& lastError() const { return _lastError; }

@@ -22,9 +22,13 @@ const bool g_provider = [] {
     AssetDatabase::RegisterProvider(
         "timeline",
         [](std::string_view name, LoadError* error) -> const void* {
-            std::string why;
-            const TimelineAsset* t = TimelineLibrary::Instance().TryFind(name, &why);
-            if (!t && error && error->message.empty()) error->message = why;
+            std::string why, badFile;
+            const TimelineAsset* t = TimelineLibrary::Instance().TryFind(name, &why, &badFile);
+            if (!t && error && !badFile.empty()) {
+                error->file = badFile;
+                // The reason already names the file; the error carries it apart.
+                error->message = why.rfind(badFile + ": ", 0) == 0 ? why.substr(badFile.size() + 2) : why;
+            }
             return t;
         },
         [](const void* asset) {
@@ -184,7 +188,8 @@ void TimelineLibrary::AddRoot(std::filesystem::path root) {
     _roots.push_back(std::move(root));
 }
 
-const TimelineAsset* TimelineLibrary::TryFind(std::string_view name, std::string* error) {
+const TimelineAsset* TimelineLibrary::TryFind(std::string_view name, std::string* error,
+                                              std::string* badFile) {
     if (auto it = _assets.find(name); it != _assets.end()) return it->second.get();
     std::string local;
     std::string& why = error ? *error : local;
@@ -204,7 +209,10 @@ const TimelineAsset* TimelineLibrary::TryFind(std::string_view name, std::string
         return nullptr;
     }
     auto loaded = TimelineAsset::Load(*file, &why);
-    if (!loaded) return nullptr;
+    if (!loaded) {
+        if (badFile) *badFile = file->string();
+        return nullptr;
+    }
     loaded->name = std::string(name);
     return Add(std::move(loaded));
 }

@@ -64,8 +64,9 @@ class TimelineLibrary {
     void AddRoot(std::filesystem::path root);
     /// Timeline by name; null with a logged error.
     const TimelineAsset* Find(std::string_view name);
-    /// As Find, without logging: the reason goes to `error`.
-    const TimelineAsset* TryFind(std::string_view name, std::string* error);
+    /// As Find, without logging: the reason goes to `error`; `badFile` is set when the file exists but is
+    /// faulty.
+    const TimelineAsset* TryFind(std::string_view name, std::string* error, std::string* badFile = nullptr);
     const TimelineAsset* Add(std::unique_ptr<TimelineAsset> asset);
 
   private:

@@ -19,9 +19,13 @@ const bool g_provider = [] {
     AssetDatabase::RegisterProvider(
         "sprite",
         [](std::string_view name, LoadError* error) -> const void* {
-            std::string why;
-            const Sprite* s = SpriteLibrary::Instance().TryFindSprite(name, &why);
-            if (!s && error && error->message.empty()) error->message = why;
+            std::string why, badFile;
+            const Sprite* s = SpriteLibrary::Instance().TryFindSprite(name, &why, &badFile);
+            if (!s && error && !badFile.empty()) {
+                error->file = badFile;
+                // The reason already names the file; the error carries it apart.
+                error->message = why.rfind(badFile + ": ", 0) == 0 ? why.substr(badFile.size() + 2) : why;
+            }
             return s;
         },
         [](const void* asset) { return asset ? static_cast<const Sprite*>(asset)->name : std::string(); });
@@ -43,7 +47,7 @@ void SpriteLibrary::AddRoot(std::filesystem::path root) {
     _roots.push_back(std::move(root));
 }
 
-const SpriteSheet* SpriteLibrary::Load(std::string_view sheet, std::string* error) {
+const SpriteSheet* SpriteLibrary::Load(std::string_view sheet, std::string* error, std::string* badFile) {
     if (auto it = _sheets.find(sheet); it != _sheets.end()) return it->second.get();
     if (!SafeSheetName(sheet)) {
         *error = "bad sprite sheet name '" + std::string(sheet) + "'";
@@ -61,7 +65,10 @@ const SpriteSheet* SpriteLibrary::Load(std::string_view sheet, std::string* erro
         return nullptr;
     }
     auto loaded = SpriteSheet::Load(*file, error);
-    if (!loaded) return nullptr;
+    if (!loaded) {
+        if (badFile) *badFile = file->string();
+        return nullptr;
+    }
     return Add(std::move(loaded));
 }
 
@@ -75,7 +82,7 @@ const SpriteSheet* SpriteLibrary::FindSheet(std::string_view sheet) {
     return s;
 }
 
-const Sprite* SpriteLibrary::TryFindSprite(std::string_view name, std::string* error) {
+const Sprite* SpriteLibrary::TryFindSprite(std::string_view name, std::string* error, std::string* badFile) {
     std::string local;
     std::string& why = error ? *error : local;
     auto slash = name.rfind('/');
@@ -83,7 +90,7 @@ const Sprite* SpriteLibrary::TryFindSprite(std::string_view name, std::string* e
         why = "sprite name '" + std::string(name) + "' is not \"<sheet>/<frame>\"";
         return nullptr;
     }
-    const SpriteSheet* sheet = Load(name.substr(0, slash), &why);
+    const SpriteSheet* sheet = Load(name.substr(0, slash), &why, badFile);
     if (!sheet) return nullptr;
     const Sprite* sprite = sheet->Find(name.substr(slash + 1));
     if (!sprite)

@@ -28,8 +28,9 @@ class SpriteLibrary {
     const SpriteSheet* FindSheet(std::string_view sheet);
     /// Sprite by "<sheet>/<frame>", or null (a logged error when the sheet or frame is missing).
     const Sprite* FindSprite(std::string_view name);
-    /// As FindSprite, without logging: the reason goes to `error`.
-    const Sprite* TryFindSprite(std::string_view name, std::string* error);
+    /// As FindSprite, without logging: the reason goes to `error`; `badFile` is set when a sheet file
+    /// exists but cannot be read (a fault of that file rather than of whoever named the sprite).
+    const Sprite* TryFindSprite(std::string_view name, std::string* error, std::string* badFile = nullptr);
     /// Sequence by "<sheet>/<anim>", or null.
     const SpriteSequence* FindSequence(std::string_view name);
     /// Adds a sheet built elsewhere (tests, generated sheets); replaces one of the same name.
@@ -41,7 +42,7 @@ class SpriteLibrary {
 
   private:
     SpriteLibrary() = default;
-    const SpriteSheet* Load(std::string_view sheet, std::string* error);
+    const SpriteSheet* Load(std::string_view sheet, std::string* error, std::string* badFile = nullptr);
     std::vector<std::filesystem::path> _roots;
     std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>> _sheets;
     std::string _lastError;

@@ -19,7 +19,8 @@ inline int CountDiffering(const engine::Image& img, uint32_t background, engine:
 }
 
 /// A 4-frame test sheet written to `dir` ("<name>.png" + "<name>.json"): frames walk_0..walk_3, 8x8 each,
-/// solid red, green, blue and white; "ring" 8x8 with only a 2x2 left of centre opaque (texels x 2..3, y 3..4).
+/// solid red, green, blue and white; "ring" 8x8 with only a 2x2 left of centre opaque (texels x 2..3,
+/// y 3..4).
 inline void WriteTestSheet(const std::filesystem::path& dir, const std::string& name) {
     engine::Image img(40, 8, 0);
     const uint32_t colours[4] = {engine::Image::Pack(255, 0, 0, 255), engine::Image::Pack(0, 255, 0, 255),

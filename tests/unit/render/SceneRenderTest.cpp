@@ -146,9 +146,9 @@ TEST_F(SceneFixture, LightsDarkenAmbientAndBrightenAroundPointLights) {
     torch->pointLightInnerRadius = 0.5f;
     torch->intensity = 0.5f;
     Image lit = Render();
-    EXPECT_NEAR(Image::Unpack(lit.At(5, 5)).r, 0.25f, 0.01f);   // far corner: ambient only
+    EXPECT_NEAR(Image::Unpack(lit.At(5, 5)).r, 0.25f, 0.01f);    // far corner: ambient only
     EXPECT_NEAR(Image::Unpack(lit.At(48, 16)).r, 0.75f, 0.02f);  // under the torch
-    torch->intensity = 0.0f;  // flicker to nothing
+    torch->intensity = 0.0f;                                     // flicker to nothing
     EXPECT_NEAR(Image::Unpack(Render().At(48, 16)).r, 0.25f, 0.01f);
 }
 
@@ -230,7 +230,8 @@ TEST(SpriteSheet, BadSheetsNameTheFault) {
         {R"({"frames": {"a": {"rect": [0, 0, 8]}}})", "frames.a.rect"},
         {R"({"frames": {"a": {"rect": [0, 0, 8, 8], "pivot": "middle"}}})", "frames.a.pivot"},
         {R"({"pixelsPerUnit": 0, "frames": {}})", "pixelsPerUnit"},
-        {R"({"frames": {"a_0": {"rect": [0, 0, 8, 8]}}, "sequences": {"a": {"first": 0, "count": 2}}})", "a_1"},
+        {R"({"frames": {"a_0": {"rect": [0, 0, 8, 8]}}, "sequences": {"a": {"first": 0, "count": 2}}})",
+         "a_1"},
         {R"([1, 2])", "JSON object"},
     };
     for (const Case& k : cases) {
