@@ -57,6 +57,7 @@ void Renderer::RenderFrame() {
 
     if (cam) {
         struct Item {
+            bool unlit;
             int layer, order;
             uint64_t serial;
             WorldDrawable* drawable;
@@ -64,9 +65,11 @@ void Renderer::RenderFrame() {
         std::vector<Item> items;
         items.reserve(WorldDrawable::All().size());
         for (WorldDrawable* d : WorldDrawable::All()) {
-            if (d->IsVisible()) items.push_back({d->sortingLayer.value, d->sortingOrder, d->drawSerial(), d});
+            if (d->IsVisible())
+                items.push_back({!d->IsLit(), d->sortingLayer.value, d->sortingOrder, d->drawSerial(), d});
         }
         std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+            if (x.unlit != y.unlit) return y.unlit;
             if (x.layer != y.layer) return x.layer < y.layer;
             if (x.order != y.order) return x.order < y.order;
             return x.serial < y.serial;
@@ -74,7 +77,8 @@ void Renderer::RenderFrame() {
         const Affine2D view = cam->WorldToScreenMatrix(screen);
         const float ppu = cam->PixelsPerUnit(screen);
         WorldPainter painter(b, view, ppu);
-        for (const Item& item : items) item.drawable->Draw(painter);
+        size_t next = 0;
+        for (; next < items.size() && !items[next].unlit; ++next) items[next].drawable->Draw(painter);
         _stats.drawables = static_cast<int>(items.size());
 
         LightingPass pass;
@@ -108,6 +112,7 @@ void Renderer::RenderFrame() {
             b.ApplyLighting(pass);
             _stats.lights = static_cast<int>(pass.lights.size());
         }
+        for (; next < items.size(); ++next) items[next].drawable->Draw(painter);
     }
 
     std::vector<ScreenLayer*> layers;

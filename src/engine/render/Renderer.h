@@ -18,8 +18,9 @@ struct RenderStats {
     int screenLayers = 0;
 };
 
-/// Draws the world through the main camera, then the 2D lights, then the screen layers (UI), with one
-/// backend. As a world system it draws in the render phase; RenderFrame draws on demand.
+/// Draws the world through the main camera, then the 2D lights, then unlit world drawables, then the
+/// screen layers (UI), with one backend. As a world system it draws in the render phase; RenderFrame
+/// draws on demand.
 class Renderer : public WorldSystem {
   public:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
