@@ -1,6 +1,8 @@
 // Draws a small lit room with an animated character, a flickering torch, a spark burst, world text
 // and a screen panel to a PNG with the offscreen renderer: a look at the presentation layer without
-// the game's art or UI. Usage: emberhollow-renderdemo OUT.png [--frames N]
+// the game's art or UI. With --scene, loads a scene from data/scenes instead and draws it after
+// --at seconds (default 1) of headless frames.
+// Usage: emberhollow-renderdemo OUT.png [--frames N] | OUT.png --scene NAME [--at SECONDS]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -23,6 +26,7 @@
 #include "engine/render/TileLayer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 
@@ -121,15 +125,47 @@ class DemoPanel : public ScreenLayer {
     }
 };
 
+int RenderScene(const char* out, const std::string& name, float seconds) {
+    if (!AssetDatabase::LoadAll()) return 1;
+    World world;
+    SceneManager scenes(world);
+    world.AddSystem(&scenes);
+    if (!scenes.Load(name)) return 1;
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world.Step(1.0f / 60.0f);
+    std::string error;
+    if (!RenderScreenshot(out, 1280, 720, &error)) {
+        Log::Error(error);
+        return 1;
+    }
+    Log::Info(std::string("Wrote ") + out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [--frames N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [--frames N] | OUT.png --scene NAME [--at SECONDS]\n",
+                     argv[0]);
         return 2;
     }
     int frames = 20;
-    if (argc >= 4 && std::string(argv[2]) == "--frames") frames = std::max(1, std::atoi(argv[3]));
+    std::string scene;
+    float at = 1.0f;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--frames") {
+            frames = std::max(1, std::atoi(argv[i + 1]));
+        } else if (flag == "--scene") {
+            scene = argv[i + 1];
+        } else if (flag == "--at") {
+            at = std::max(0.0f, static_cast<float>(std::atof(argv[i + 1])));
+        } else {
+            std::fprintf(stderr, "unknown flag %s\n", flag.c_str());
+            return 2;
+        }
+    }
+    if (!scene.empty()) return RenderScene(argv[1], scene, at);
     World world;
     const SpriteSheet* sheet = MakeSheet();
     if (!sheet) return 1;
@@ -156,7 +192,7 @@ int main(int argc, char** argv) {
     auto controller = AnimatorController::FromJson("demo", nlohmann::json::parse(R"({
       "parameters": [{"name": "Speed", "type": "Float"}],
       "clips": {"idle": {"sprite": {"keys": [[0, "demo/hero_0"]]}}, "walk": {"sequence": "demo/hero"}},
-      "layers": [{"defaultState": "Idle", "states": [{"name": "Idle", "clip": "idle"}, {"name": "Walk", "clip": "walk"}],
+      "layers": [{"defaultState": "Idle", "states": [{"name": "Idle", "motion": "idle"}, {"name": "Walk", "motion": "walk"}],
         "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
                         {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]}]}]})"),
                                                    "demo", &error);

@@ -75,8 +75,8 @@ bool AnimationClip::FromJson(const nlohmann::json& j, const std::string& where, 
         return false;
     };
     if (!j.is_object()) return fail("expected a clip object");
-    static const char* kKnown[] = {"sequence", "fps",    "loop",   "length", "sprite",
-                                   "sprites",  "curves", "events", "path"};
+    static const char* kKnown[] = {"sheet",  "sequence", "fps",    "loop",   "length",
+                                   "sprite", "sprites",  "curves", "events", "path"};
     for (auto& [k, v] : j.items())
         if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* n) { return k == n; }) ==
             std::end(kKnown))
@@ -85,9 +85,14 @@ bool AnimationClip::FromJson(const nlohmann::json& j, const std::string& where, 
         if (!j["loop"].is_boolean()) return fail("loop must be true or false");
         out.loop = j["loop"].get<bool>();
     }
+    if (j.contains("sheet") && !j.contains("sequence")) return fail("a sheet goes with a sequence");
     if (j.contains("sequence")) {
-        if (!j["sequence"].is_string()) return fail("sequence must be \"<sheet>/<anim>\"");
-        const std::string name = j["sequence"].get<std::string>();
+        if (!j["sequence"].is_string()) return fail("sequence must be the name of a sheet's sequence");
+        std::string name = j["sequence"].get<std::string>();
+        if (j.contains("sheet")) {
+            if (!j["sheet"].is_string()) return fail("sheet must be a sprite sheet's name");
+            name = j["sheet"].get<std::string>() + "/" + name;
+        }
         const SpriteSequence* seq = SpriteLibrary::Instance().FindSequence(name);
         if (!seq) return fail("missing sprite sequence '" + name + "'");
         float fps = seq->fps;
@@ -106,7 +111,7 @@ bool AnimationClip::FromJson(const nlohmann::json& j, const std::string& where, 
             track.keys.emplace_back(static_cast<float>(i) / fps, seq->frames[i]);
         out.length = static_cast<float>(seq->frames.size()) / fps;
         out.spriteTracks.push_back(std::move(track));
-    } else if (j.contains("fps") || j.contains("path")) {
+    } else if (j.contains("fps") || j.contains("path")) {  // only a sequence has them
         return fail("fps and path go with a sequence");
     }
     if (j.contains("sprite")) {

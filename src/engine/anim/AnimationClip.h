@@ -50,7 +50,8 @@ class AnimationClip {
     static const Sprite* SpriteAt(const SpriteTrack& track, float t);
 
     /// Reads a clip from JSON. `where` names the file and path for errors; false with `error` set.
-    /// {"sequence": "<sheet>/<anim>", "fps": F, "loop": b} shows a sheet sequence; otherwise
+    /// {"sheet": "<sheet>", "sequence": "<anim>", "fps": F, "loop": b, "path": ""} shows a sheet's sequence
+    /// ("sequence": "<sheet>/<anim>" works too); otherwise
     /// {"length": s, "loop": b, "sprite": {"path": "", "keys": [[t, "<sheet>/<frame>"], ...]},
     ///  "sprites": [...more sprite tracks], "curves": [{"path", "property", "keys": [[t, v], ...],
     ///  "interpolation": "linear"|"constant"}], "events": [{"time", "function", "float", "int", "string"}]}

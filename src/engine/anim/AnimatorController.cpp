@@ -188,9 +188,9 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
             if (layer.FindState(st.name) >= 0) return fail(sat, "state '" + st.name + "' declared twice");
             for (auto& [k, v] : sj.items()) {
                 if (k == "name") continue;
-                if (k == "clip") {
+                if (k == "motion") {
                     if (!v.is_string() || (st.clip = c->FindClip(v.get<std::string>())) < 0)
-                        return fail(sat + ".clip", "no clip named " + v.dump());
+                        return fail(sat + ".motion", "no clip named " + v.dump());
                 } else if (k == "speed") {
                     if (!Finite(v)) return fail(sat + ".speed", "expected a number");
                     st.speed = v.get<float>();

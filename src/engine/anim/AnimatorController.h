@@ -73,7 +73,7 @@ struct AnimatorLayer {
 /// {"parameters": [{"name": "Speed", "type": "Float"|"Int"|"Bool"|"Trigger", "default": v}],
 ///  "clips": {"<clip>": {...see AnimationClip}},
 ///  "layers": [{"name": "Base", "weight": 1, "blending": "Override"|"Additive", "defaultState": "Idle",
-///              "states": [{"name": "Idle", "clip": "<clip>", "speed": 1, "speedParameter": "<float>"}],
+///              "states": [{"name": "Idle", "motion": "<clip>", "speed": 1, "speedParameter": "<float>"}],
 ///              "transitions": [{"from": "<state>"|"any", "to": "<state>"|"exit",
 ///                               "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}],
 ///                               "hasExitTime": false, "exitTime": 1, "offset": 0,

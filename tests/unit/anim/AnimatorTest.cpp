@@ -30,7 +30,7 @@ const char* kCombat = R"({
     "dead": {"length": 1, "loop": false}
   },
   "layers": [{"name": "Base", "defaultState": "Idle",
-    "states": [{"name": "Idle", "clip": "idle"}, {"name": "Attack", "clip": "attack"}, {"name": "Dead", "clip": "dead"}],
+    "states": [{"name": "Idle", "motion": "idle"}, {"name": "Attack", "motion": "attack"}, {"name": "Dead", "motion": "dead"}],
     "transitions": [
       {"from": "Idle", "to": "Attack", "conditions": [{"parameter": "Attack", "mode": "If"}]},
       {"from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1},
@@ -111,8 +111,8 @@ TEST_F(AnimatorFixture, LayerWeightsBlendNumbersAndGateSprites) {
       "clips": {"base": {"length": 1, "curves": [{"path": "Weapon", "property": "rotation.z", "keys": [[0, 0], [1, 0]]}]},
                 "swing": {"length": 1, "curves": [{"path": "Weapon", "property": "rotation.z", "keys": [[0, 90], [1, 90]]},
                                                    {"path": "Weapon", "property": "active", "keys": [[0, 0]]}]}},
-      "layers": [{"name": "Base", "states": [{"name": "Rest", "clip": "base"}]},
-                 {"name": "Sword", "weight": 0, "states": [{"name": "Swing", "clip": "swing"}]}]})");
+      "layers": [{"name": "Base", "states": [{"name": "Rest", "motion": "base"}]},
+                 {"name": "Sword", "weight": 0, "states": [{"name": "Swing", "motion": "swing"}]}]})");
     auto* weapon = GameObject::Create("Weapon", &go->transform());
     anim->SetController(c.get());
     EXPECT_EQ(anim->GetLayerIndex("Sword"), 1);
@@ -150,7 +150,7 @@ struct Listener : Component {
 TEST_F(AnimatorFixture, EventsFireOncePerLoopWhateverTheFrameRate) {
     auto c = Controller(R"({
       "clips": {"walk": {"length": 1, "loop": true, "events": [{"time": 0.5, "function": "Hit", "float": 2.5}]}},
-      "layers": [{"states": [{"name": "Walk", "clip": "walk"}]}]})");
+      "layers": [{"states": [{"name": "Walk", "motion": "walk"}]}]})");
     auto* listener = go->AddComponent<Listener>();
     anim->SetController(c.get());
     struct Case {
@@ -170,7 +170,7 @@ TEST_F(AnimatorFixture, EventsFireOncePerLoopWhateverTheFrameRate) {
 TEST_F(AnimatorFixture, EventWithoutReceiverWarnsOnce) {
     auto c = Controller(R"({
       "clips": {"walk": {"length": 1, "loop": true, "events": [{"time": 0.5, "function": "Nobody"}]}},
-      "layers": [{"states": [{"name": "Walk", "clip": "walk"}]}]})");
+      "layers": [{"states": [{"name": "Walk", "motion": "walk"}]}]})");
     anim->SetController(c.get());
     LogCapture log;
     for (int i = 0; i < 30; ++i) anim->Advance(0.1f);
@@ -180,7 +180,7 @@ TEST_F(AnimatorFixture, EventWithoutReceiverWarnsOnce) {
 TEST_F(AnimatorFixture, EventOnAnotherObjectDoesNotReachThisOne) {
     auto c = Controller(R"({
       "clips": {"walk": {"length": 1, "loop": true, "events": [{"time": 0.5, "function": "Hit"}]}},
-      "layers": [{"states": [{"name": "Walk", "clip": "walk"}]}]})");
+      "layers": [{"states": [{"name": "Walk", "motion": "walk"}]}]})");
     auto* other = GameObject::Create("Other")->AddComponent<Listener>();
     anim->SetController(c.get());
     for (int i = 0; i < 10; ++i) anim->Advance(0.1f);
@@ -204,7 +204,7 @@ TEST(AnimatorController, BadDataNamesTheFault) {
         const char* fragment;
     } cases[] = {
         {R"({"layers": []})", "layers"},
-        {R"({"layers": [{"states": [{"name": "A", "clip": "missing"}]}]})", "states[0].clip"},
+        {R"({"layers": [{"states": [{"name": "A", "motion": "missing"}]}]})", "states[0].motion"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]}]})",
          "transitions[0].to"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]}]})",

@@ -27,7 +27,7 @@ struct TemplateFixture : ::testing::Test {
         std::ofstream(*dir / "tmplhero.json") << R"({
           "parameters": [{"name": "Speed", "type": "Float"}],
           "clips": {"walk": {"sequence": "tmpl/walk"}},
-          "layers": [{"states": [{"name": "Walk", "clip": "walk"}]}]})";
+          "layers": [{"states": [{"name": "Walk", "motion": "walk"}]}]})";
         AnimatorControllerLibrary::Instance().AddRoot(*dir);
     }
     static void TearDownTestSuite() {
