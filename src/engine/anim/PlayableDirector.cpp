@@ -131,7 +131,7 @@ GameObject* PlayableDirector::Resolve(const std::string& target) {
         }
     }
     GameObject* go = ref.Get();
-    if (!go)
+    if (!go && _missing.insert(target).second)
         Log::Warning("Timeline '" + (playableAsset ? playableAsset->name : "") + "': no object '" + target +
                      "'");
     return go;

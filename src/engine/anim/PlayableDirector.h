@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/TimelineAsset.h"
@@ -88,6 +89,7 @@ class PlayableDirector : public Component {
     std::unordered_map<std::string, Ref<GameObject>> _targets;
     std::unordered_map<std::string, Ref<GameObject>> _bindings;
     std::unordered_map<std::string, bool> _activeBefore;  // for Revert
+    std::unordered_set<std::string> _missing;             // targets already warned about
 };
 
 }  // namespace engine
