@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteLibrary.h"
 
 using namespace engine;
@@ -17,4 +18,13 @@ TEST(ShippedSheets, EverySheetLoads) {
     const SpriteSequence* walk = SpriteLibrary::Instance().FindSequence("adventurer/walk");
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->frames.front()->FrameName(), "walk_4");  // sheet-wide frame numbers
+}
+
+TEST(ShippedSortingLayers, TheListLoadsBackToFrontWithDefault) {
+    auto file = Resources::FindFile("render/sorting_layers.json");
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(SortingLayers::Load(*file));
+    EXPECT_LT(SortingLayers::ValueOf("Background"), SortingLayers::ValueOf("Default"));
+    EXPECT_LT(SortingLayers::ValueOf("Default"), SortingLayers::ValueOf("Foreground"));
+    SortingLayers::Set({"Default"});
 }
