@@ -361,20 +361,50 @@ void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
         const int m = static_cast<int>(std::clamp(amb[c], 0.0f, maxL) * 256.0f);
         for (int v = 0; v < 256; ++v) lut[c][v] = static_cast<uint8_t>(std::min(255, (v * m) >> 8));
     }
-    _lightRow.resize(static_cast<size_t>(w) * 3);
-    for (int y = 0; y < h; ++y) {
-        const float py = y + 0.5f;
-        int spanLo = w, spanHi = 0;
+    // Each light's fall-off by squared distance: no square root or power per pixel.
+    _falloff.resize(pass.lights.size() * (kFalloffSteps + 1));
+    for (size_t li = 0; li < pass.lights.size(); ++li) {
+        const ScreenLight& light = pass.lights[li];
+        float* table = _falloff.data() + li * (kFalloffSteps + 1);
+        const float radius = std::max(light.radius, 1e-3f);
+        const float inner = std::clamp(light.innerRadius, 0.0f, radius);
+        const float invSpan = 1.0f / std::max(radius - inner, 1e-3f);
+        const float exponent = std::max(light.falloff, 0.01f);
+        for (int i = 0; i < kFalloffSteps; ++i) {
+            const float dist = std::sqrt((i + 0.5f) / kFalloffSteps) * radius;
+            float att = std::clamp(1.0f - std::max(dist - inner, 0.0f) * invSpan, 0.0f, 1.0f);
+            if (exponent == 2.0f) {
+                att *= att;
+            } else if (exponent != 1.0f) {
+                att = std::pow(att, exponent);
+            }
+            table[i] = att;
+        }
+        table[kFalloffSteps] = 0.0f;  // at and past the radius
+    }
+    // Light is smooth: it is worked out once per 2x2 block of pixels (one texel at the usual 2x scale).
+    const int bw = (w + 1) / 2;
+    _lightRow.resize(static_cast<size_t>(bw) * 3);
+    _multipliers.resize(static_cast<size_t>(bw) * 3);
+    float* Lr = _lightRow.data();
+    float* Lg = Lr + bw;
+    float* Lb = Lg + bw;
+    int* M = _multipliers.data();
+    for (int y = 0; y < h; y += 2) {
+        const int rows = std::min(2, h - y);
+        const float py = static_cast<float>(y) + 1.0f;
+        int spanLo = bw, spanHi = 0;  // in blocks
         for (const ScreenLight& light : pass.lights) {
             if (light.radius <= 0.0f || light.intensity <= 0.0f) continue;
             const float dy = py - light.center.y;
             if (std::fabs(dy) >= light.radius) continue;
             const float half = std::sqrt(light.radius * light.radius - dy * dy);
-            spanLo = std::min(spanLo, std::max(0, static_cast<int>(std::floor(light.center.x - half))));
-            spanHi = std::max(spanHi, std::min(w, static_cast<int>(std::ceil(light.center.x + half))));
+            spanLo =
+                std::min(spanLo, std::max(0, static_cast<int>(std::floor((light.center.x - half) * 0.5f))));
+            spanHi = std::max(spanHi,
+                              std::min(bw, static_cast<int>(std::ceil((light.center.x + half) * 0.5f)) + 1));
         }
-        uint32_t* row = _frame.Row(y);
-        auto ambientOnly = [&](int from, int to) {
+        auto ambientOnly = [&](uint32_t* row, int from, int to) {
             for (int x = from; x < to; ++x) {
                 const uint32_t p = row[x];
                 row[x] = static_cast<uint32_t>(lut[0][p & 0xFF]) |
@@ -383,60 +413,57 @@ void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
             }
         };
         if (spanLo >= spanHi) {
-            ambientOnly(0, w);
+            for (int r = 0; r < rows; ++r) ambientOnly(_frame.Row(y + r), 0, w);
             continue;
         }
-        ambientOnly(0, spanLo);
-        ambientOnly(spanHi, w);
-        // Channels apart and branch-free loops so the compiler can use vector instructions.
-        float* Lr = _lightRow.data();
-        float* Lg = Lr + w;
-        float* Lb = Lg + w;
-        for (int x = spanLo; x < spanHi; ++x) {
-            Lr[x] = amb[0];
-            Lg[x] = amb[1];
-            Lb[x] = amb[2];
+        const int pxLo = spanLo * 2, pxHi = std::min(w, spanHi * 2);
+        for (int r = 0; r < rows; ++r) {
+            ambientOnly(_frame.Row(y + r), 0, pxLo);
+            ambientOnly(_frame.Row(y + r), pxHi, w);
         }
-        for (const ScreenLight& light : pass.lights) {
+        for (int bx = spanLo; bx < spanHi; ++bx) {
+            Lr[bx] = amb[0];
+            Lg[bx] = amb[1];
+            Lb[bx] = amb[2];
+        }
+        for (size_t li = 0; li < pass.lights.size(); ++li) {
+            const ScreenLight& light = pass.lights[li];
             if (light.radius <= 0.0f || light.intensity <= 0.0f) continue;
             const float dy = py - light.center.y;
             if (std::fabs(dy) >= light.radius) continue;
             const float half = std::sqrt(light.radius * light.radius - dy * dy);
-            const int lx0 = std::max(0, static_cast<int>(std::floor(light.center.x - half)));
-            const int lx1 = std::min(w, static_cast<int>(std::ceil(light.center.x + half)));
+            const int b0 = std::max(spanLo, static_cast<int>(std::floor((light.center.x - half) * 0.5f)));
+            const int b1 = std::min(spanHi, static_cast<int>(std::ceil((light.center.x + half) * 0.5f)) + 1);
             const float lr = light.color.r * light.intensity, lg = light.color.g * light.intensity,
                         lb = light.color.b * light.intensity;
-            const float inner = std::clamp(light.innerRadius, 0.0f, light.radius);
-            const float invSpan = 1.0f / std::max(light.radius - inner, 1e-3f);
+            const float* table = _falloff.data() + li * (kFalloffSteps + 1);
+            const float scale = static_cast<float>(kFalloffSteps) / (light.radius * light.radius);
             const float dy2 = dy * dy;
-            const float cx = light.center.x - 0.5f;
-            const bool squared = light.falloff == 2.0f, linear = light.falloff == 1.0f;
-            const float exponent = std::max(light.falloff, 0.01f);
-            for (int x = lx0; x < lx1; ++x) {
-                const float dx = static_cast<float>(x) - cx;
-                const float dist = std::sqrt(dx * dx + dy2);
-                float att = 1.0f - std::max(dist - inner, 0.0f) * invSpan;
-                att = std::min(std::max(att, 0.0f), 1.0f);
-                if (squared) {
-                    att *= att;
-                } else if (!linear) {
-                    att = std::pow(att, exponent);
-                }
-                Lr[x] += lr * att;
-                Lg[x] += lg * att;
-                Lb[x] += lb * att;
+            for (int bx = b0; bx < b1; ++bx) {
+                const float dx = static_cast<float>(2 * bx + 1) - light.center.x;
+                const int i = std::min(kFalloffSteps, static_cast<int>((dx * dx + dy2) * scale));
+                const float att = table[i];
+                Lr[bx] += lr * att;
+                Lg[bx] += lg * att;
+                Lb[bx] += lb * att;
             }
         }
-        for (int x = spanLo; x < spanHi; ++x) {
-            const int mr = static_cast<int>(std::min(Lr[x], maxL) * 256.0f);
-            const int mg = static_cast<int>(std::min(Lg[x], maxL) * 256.0f);
-            const int mb = static_cast<int>(std::min(Lb[x], maxL) * 256.0f);
-            const uint32_t p = row[x];
-            const int r = std::min(255, static_cast<int>((p & 0xFF) * mr) >> 8);
-            const int g = std::min(255, static_cast<int>(((p >> 8) & 0xFF) * mg) >> 8);
-            const int b = std::min(255, static_cast<int>(((p >> 16) & 0xFF) * mb) >> 8);
-            row[x] = static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
-                     (static_cast<uint32_t>(b) << 16) | (p & 0xFF000000u);
+        for (int bx = spanLo; bx < spanHi; ++bx) {
+            M[3 * bx] = static_cast<int>(std::min(Lr[bx], maxL) * 256.0f);
+            M[3 * bx + 1] = static_cast<int>(std::min(Lg[bx], maxL) * 256.0f);
+            M[3 * bx + 2] = static_cast<int>(std::min(Lb[bx], maxL) * 256.0f);
+        }
+        for (int r = 0; r < rows; ++r) {
+            uint32_t* row = _frame.Row(y + r);
+            for (int x = pxLo; x < pxHi; ++x) {
+                const int* m = M + 3 * (x >> 1);
+                const uint32_t p = row[x];
+                const int cr = std::min(255, static_cast<int>((p & 0xFF) * m[0]) >> 8);
+                const int cg = std::min(255, static_cast<int>(((p >> 8) & 0xFF) * m[1]) >> 8);
+                const int cb = std::min(255, static_cast<int>(((p >> 16) & 0xFF) * m[2]) >> 8);
+                row[x] = static_cast<uint32_t>(cr) | (static_cast<uint32_t>(cg) << 8) |
+                         (static_cast<uint32_t>(cb) << 16) | (p & 0xFF000000u);
+            }
         }
     }
 }

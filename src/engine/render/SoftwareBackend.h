@@ -35,6 +35,9 @@ class SoftwareBackend : public RenderBackend {
     RectInt _clip;
     std::vector<float> _lightRow;
     std::vector<int> _columns;
+    static constexpr int kFalloffSteps = 4096;
+    std::vector<float> _falloff;
+    std::vector<int> _multipliers;
 };
 
 }  // namespace engine
