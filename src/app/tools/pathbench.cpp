@@ -22,7 +22,8 @@ double RouteLength(const engine::MovingAiMap& map, std::span<const int> route) {
         int ax = route[i - 1] % map.width, ay = route[i - 1] / map.width;
         int bx = route[i] % map.width, by = route[i] / map.width;
         int dx = bx - ax, dy = by - ay;
-        if (std::abs(dx) > 1 || std::abs(dy) > 1 || (dx == 0 && dy == 0) || !map.IsPassable(bx, by)) return -1.0;
+        if (std::abs(dx) > 1 || std::abs(dy) > 1 || (dx == 0 && dy == 0) || !map.IsPassable(bx, by))
+            return -1.0;
         if (dx != 0 && dy != 0) {
             if (!map.IsPassable(ax + dx, ay) || !map.IsPassable(ax, ay + dy)) return -1.0;
             length += kSqrt2;
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     engine::MovingAiMap map;
     engine::MovingAiScenarios scen;
     std::string error;
-    if (!engine::MovingAiMap::Load(mapPath, map, error) || !engine::MovingAiScenarios::Load(scenPath, scen, error)) {
+    if (!engine::MovingAiMap::Load(mapPath, map, error) ||
+        !engine::MovingAiScenarios::Load(scenPath, scen, error)) {
         std::fprintf(stderr, "emberhollow-pathbench: %s\n", error.c_str());
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,16 +15,21 @@ GridGraph::ObstacleProbe& DefaultProbeSlot() {
     return probe;
 }
 
-std::string NodeText(const NearestNode& n) {
-    std::string s = std::to_string(n.x);
-    s += ", ";
-    s += std::to_string(n.y);
-    return s;
+// Written into the caller's string without temporaries, so a failing warm query allocates nothing.
+void SetNoRouteText(std::string& out, const NearestNode& a, const NearestNode& b) {
+    char buf[96];
+    int len =
+        std::snprintf(buf, sizeof buf, "no route from node (%d, %d) to node (%d, %d)", a.x, a.y, b.x, b.y);
+    out.assign(buf, static_cast<size_t>(std::max(len, 0)));
 }
 }  // namespace
 
-void GridGraph::SetDefaultObstacleProbe(ObstacleProbe probe) { DefaultProbeSlot() = std::move(probe); }
-const GridGraph::ObstacleProbe& GridGraph::DefaultObstacleProbe() { return DefaultProbeSlot(); }
+void GridGraph::SetDefaultObstacleProbe(ObstacleProbe probe) {
+    DefaultProbeSlot() = std::move(probe);
+}
+const GridGraph::ObstacleProbe& GridGraph::DefaultObstacleProbe() {
+    return DefaultProbeSlot();
+}
 
 bool GridGraph::SetCenter(Vec3 center) {
     if (!center.IsFinite()) {
@@ -37,9 +43,9 @@ bool GridGraph::SetCenter(Vec3 center) {
 bool GridGraph::SetDimensions(int width, int depth, float nodeSize) {
     if (width < 1 || depth < 1 || !(nodeSize > 0.0f) || !std::isfinite(nodeSize) ||
         static_cast<int64_t>(width) * depth > kMaxNodes) {
-        Log::Warning("GridGraph: size " + std::to_string(width) + " x " + std::to_string(depth) + " nodes of " +
-                     std::to_string(nodeSize) + " refused (positive, at most " + std::to_string(kMaxNodes) +
-                     " nodes)");
+        Log::Warning("GridGraph: size " + std::to_string(width) + " x " + std::to_string(depth) +
+                     " nodes of " + std::to_string(nodeSize) + " refused (positive, at most " +
+                     std::to_string(kMaxNodes) + " nodes)");
         return false;
     }
     _width = width;
@@ -174,13 +180,14 @@ void GridGraph::FindPath(Vec3 start, Vec3 end, Path& out) {
         return;
     }
     if (!_search.Find(s.index, e.index)) {
-        out.errorLog = "no route from node (" + NodeText(s) + ") to node (" + NodeText(e) + ")";
+        SetNoRouteText(out.errorLog, s, e);
         return;
     }
     std::span<const int> route = _search.Route();
     const int w = _search.Width();
     out.vectorPath.push_back(ClosestOnNode(start, s));
-    for (size_t i = 1; i + 1 < route.size(); ++i) out.vectorPath.push_back(NodePosition(route[i] % w, route[i] / w));
+    for (size_t i = 1; i + 1 < route.size(); ++i)
+        out.vectorPath.push_back(NodePosition(route[i] % w, route[i] / w));
     out.vectorPath.push_back(ClosestOnNode(end, e));
     out.length = static_cast<float>(_search.Length() * _liveNodeSize);
     out.error = false;

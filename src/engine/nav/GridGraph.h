@@ -23,7 +23,7 @@ struct NearestNode {
 /// collisionRadius at its centre. Routes use 8 neighbours without cutting corners.
 /// Settings take effect at the next UpdateTransform (centre, node size) or Scan (everything).
 class GridGraph {
-public:
+  public:
     /// "Is a circle of this radius at this point blocked by a collider in these layers?"
     using ObstacleProbe = std::function<bool(Vec2 point, float radius, uint32_t layerMask)>;
     /// Most nodes a graph may have; larger sizes are refused.
@@ -73,7 +73,7 @@ public:
     /// its buffers keep their capacity, so a warm query allocates nothing.
     void FindPath(Vec3 start, Vec3 end, Path& out);
 
-private:
+  private:
     Vec3 ClosestOnNode(Vec3 point, const NearestNode& node) const;
 
     Vec3 _center;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -16,8 +17,17 @@ double Octile(int dx, int dy) {
 }
 }  // namespace
 
+GridSearch::Entry GridSearch::MakeEntry(double f, double h, int cell) {
+    uint64_t fb, hb;
+    std::memcpy(&fb, &f, sizeof fb);
+    std::memcpy(&hb, &h, sizeof hb);
+    hb = (hb & ~((uint64_t{1} << kCellBits) - 1)) | static_cast<uint64_t>(cell);
+    return (static_cast<Entry>(fb) << 64) | hb;
+}
+
 void GridSearch::Resize(int width, int height) {
-    if (width < 1 || height < 1) width = height = 0;
+    if (width < 1 || height < 1 || (int64_t{width} + 2) * (int64_t{height} + 2) > kMaxPaddedCells)
+        width = height = 0;
     _width = width;
     _height = height;
     _stride = width + 2;
@@ -91,29 +101,35 @@ void GridSearch::Push(Entry e) {
     _heap.push_back(e);
     while (i > 0) {
         size_t parent = (i - 1) / 2;
-        if (!Before(e, _heap[parent])) break;
+        if (!(e < _heap[parent])) break;
         _heap[i] = _heap[parent];
         i = parent;
     }
     _heap[i] = e;
 }
 
+// Bottom-up removal: walk the hole down along the smaller children (one comparison a level), then
+// lift the last entry from there; it rarely climbs far, so this beats the textbook sift-down.
 GridSearch::Entry GridSearch::Pop() {
-    Entry top = _heap.front();
-    Entry last = _heap.back();
+    Entry* heap = _heap.data();
+    const Entry top = heap[0];
+    const Entry last = _heap.back();
     _heap.pop_back();
-    size_t n = _heap.size();
+    const size_t n = _heap.size();
     if (n == 0) return top;
     size_t i = 0;
-    for (;;) {
-        size_t child = 2 * i + 1;
-        if (child >= n) break;
-        if (child + 1 < n && Before(_heap[child + 1], _heap[child])) ++child;
-        if (!Before(_heap[child], last)) break;
-        _heap[i] = _heap[child];
+    for (size_t child = 1; child < n; child = 2 * i + 1) {
+        if (child + 1 < n) child += heap[child + 1] < heap[child] ? 1 : 0;
+        heap[i] = heap[child];
         i = child;
     }
-    _heap[i] = last;
+    while (i > 0) {
+        size_t parent = (i - 1) / 2;
+        if (!(last < heap[parent])) break;
+        heap[i] = heap[parent];
+        i = parent;
+    }
+    heap[i] = last;
     return top;
 }
 
@@ -146,17 +162,11 @@ bool GridSearch::Find(int startCell, int goalCell) {
     state[start] = open;
     {
         double h = Octile(startCell % _width - gx, startCell / _width - gy);
-        Push({h, h, start});
+        Push(MakeEntry(h, h, start));
     }
 
-    // Order: east, west, south, north (cell rows grow with y), then the four diagonals.
-    const int dxs[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-    const int dys[8] = {0, 0, 1, -1, 1, 1, -1, -1};
-    const int offs[8] = {1, -1, stride, -stride, stride + 1, stride - 1, -stride + 1, -stride - 1};
-
     while (!_heap.empty()) {
-        Entry e = Pop();
-        const int c = e.cell;
+        const int c = EntryCell(Pop());
         if (state[c] == closed) continue;
         state[c] = closed;
         ++_expanded;
@@ -164,30 +174,26 @@ bool GridSearch::Find(int startCell, int goalCell) {
 
         const int cx = c % stride - 1, cy = c / stride - 1;
         const double gc = gScore[c];
-        bool side[4];
-        for (int i = 0; i < 8; ++i) {
-            const int n = c + offs[i];
-            bool ok;
-            double step;
-            if (i < 4) {
-                ok = side[i] = walk[n] != 0;
-                step = 1.0;
-            } else {
-                // The diagonal (dx, dy) passes the cells (dx, 0) and (0, dy): both must be open.
-                const bool sx = side[dxs[i] > 0 ? 0 : 1];
-                const bool sy = side[dys[i] > 0 ? 2 : 3];
-                ok = sx && sy && walk[n] != 0;
-                step = kSqrt2;
-            }
-            if (!ok || state[n] == closed) continue;
+        auto relax = [&](int n, double step, int nx, int ny) {
+            if (state[n] == closed) return;
             const double ng = gc + step;
-            if (state[n] == open && gScore[n] <= ng) continue;
+            if (state[n] == open && gScore[n] <= ng) return;
             gScore[n] = ng;
             parent[n] = c;
             state[n] = open;
-            const double h = Octile(cx + dxs[i] - gx, cy + dys[i] - gy);
-            Push({ng + h, h, n});
-        }
+            const double h = Octile(nx - gx, ny - gy);
+            Push(MakeEntry(ng + h, h, n));
+        };
+        // Cell rows grow with y. A diagonal passes both orthogonal cells beside it: both must be open.
+        const bool east = walk[c + 1], west = walk[c - 1], south = walk[c + stride], north = walk[c - stride];
+        if (east) relax(c + 1, 1.0, cx + 1, cy);
+        if (west) relax(c - 1, 1.0, cx - 1, cy);
+        if (south) relax(c + stride, 1.0, cx, cy + 1);
+        if (north) relax(c - stride, 1.0, cx, cy - 1);
+        if (east && south && walk[c + stride + 1]) relax(c + stride + 1, kSqrt2, cx + 1, cy + 1);
+        if (west && south && walk[c + stride - 1]) relax(c + stride - 1, kSqrt2, cx - 1, cy + 1);
+        if (east && north && walk[c - stride + 1]) relax(c - stride + 1, kSqrt2, cx + 1, cy - 1);
+        if (west && north && walk[c - stride - 1]) relax(c - stride - 1, kSqrt2, cx - 1, cy - 1);
     }
 
     if (state[goal] != closed) return false;  // unreachable only if the labels were wrong

@@ -12,8 +12,11 @@ namespace engine {
 /// Cells are numbered y * width + x. All buffers are kept between queries: once the first query on
 /// a grid of a given size has run, further queries allocate nothing.
 class GridSearch {
-public:
-    /// Sets the grid size; every cell starts blocked. Sizes below 1 give an empty grid.
+  public:
+    /// Largest number of cells (with a one-cell border) a grid may have.
+    static constexpr int64_t kMaxPaddedCells = int64_t{1} << 26;
+    /// Sets the grid size; every cell starts blocked. Sizes below 1, or too many cells, give an
+    /// empty grid.
     void Resize(int width, int height);
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -36,29 +39,28 @@ public:
     /// Cells taken off the open list by the last search (for benchmarks and tests).
     int Expanded() const { return _expanded; }
 
-private:
-    struct Entry {
-        double f;
-        double h;
-        int32_t cell;  // padded index
-    };
+  private:
+    // An open-list entry packed into one integer so the heap compares with a single operation:
+    // the bits of f (a non-negative double orders like its bit pattern), then the bits of h with
+    // the low bits replaced by the cell. h only breaks ties, so its dropped precision does not matter.
+    using Entry = unsigned __int128;
+    static constexpr int kCellBits = 26;
+    static Entry MakeEntry(double f, double h, int cell);
+    static int EntryCell(Entry e) {
+        return static_cast<int>(static_cast<uint64_t>(e) & ((1u << kCellBits) - 1));
+    }
 
     int Pad(int x, int y) const { return (y + 1) * _stride + (x + 1); }
     void LabelComponents();
     void Push(Entry e);
     Entry Pop();
-    static bool Before(const Entry& a, const Entry& b) {
-        if (a.f != b.f) return a.f < b.f;
-        if (a.h != b.h) return a.h < b.h;
-        return a.cell < b.cell;
-    }
 
     int _width = 0, _height = 0, _stride = 2;
-    std::vector<uint8_t> _walk;      // padded by a blocked border so neighbours need no bounds test
+    std::vector<uint8_t> _walk;  // padded by a blocked border so neighbours need no bounds test
     std::vector<double> _g;
     std::vector<int32_t> _parent;
-    std::vector<uint32_t> _state;    // 2*query: open in that query; 2*query+1: closed
-    std::vector<int32_t> _component; // connected area of each walkable cell; -1 for blocked
+    std::vector<uint32_t> _state;     // 2*query: open in that query; 2*query+1: closed
+    std::vector<int32_t> _component;  // connected area of each walkable cell; -1 for blocked
     std::vector<int32_t> _stack;
     std::vector<Entry> _heap;
     std::vector<int> _route;

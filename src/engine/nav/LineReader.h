@@ -11,7 +11,7 @@ namespace engine {
 
 /// Walks text line by line, counting lines from 1 and dropping a trailing '\r'. Used by the map readers.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view text) : _text(text) {}
 
     /// Next line into `line`; false at the end of the text.
@@ -53,7 +53,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view _text;
     size_t _pos = 0;
     int _line = 0;

@@ -22,7 +22,8 @@ bool MovingAiMap::Load(const std::string& path, MovingAiMap& out, std::string& e
     return Parse(text, path, out, error);
 }
 
-bool MovingAiMap::Parse(const std::string& text, const std::string& name, MovingAiMap& out, std::string& error) {
+bool MovingAiMap::Parse(const std::string& text, const std::string& name, MovingAiMap& out,
+                        std::string& error) {
     out = MovingAiMap{};
     LineReader reader(text);
     std::string_view line;
@@ -37,16 +38,19 @@ bool MovingAiMap::Parse(const std::string& text, const std::string& name, Moving
         }
         size_t space = t.find_first_of(" \t");
         std::string_view key = t.substr(0, space);
-        std::string_view value = space == std::string_view::npos ? std::string_view{} : LineReader::Trim(t.substr(space));
+        std::string_view value =
+            space == std::string_view::npos ? std::string_view{} : LineReader::Trim(t.substr(space));
         if (key == "type") {
             if (value != "octile")
-                return Fail(error, name, reader.LineNumber(), "map type '" + std::string(value) + "' is not octile");
+                return Fail(error, name, reader.LineNumber(),
+                            "map type '" + std::string(value) + "' is not octile");
             typed = true;
         } else if (key == "height" || key == "width") {
             int v = 0;
             if (!LineReader::ToInt(value, v) || v < 1)
-                return Fail(error, name, reader.LineNumber(),
-                            std::string(key) + " must be a positive integer, got '" + std::string(value) + "'");
+                return Fail(
+                    error, name, reader.LineNumber(),
+                    std::string(key) + " must be a positive integer, got '" + std::string(value) + "'");
             (key == "height" ? height : width) = v;
         } else {
             return Fail(error, name, reader.LineNumber(), "unexpected header line '" + std::string(t) + "'");
@@ -54,10 +58,12 @@ bool MovingAiMap::Parse(const std::string& text, const std::string& name, Moving
     }
     if (!body) return Fail(error, name, reader.LineNumber(), "missing the 'map' line");
     if (!typed) return Fail(error, name, reader.LineNumber(), "missing the 'type octile' line");
-    if (width < 0 || height < 0) return Fail(error, name, reader.LineNumber(), "missing the width or height line");
+    if (width < 0 || height < 0)
+        return Fail(error, name, reader.LineNumber(), "missing the width or height line");
     if (static_cast<long>(width) * height > kMaxCells)
-        return Fail(error, name, reader.LineNumber(), "map of " + std::to_string(width) + " x " +
-                                                          std::to_string(height) + " cells is too large");
+        return Fail(
+            error, name, reader.LineNumber(),
+            "map of " + std::to_string(width) + " x " + std::to_string(height) + " cells is too large");
 
     out.width = width;
     out.height = height;
@@ -75,7 +81,9 @@ bool MovingAiMap::Parse(const std::string& text, const std::string& name, Moving
             bool open = c == '.' || c == 'G' || c == 'S';
             bool blocked = c == '@' || c == 'O' || c == 'T' || c == 'W';
             if (!open && !blocked) {
-                std::string shown = (c >= 32 && c < 127) ? std::string(1, c) : "\\x" + std::to_string(static_cast<unsigned char>(c));
+                std::string shown = (c >= 32 && c < 127)
+                                        ? std::string(1, c)
+                                        : "\\x" + std::to_string(static_cast<unsigned char>(c));
                 return Fail(error, name, reader.LineNumber(),
                             "unknown terrain '" + shown + "' in column " + std::to_string(x + 1));
             }

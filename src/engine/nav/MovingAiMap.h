@@ -14,7 +14,8 @@ struct MovingAiMap {
     std::vector<uint8_t> passable;  ///< y * width + x, 1 when passable
 
     bool IsPassable(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height && passable[static_cast<size_t>(y) * width + x] != 0;
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               passable[static_cast<size_t>(y) * width + x] != 0;
     }
 
     /// Reads a map file. On failure returns false and sets `error` to "<file>:<line>: <what>".

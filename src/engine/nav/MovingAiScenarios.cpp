@@ -64,21 +64,28 @@ bool MovingAiScenarios::Parse(const std::string& text, const std::string& name, 
         Split(line, f, true);
         if (f.size() != 9) Split(t, f, false);
         if (f.size() != 9)
-            return Fail(error, name, n, "expected 9 fields (bucket, map, width, height, start x, start y, "
-                                        "goal x, goal y, optimal length), found " + std::to_string(f.size()));
+            return Fail(error, name, n,
+                        "expected 9 fields (bucket, map, width, height, start x, start y, "
+                        "goal x, goal y, optimal length), found " +
+                            std::to_string(f.size()));
         MovingAiScenario s;
         s.line = n;
         s.map = std::string(f[1]);
-        const char* labels[] = {"bucket", "", "map width", "map height", "start x", "start y", "goal x", "goal y"};
-        int* ints[] = {&s.bucket, nullptr, &s.mapWidth, &s.mapHeight, &s.startX, &s.startY, &s.goalX, &s.goalY};
+        const char* labels[] = {"bucket",  "",        "map width", "map height",
+                                "start x", "start y", "goal x",    "goal y"};
+        int* ints[] = {&s.bucket, nullptr,   &s.mapWidth, &s.mapHeight,
+                       &s.startX, &s.startY, &s.goalX,    &s.goalY};
         for (int i = 0; i < 8; ++i) {
             if (!ints[i]) continue;
             if (!LineReader::ToInt(f[i], *ints[i]))
-                return Fail(error, name, n, std::string(labels[i]) + " '" + std::string(f[i]) + "' is not an integer");
+                return Fail(error, name, n,
+                            std::string(labels[i]) + " '" + std::string(f[i]) + "' is not an integer");
         }
         if (!LineReader::ToDouble(f[8], s.optimalLength) || s.optimalLength < 0.0)
-            return Fail(error, name, n, "optimal length '" + std::string(f[8]) + "' is not a non-negative number");
-        if (s.mapWidth < 1 || s.mapHeight < 1) return Fail(error, name, n, "map width and height must be positive");
+            return Fail(error, name, n,
+                        "optimal length '" + std::string(f[8]) + "' is not a non-negative number");
+        if (s.mapWidth < 1 || s.mapHeight < 1)
+            return Fail(error, name, n, "map width and height must be positive");
         auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < s.mapWidth && y < s.mapHeight; };
         if (!inside(s.startX, s.startY)) return Fail(error, name, n, "start lies outside the map");
         if (!inside(s.goalX, s.goalY)) return Fail(error, name, n, "goal lies outside the map");
