@@ -14,6 +14,10 @@ GridGraph::ObstacleProbe& DefaultProbeSlot() {
     static GridGraph::ObstacleProbe probe;
     return probe;
 }
+std::function<void()>& BeforeScanSlot() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 // Written into the caller's string without temporaries, so a failing warm query allocates nothing.
 void SetNoRouteText(std::string& out, const NearestNode& a, const NearestNode& b) {
@@ -24,8 +28,9 @@ void SetNoRouteText(std::string& out, const NearestNode& a, const NearestNode& b
 }
 }  // namespace
 
-void GridGraph::SetDefaultObstacleProbe(ObstacleProbe probe) {
+void GridGraph::SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void()> beforeScan) {
     DefaultProbeSlot() = std::move(probe);
+    BeforeScanSlot() = std::move(beforeScan);
 }
 const GridGraph::ObstacleProbe& GridGraph::DefaultObstacleProbe() {
     return DefaultProbeSlot();
@@ -76,6 +81,7 @@ void GridGraph::Scan() {
     const ObstacleProbe& probe = _probe ? _probe : DefaultObstacleProbe();
     if (!probe && _obstacleLayers != 0) Log::Warning("GridGraph: no obstacle probe; every node is walkable");
     const bool test = probe && _obstacleLayers != 0;
+    if (test && !_probe && BeforeScanSlot()) BeforeScanSlot()();
     for (int y = 0; y < _depth; ++y) {
         for (int x = 0; x < _width; ++x) {
             bool blocked = false;

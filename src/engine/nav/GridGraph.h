@@ -29,8 +29,9 @@ class GridGraph {
     /// Most nodes a graph may have; larger sizes are refused.
     static constexpr int kMaxNodes = 1 << 22;
 
-    /// The probe every graph's Scan uses unless it has its own. The physics module installs one.
-    static void SetDefaultObstacleProbe(ObstacleProbe probe);
+    /// The probe every graph's Scan uses unless it has its own; `beforeScan`, when set, runs once at the
+    /// start of each Scan that uses it. The physics module installs both.
+    static void SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void()> beforeScan = {});
     static const ObstacleProbe& DefaultObstacleProbe();
     /// A probe for this graph only (tests, tools); an empty one falls back to the default.
     void SetObstacleProbe(ObstacleProbe probe) { _probe = std::move(probe); }

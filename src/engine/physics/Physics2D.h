@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+
+/// Queries on the current world's physics, and the layer collision matrix.
+/// Every query honours a layer mask, sees trigger colliders, and sees colliders created, moved or
+/// destroyed earlier in the same frame as they are now. Several results come nearest first (for
+/// overlaps: by the distance from the query's centre to the collider), then in creation order.
+/// Results hold raw collider pointers: transient, do not keep them past the frame.
+/// Bad input (not finite, a zero direction, sizes or radii not positive) logs a warning and finds nothing.
+class Physics2D {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    /// First collider along the ray. A ray starting inside a collider hits it at distance 0 with the
+    /// normal against the direction; `ignore` is never reported (the caster's own collider).
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                uint32_t layerMask = Layers::kDefaultRaycastLayers, const Collider2D* ignore = nullptr);
+    /// Every collider along the ray, each once, nearest first.
+    static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                                uint32_t layerMask = Layers::kDefaultRaycastLayers);
+
+    static Collider2D* OverlapCircle(Vec2 point, float radius, uint32_t layerMask = Layers::kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius,
+                                                     uint32_t layerMask = Layers::kDefaultRaycastLayers);
+    /// A box of `size` centred on `point`, turned by `angle` degrees.
+    static Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle,
+                                  uint32_t layerMask = Layers::kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapBoxAll(Vec2 point, Vec2 size, float angle,
+                                                  uint32_t layerMask = Layers::kDefaultRaycastLayers);
+    static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = Layers::kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = Layers::kDefaultRaycastLayers);
+
+    /// Whether colliders on the two layers push each other and raise trigger callbacks. Starts true for
+    /// every pair. Changes apply from the next step, to existing contacts too.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    /// True when the two layers collide (false for layers outside 0-31).
+    static bool LayersCollide(int layerA, int layerB);
+    /// Every pair colliding again.
+    static void ResetLayerCollisionMatrix();
+    /// Sets the matrix from JSON text: {"ignore": [["Door", "*"], ["Player", "Player"], ...]}, layer names or
+    /// numbers, "*" for every layer; pairs not listed collide. On failure returns false, names `source` and
+    /// the JSON path in `error`, and leaves the matrix as it was.
+    static bool LoadLayerCollisionMatrix(const std::string& json, const std::string& source, std::string& error);
+    /// Reads the matrix from a file (see LoadLayerCollisionMatrix).
+    static bool LoadLayerCollisionMatrixFile(const std::string& path, std::string& error);
+};
+
+}  // namespace engine
