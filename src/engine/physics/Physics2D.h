@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {

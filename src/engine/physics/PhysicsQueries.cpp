@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

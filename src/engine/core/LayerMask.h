@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/FieldIO.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// The physics layers (0-31). Numbers are fixed; the game's behaviour names some of them.
+/// The object layers (0-31) that physics and path-finding test against. Numbers are fixed; the game's behaviour names some of them.
 struct Layers {
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;

@@ -1,0 +1,54 @@
+#include "engine/nav/NavGrid.h"
+
+#include "engine/core/FieldIO.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(NavGrid);
+
+namespace {
+Ref<NavGrid>& ActiveSlot() {
+    static Ref<NavGrid> active;
+    return active;
+}
+}  // namespace
+
+NavGrid* NavGrid::Active() { return ActiveSlot().Get(); }
+
+GridGraph* NavGrid::ActiveGraph() {
+    NavGrid* g = Active();
+    return g ? &g->_graph : nullptr;
+}
+
+void NavGrid::Awake() {
+    // Bad editor values are refused by the graph (with a warning naming them) and its defaults kept.
+    _graph.SetDimensions(_width, _depth, _nodeSize);
+    _graph.SetCollision(_collisionRadius, _obstacleLayers.value);
+    _graph.SetCenter(_center);
+    _graph.UpdateTransform();
+}
+
+void NavGrid::OnEnable() { ActiveSlot() = Ref<NavGrid>(this); }
+
+void NavGrid::OnDisable() {
+    if (Active() == this) ActiveSlot() = nullptr;
+}
+
+void NavGrid::Start() {
+    if (_scanOnStart) _graph.Scan();
+}
+
+void NavGrid::Fields(FieldVisitor& v) {
+    v("center", _center);
+    v("width", _width);
+    v("depth", _depth);
+    v("nodeSize", _nodeSize);
+    v("collisionRadius", _collisionRadius);
+    v("obstacleLayers", _obstacleLayers);
+    v("scanOnStart", _scanOnStart);
+}
+
+}  // namespace engine
