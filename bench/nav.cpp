@@ -10,6 +10,10 @@
 
 #include "engine/nav/GridGraph.h"
 #include "engine/nav/GridSearch.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/testing/PhysicsSandbox.h"
 
 namespace {
 
@@ -126,6 +130,28 @@ void BM_Scan64(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Scan64)->Unit(benchmark::kMicrosecond);
+
+// Scan against the physics world, as the game does: a 64 x 64 graph of half-unit nodes over the
+// crowd benchmark's walls (merged tiles) and bodies.
+void BM_Scan64Physics(benchmark::State& state) {
+    engine::Physics2D::ResetLayerCollisionMatrix();
+    engine::World world;
+    engine::PhysicsCrowd crowd = engine::PhysicsCrowd::Build(300, 1000, true, 42);
+    engine::GridGraph graph;
+    graph.SetDimensions(64, 64, 0.5f);
+    graph.SetCenter({20, 20, 0});
+    graph.SetCollision(0.25f, engine::Layers::Bit(engine::Layers::Wall) | engine::Layers::Bit(engine::Layers::Enemy));
+    world.Step(0.02f);
+    int blocked = 0;
+    for (auto _ : state) {
+        graph.Scan();
+        benchmark::DoNotOptimize(graph.IsWalkable(1, 1));
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) blocked += graph.IsWalkable(x, y) ? 0 : 1;
+    state.counters["blocked"] = blocked;
+}
+BENCHMARK(BM_Scan64Physics)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

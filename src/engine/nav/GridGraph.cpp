@@ -14,7 +14,11 @@ GridGraph::ObstacleProbe& DefaultProbeSlot() {
     static GridGraph::ObstacleProbe probe;
     return probe;
 }
-std::function<void()>& BeforeScanSlot() {
+std::function<void(const GridGraph::ScanArea&)>& BeforeScanSlot() {
+    static std::function<void(const GridGraph::ScanArea&)> hook;
+    return hook;
+}
+std::function<void()>& AfterScanSlot() {
     static std::function<void()> hook;
     return hook;
 }
@@ -28,9 +32,11 @@ void SetNoRouteText(std::string& out, const NearestNode& a, const NearestNode& b
 }
 }  // namespace
 
-void GridGraph::SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void()> beforeScan) {
+void GridGraph::SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void(const ScanArea&)> beforeScan,
+                                        std::function<void()> afterScan) {
     DefaultProbeSlot() = std::move(probe);
     BeforeScanSlot() = std::move(beforeScan);
+    AfterScanSlot() = std::move(afterScan);
 }
 const GridGraph::ObstacleProbe& GridGraph::DefaultObstacleProbe() {
     return DefaultProbeSlot();
@@ -81,7 +87,11 @@ void GridGraph::Scan() {
     const ObstacleProbe& probe = _probe ? _probe : DefaultObstacleProbe();
     if (!probe && _obstacleLayers != 0) Log::Warning("GridGraph: no obstacle probe; every node is walkable");
     const bool test = probe && _obstacleLayers != 0;
-    if (test && !_probe && BeforeScanSlot()) BeforeScanSlot()();
+    const bool bracket = test && !_probe;
+    if (bracket && BeforeScanSlot()) {
+        const Vec3 lo = NodePosition(0, 0), hi = NodePosition(_width - 1, _depth - 1);
+        BeforeScanSlot()(ScanArea{{lo.x, lo.y}, {hi.x, hi.y}, _collisionRadius, _obstacleLayers});
+    }
     for (int y = 0; y < _depth; ++y) {
         for (int x = 0; x < _width; ++x) {
             bool blocked = false;
@@ -92,6 +102,7 @@ void GridGraph::Scan() {
             _search.SetWalkable(x, y, !blocked);
         }
     }
+    if (bracket && AfterScanSlot()) AfterScanSlot()();
 }
 
 Vec3 GridGraph::NodePosition(int x, int y) const {

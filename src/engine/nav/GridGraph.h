@@ -26,12 +26,20 @@ class GridGraph {
   public:
     /// "Is a circle of this radius at this point blocked by a collider in these layers?"
     using ObstacleProbe = std::function<bool(Vec2 point, float radius, uint32_t layerMask)>;
+    /// What one Scan will ask about: every probe lies in [min, max] with this radius and mask.
+    struct ScanArea {
+        Vec2 min, max;
+        float radius;
+        uint32_t layerMask;
+    };
     /// Most nodes a graph may have; larger sizes are refused.
     static constexpr int kMaxNodes = 1 << 22;
 
-    /// The probe every graph's Scan uses unless it has its own; `beforeScan`, when set, runs once at the
-    /// start of each Scan that uses it. The physics module installs both.
-    static void SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void()> beforeScan = {});
+    /// The probe every graph's Scan uses unless it has its own. `beforeScan` and `afterScan`, when set,
+    /// bracket each Scan that uses it (so the probe may prepare for the area). The physics module
+    /// installs all three.
+    static void SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void(const ScanArea&)> beforeScan = {},
+                                        std::function<void()> afterScan = {});
     static const ObstacleProbe& DefaultObstacleProbe();
     /// A probe for this graph only (tests, tools); an empty one falls back to the default.
     void SetObstacleProbe(ObstacleProbe probe) { _probe = std::move(probe); }

@@ -80,18 +80,28 @@ struct ShapeHits : b2QueryCallback {
     }
 };
 
+bool Solid(const ColliderRecord* r, uint32_t mask) {
+    return r && r->valid && !r->trigger && (mask & Layers::Bit(r->layer)) != 0;
+}
+
 struct AnySolid : b2QueryCallback {
-    b2CircleShape circle;
-    b2Transform identity;
+    b2Vec2 centre;
+    float radius;
     uint32_t mask;
     bool found = false;
     bool ReportFixture(b2Fixture* f) override {
-        ColliderRecord* r = Rec(f);
-        if (!r || !r->valid || r->trigger || (mask & Layers::Bit(r->layer)) == 0) return true;
-        if (PhysicsWorld::Separation(circle, identity, *f->GetShape(), f->GetBody()->GetTransform()) > 0.0f)
-            return true;
+        if (!Solid(Rec(f), mask) || !PhysicsWorld::CircleHitsFixture(centre, radius, *f)) return true;
         found = true;
         return false;
+    }
+};
+
+struct Collect : b2QueryCallback {
+    uint32_t mask;
+    std::vector<b2Fixture*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+        if (Solid(Rec(f), mask)) out->push_back(f);
+        return true;
     }
 };
 }  // namespace
@@ -216,17 +226,125 @@ void PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& f, std::vector<Co
     }
 }
 
+bool PhysicsWorld::CircleHitsFixture(b2Vec2 c, float r, const b2Fixture& f) {
+    const b2Shape* shape = f.GetShape();
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    if (shape->GetType() == b2Shape::e_circle) {
+        const auto* circle = static_cast<const b2CircleShape*>(shape);
+        const float reach = r + circle->m_radius;
+        return b2DistanceSquared(c, b2Mul(xf, circle->m_p)) < reach * reach;
+    }
+    if (shape->GetType() != b2Shape::e_polygon) return false;
+    // As Box2D's polygon-circle test, without the polygon's skin.
+    const auto* poly = static_cast<const b2PolygonShape*>(shape);
+    const b2Vec2 p = b2MulT(xf, c);
+    float separation = -b2_maxFloat;
+    int face = 0;
+    for (int i = 0; i < poly->m_count; ++i) {
+        const float s = b2Dot(poly->m_normals[i], p - poly->m_vertices[i]);
+        if (s >= r) return false;
+        if (s > separation) {
+            separation = s;
+            face = i;
+        }
+    }
+    if (separation <= 0.0f) return true;  // the centre is inside
+    const b2Vec2 v1 = poly->m_vertices[face], v2 = poly->m_vertices[face + 1 < poly->m_count ? face + 1 : 0];
+    if (b2Dot(p - v1, v2 - v1) <= 0.0f) return b2DistanceSquared(p, v1) < r * r;
+    if (b2Dot(p - v2, v1 - v2) <= 0.0f) return b2DistanceSquared(p, v2) < r * r;
+    return true;  // beside the face, nearer than r
+}
+
 bool PhysicsWorld::AnySolidInCircle(Vec2 centre, float radius, uint32_t mask) {
     if (_detached || !(radius > 0.0f)) return false;
     AnySolid q;
-    q.circle.m_p.Set(centre.x, centre.y);
-    q.circle.m_radius = std::max(radius - kQueryShrink, 1e-5f);
-    q.identity.SetIdentity();
+    q.radius = std::max(radius - kQueryShrink, 1e-5f);
+    q.centre.Set(centre.x, centre.y);
     q.mask = mask;
     b2AABB box;
-    q.circle.ComputeAABB(&box, q.identity, 0);
+    box.lowerBound.Set(centre.x - q.radius, centre.y - q.radius);
+    box.upperBound.Set(centre.x + q.radius, centre.y + q.radius);
     _world.QueryAABB(&q, box);
     return q.found;
+}
+
+void PhysicsWorld::BeginScan(Vec2 min, Vec2 max, float radius, uint32_t mask) {
+    ScanCache& s = _scan;
+    s.active = false;
+    if (_detached || !(radius > 0.0f) || !min.IsFinite() || !max.IsFinite()) return;
+    Sync();
+    s.radius = radius;
+    s.mask = mask;
+    s.lo.Set(min.x - radius, min.y - radius);
+    s.hi.Set(max.x + radius, max.y + radius);
+    // Bins about two probes wide: a probe looks at one to four of them.
+    s.cell = std::max(4.0f * radius, 0.25f);
+    s.cols = std::max(1, std::min(1024, static_cast<int>((s.hi.x - s.lo.x) / s.cell) + 1));
+    s.rows = std::max(1, std::min(1024, static_cast<int>((s.hi.y - s.lo.y) / s.cell) + 1));
+    s.cell = std::max((s.hi.x - s.lo.x) / s.cols, (s.hi.y - s.lo.y) / s.rows);
+    s.candidates.clear();
+    Collect collect;
+    collect.mask = mask;
+    collect.out = &s.candidates;
+    b2AABB area;
+    area.lowerBound = s.lo;
+    area.upperBound = s.hi;
+    _world.QueryAABB(&collect, area);
+    s.boxes.resize(s.candidates.size());
+    const int bins = s.cols * s.rows;
+    s.fill.assign(static_cast<size_t>(bins) + 1, 0);
+    auto range = [&](const b2AABB& b, int& x0, int& y0, int& x1, int& y1) {
+        x0 = std::clamp(static_cast<int>((b.lowerBound.x - s.lo.x) / s.cell), 0, s.cols - 1);
+        y0 = std::clamp(static_cast<int>((b.lowerBound.y - s.lo.y) / s.cell), 0, s.rows - 1);
+        x1 = std::clamp(static_cast<int>((b.upperBound.x - s.lo.x) / s.cell), 0, s.cols - 1);
+        y1 = std::clamp(static_cast<int>((b.upperBound.y - s.lo.y) / s.cell), 0, s.rows - 1);
+    };
+    for (size_t i = 0; i < s.candidates.size(); ++i) {
+        b2Fixture* f = s.candidates[i];
+        f->GetShape()->ComputeAABB(&s.boxes[i], f->GetBody()->GetTransform(), 0);
+        int x0, y0, x1, y1;
+        range(s.boxes[i], x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ++s.fill[static_cast<size_t>(y) * s.cols + x + 1];
+    }
+    s.binStart.resize(static_cast<size_t>(bins) + 1);
+    s.binStart[0] = 0;
+    for (int b = 0; b < bins; ++b) s.binStart[b + 1] = s.binStart[b] + s.fill[b + 1];
+    s.binItems.resize(static_cast<size_t>(s.binStart[bins]));
+    for (int b = 0; b < bins; ++b) s.fill[b] = s.binStart[b];
+    for (size_t i = 0; i < s.candidates.size(); ++i) {
+        int x0, y0, x1, y1;
+        range(s.boxes[i], x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) s.binItems[s.fill[static_cast<size_t>(y) * s.cols + x]++] = static_cast<int>(i);
+    }
+    s.active = true;
+}
+
+bool PhysicsWorld::ScanBlocked(Vec2 centre, float radius, uint32_t mask) {
+    const ScanCache& s = _scan;
+    if (!s.active || radius != s.radius || mask != s.mask || centre.x < s.lo.x + radius ||
+        centre.y < s.lo.y + radius || centre.x > s.hi.x - radius || centre.y > s.hi.y - radius)
+        return AnySolidInCircle(centre, radius, mask);
+    const float r = std::max(radius - kQueryShrink, 1e-5f);
+    const b2Vec2 c(centre.x, centre.y);
+    const int x0 = std::clamp(static_cast<int>((c.x - r - s.lo.x) / s.cell), 0, s.cols - 1);
+    const int y0 = std::clamp(static_cast<int>((c.y - r - s.lo.y) / s.cell), 0, s.rows - 1);
+    const int x1 = std::clamp(static_cast<int>((c.x + r - s.lo.x) / s.cell), 0, s.cols - 1);
+    const int y1 = std::clamp(static_cast<int>((c.y + r - s.lo.y) / s.cell), 0, s.rows - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int b = y * s.cols + x;
+            for (int k = s.binStart[b]; k < s.binStart[b + 1]; ++k) {
+                const int i = s.binItems[k];
+                const b2AABB& box = s.boxes[i];
+                if (c.x + r < box.lowerBound.x || c.x - r > box.upperBound.x || c.y + r < box.lowerBound.y ||
+                    c.y - r > box.upperBound.y)
+                    continue;
+                if (CircleHitsFixture(c, r, *s.candidates[i])) return true;
+            }
+        }
+    return false;
 }
 
 }  // namespace engine

@@ -21,10 +21,13 @@ const bool kProbeInstalled = [] {
     GridGraph::SetDefaultObstacleProbe(
         [](Vec2 p, float r, uint32_t mask) {
             PhysicsSystem* s = PhysicsSystem::Current();
-            return s && s->physics().AnySolidInCircle(p, r, mask);
+            return s && s->physics().ScanBlocked(p, r, mask);
+        },
+        [](const GridGraph::ScanArea& a) {
+            if (PhysicsSystem* s = PhysicsSystem::Current()) s->physics().BeginScan(a.min, a.max, a.radius, a.layerMask);
         },
         [] {
-            if (PhysicsSystem* s = PhysicsSystem::Current()) s->physics().Sync();
+            if (PhysicsSystem* s = PhysicsSystem::Current()) s->physics().EndScan();
         });
     return true;
 }();

@@ -391,6 +391,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord& cr) {
 
 void PhysicsWorld::Sync() {
     if (_detached) return;
+    _scan.active = false;  // the world may change from here on
     if (_matrixDirty) {
         _matrixDirty = false;
         for (auto& cr : _colliders)

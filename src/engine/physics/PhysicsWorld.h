@@ -105,6 +105,14 @@ public:
     void OverlapPoint(Vec2 point, const QueryFilter& f, std::vector<Collider2D*>& out, bool firstOnly);
     /// Any solid (non-trigger) collider in the mask overlapping the circle; no sync, no allocation.
     bool AnySolidInCircle(Vec2 centre, float radius, uint32_t mask);
+    /// A grid scan of the area is about to probe circles of this radius: sync once and bin the solid
+    /// colliders there, so each probe tests only its neighbours. Warm scans allocate nothing.
+    void BeginScan(Vec2 min, Vec2 max, float radius, uint32_t mask);
+    /// AnySolidInCircle, answered from the scan's bins when it lies in the scanned area.
+    bool ScanBlocked(Vec2 centre, float radius, uint32_t mask);
+    void EndScan() { _scan.active = false; }
+    /// True when a circle (world units) overlaps the fixture's shape; polygons without their skin.
+    static bool CircleHitsFixture(b2Vec2 centre, float radius, const b2Fixture& f);
 
     // Body state for Rigidbody2D.
     b2Body* BodyOf(const Rigidbody2D& rb) const;
@@ -146,7 +154,22 @@ private:
     void DeliverCollision(const Collision2D& c);
     static void Receivers(Collider2D& c, std::vector<Ref<Component>>& out);
 
+    struct ScanCache {
+        bool active = false;
+        float radius = 0.0f;
+        uint32_t mask = 0;
+        b2Vec2 lo{0, 0}, hi{0, 0};
+        float cell = 1.0f;
+        int cols = 0, rows = 0;
+        std::vector<b2Fixture*> candidates;
+        std::vector<b2AABB> boxes;
+        std::vector<int> binStart;  // bin b holds binItems[binStart[b] .. binStart[b + 1])
+        std::vector<int> binItems;
+        std::vector<int> fill;
+    };
+
     b2World _world;
+    ScanCache _scan;
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
     std::unordered_map<const GameObject*, BodyRecord*> _bodyByObject;

@@ -12,7 +12,9 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 using namespace engine;
 
@@ -194,4 +196,42 @@ TEST_F(SeekerTest, RoutesGoRoundPhysicsWallsFoundByTheScan) {
     a->seeker()->StartPath({0, 0, 0}, {1, 1, 0}, [&](const Path& p) { failed = p.error; });
     world.Step(0.02f);
     EXPECT_TRUE(failed);
+}
+
+TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
+    // Turned boxes, circles and a capsule on the wall layer, plus a wall on another layer.
+    struct Piece {
+        Vec2 at;
+        float angle;
+        int kind;  // 0 box, 1 circle, 2 capsule
+        int layer;
+    };
+    const Piece pieces[] = {{{-6, -6}, 30, 0, Layers::Wall},   {{-2, 3}, 0, 1, Layers::Wall},
+                            {{4, -4}, 60, 2, Layers::Wall},    {{6, 6}, 45, 0, Layers::Wall},
+                            {{0, -8}, 0, 0, Layers::Enemy},    {{-8, 8}, 10, 2, Layers::Wall}};
+    for (const Piece& p : pieces) {
+        GameObject* go = GameObject::Create("piece");
+        go->SetLayer(p.layer);
+        go->transform().SetPosition({p.at.x, p.at.y, 0});
+        go->transform().SetLocalEulerAngles({0, 0, p.angle});
+        if (p.kind == 0) go->AddComponent<BoxCollider2D>()->SetSize({3, 1.3f});
+        if (p.kind == 1) go->AddComponent<CircleCollider2D>()->SetRadius(1.7f);
+        if (p.kind == 2) {
+            auto* c = go->AddComponent<CapsuleCollider2D>();
+            c->SetSize({1.2f, 4});
+        }
+    }
+    GridGraph& g = grid->graph();
+    g.SetDimensions(60, 60, 0.35f);
+    g.SetCollision(0.3f, Layers::Bit(Layers::Wall));
+    g.Scan();
+    int blocked = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const Vec3 p = g.NodePosition(x, y);
+            const bool hit = Physics2D::OverlapCircle({p.x, p.y}, 0.3f, Layers::Bit(Layers::Wall)) != nullptr;
+            EXPECT_EQ(!g.IsWalkable(x, y), hit) << x << "," << y;
+            blocked += hit ? 1 : 0;
+        }
+    EXPECT_GT(blocked, 100);
 }
