@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/testing/PhysicsSandbox.h"
+#include "engine/testing/PhysicsCrowd.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
+// The physics corner of the Sandbox scene, loaded from its data and run headless.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -9,20 +11,19 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/sandbox/SandboxTriggerLog.h"
 #include "engine/sandbox/SandboxWalker.h"
-#include "engine/testing/PhysicsSandbox.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 
 namespace {
-// Bit pattern hash of every body's position after `frames` frames of the sandbox.
+// Bit-pattern hash of every body's position after `frames` frames of the scene.
 uint64_t RunAndHash(int frames) {
     World world;
-    PhysicsSandbox s = PhysicsSandbox::Build({3, -2});
-    std::vector<Rigidbody2D*> bodies = s.crates;
-    bodies.push_back(s.walker->gameObject().GetComponent<Rigidbody2D>());
-    for (int i = 0; i < frames; ++i) world.Step(0.02f);
+    SceneManager scenes(world);
+    EXPECT_TRUE(scenes.Load("Sandbox"));
+    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     uint64_t h = 1469598103934665603ull;
-    for (Rigidbody2D* rb : bodies) {
+    for (Rigidbody2D* rb : world.FindObjectsOfType<Rigidbody2D>()) {
         Vec2 p = rb->position();
         uint32_t bits[2];
         std::memcpy(bits, &p, sizeof bits);
@@ -35,30 +36,41 @@ uint64_t RunAndHash(int frames) {
 TEST(PhysicsSandbox, WalkerRoutesRoundTheWallThroughTheLoggingTrigger) {
     Physics2D::ResetLayerCollisionMatrix();
     World world;
+    SceneManager scenes(world);
     LogCapture log;
-    PhysicsSandbox s = PhysicsSandbox::Build();
+    ASSERT_TRUE(scenes.Load("Sandbox"));
+    auto* walker = world.FindObjectOfType<SandboxWalker>();
+    auto* gap = world.FindObjectOfType<SandboxTriggerLog>();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(gap, nullptr);
+    std::vector<Rigidbody2D*> crates;
     std::vector<Vec2> start;
-    for (Rigidbody2D* c : s.crates) start.push_back(c->position());
+    for (Rigidbody2D* rb : world.FindObjectsOfType<Rigidbody2D>())
+        if (rb->gameObject().name.rfind("Crate", 0) == 0) {
+            crates.push_back(rb);
+            start.push_back(rb->position());
+        }
+    ASSERT_EQ(crates.size(), 3u);
 
     int frames = 0;
-    while (!s.walker->arrived() && frames < 1500) {
-        world.Step(0.02f);
+    while (!walker->arrived() && frames < 60 * 30) {
+        world.Step(1.0f / 60.0f);
         ++frames;
     }
-    ASSERT_TRUE(s.walker->arrived()) << "walker at " << s.walker->transform().position().x << ", "
-                                     << s.walker->transform().position().y;
-    EXPECT_GT(s.walker->routesReceived(), 1) << "routes are asked for again while walking";
-    EXPECT_TRUE(log.Contains("Walker 'walker' reached 'goal'"));
-    EXPECT_TRUE(log.Contains("Trigger 'gap': 'walker' entered"));
-    EXPECT_TRUE(log.Contains("Trigger 'gap': 'walker' left"));
-    EXPECT_EQ(s.gap->enters, s.gap->exits);
-    // The walk cannot be straight: the wall stands between start and goal for 9 of the 14 rows.
-    EXPECT_GT(frames, static_cast<int>(14.0f / 3.0f / 0.02f));
+    ASSERT_TRUE(walker->arrived()) << "walker at " << walker->transform().position().x << ", "
+                                   << walker->transform().position().y;
+    EXPECT_GT(walker->routesReceived(), 1) << "routes are asked for again while walking";
+    EXPECT_TRUE(log.Contains("Walker 'Walker' reached 'Goal'"));
+    EXPECT_TRUE(log.Contains("Trigger 'Gap': 'Walker' entered"));
+    EXPECT_TRUE(log.Contains("Trigger 'Gap': 'Walker' left"));
+    EXPECT_EQ(gap->enters, gap->exits);
+    // No straight walk: the inner wall stands between start and goal, 14 units apart at 3 units/s.
+    EXPECT_GT(frames, static_cast<int>(14.0f / 3.0f * 60.0f) + 60);
 
     int moved = 0;
-    for (size_t i = 0; i < s.crates.size(); ++i) {
-        Vec2 p = s.crates[i]->position();
-        EXPECT_TRUE(p.x > 0 && p.x < 20 && p.y > 0 && p.y < 14) << "crate " << i << " stays in the room";
+    for (size_t i = 0; i < crates.size(); ++i) {
+        Vec2 p = crates[i]->position();
+        EXPECT_TRUE(p.x > 10 && p.x < 30 && p.y > -7 && p.y < 7) << "crate " << i << " stays in the room";
         moved += Vec2::Distance(p, start[i]) > 0.5f ? 1 : 0;
     }
     EXPECT_EQ(moved, 3) << "every crate was pushed about";
@@ -67,7 +79,6 @@ TEST(PhysicsSandbox, WalkerRoutesRoundTheWallThroughTheLoggingTrigger) {
 TEST(PhysicsSandbox, SameSceneSameRun) {
     Physics2D::ResetLayerCollisionMatrix();
     const uint64_t a = RunAndHash(300);
-    const uint64_t b = RunAndHash(300);
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, RunAndHash(300));
     EXPECT_NE(a, RunAndHash(299)) << "the hash does follow the motion";
 }

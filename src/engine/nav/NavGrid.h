@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/LayerMask.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/core/Vec3.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -36,7 +36,7 @@ private:
     int _depth = 32;
     float _nodeSize = 0.5f;
     float _collisionRadius = 0.2f;
-    LayerMask _obstacleLayers{Layers::Bit(Layers::Wall)};
+    LayerMask _obstacleLayers{LayerMask::Bit(Layers::Wall)};
     bool _scanOnStart = true;
     GridGraph _graph;
 };

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <optional>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonDocument.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/platform/ModuleRegistry.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -20,7 +24,7 @@ namespace {
 std::array<uint32_t, Layers::kCount>& Matrix() {
     static std::array<uint32_t, Layers::kCount> m = [] {
         std::array<uint32_t, Layers::kCount> all{};
-        all.fill(Layers::kAll);
+        all.fill(LayerMask::kAll);
         return all;
     }();
     return m;
@@ -170,37 +174,39 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void Physics2D::ResetLayerCollisionMatrix() {
-    Matrix().fill(Layers::kAll);
+    Matrix().fill(LayerMask::kAll);
     NotifyWorlds();
 }
 
-bool Physics2D::LoadLayerCollisionMatrix(const std::string& text, const std::string& source, std::string& error) {
+bool Physics2D::LoadLayerCollisionMatrix(std::string_view text, const std::string& source, LoadError& error) {
     auto fail = [&](const std::string& path, const std::string& what) {
-        error = source + ": " + path + ": " + what;
+        error = LoadError{source, path, what};
         return false;
     };
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return fail("/", "not valid JSON");
-    if (!j.is_object()) return fail("/", "expected an object");
+    std::optional<nlohmann::json> doc = JsonDocument::Parse(text, source, error);
+    if (!doc) return false;
+    const nlohmann::json& j = *doc;
+    if (!j.is_object()) return fail("$", "expected an object with \"ignore\"");
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "ignore") return fail("/" + it.key(), "unknown key");
+        if (it.key() != "ignore") return fail(JsonDocument::Key("$", it.key()), "unknown key (expected \"ignore\")");
     std::array<uint32_t, Layers::kCount> m;
-    m.fill(Layers::kAll);
+    m.fill(LayerMask::kAll);
     if (j.contains("ignore")) {
         const auto& list = j["ignore"];
-        if (!list.is_array()) return fail("/ignore", "expected a list of layer pairs");
+        const std::string listPath = JsonDocument::Key("$", "ignore");
+        if (!list.is_array()) return fail(listPath, "expected a list of layer pairs");
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string path = "/ignore/" + std::to_string(i);
+            const std::string path = JsonDocument::Index(listPath, i);
             const auto& pair = list[i];
             if (!pair.is_array() || pair.size() != 2) return fail(path, "expected a pair of layers");
             uint32_t sides[2];
-            for (int k = 0; k < 2; ++k) {
+            for (size_t k = 0; k < 2; ++k) {
                 const auto& e = pair[k];
-                const std::string at = path + "/" + std::to_string(k);
+                const std::string at = JsonDocument::Index(path, k);
                 if (e.is_string() && e.get<std::string>() == "*") {
-                    sides[k] = Layers::kAll;
+                    sides[k] = LayerMask::kAll;
                 } else if (e.is_string()) {
-                    int layer = Layers::NameToLayer(e.get<std::string>());
+                    const int layer = Layers::NameToLayer(e.get<std::string>());
                     if (layer < 0) return fail(at, "unknown layer '" + e.get<std::string>() + "'");
                     sides[k] = 1u << layer;
                 } else if (e.is_number_integer() && e.get<long long>() >= 0 && e.get<long long>() < Layers::kCount) {
@@ -220,14 +226,24 @@ bool Physics2D::LoadLayerCollisionMatrix(const std::string& text, const std::str
     return true;
 }
 
-bool Physics2D::LoadLayerCollisionMatrixFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        error = path + ": cannot read the file";
+bool Physics2D::LoadLayerCollisionSettings(LoadError& error) {
+    std::optional<std::filesystem::path> file = Resources::FindFile(kLayerSettingsFile);
+    if (!file) return true;
+    std::string read;
+    std::optional<std::string> text = Resources::ReadFile(*file, &read);
+    if (!text) {
+        error = LoadError{file->string(), {}, read};
         return false;
     }
-    return LoadLayerCollisionMatrix(text.str(), path, error);
+    return LoadLayerCollisionMatrix(*text, file->string(), error);
 }
+
+// The matrix comes from data when the engine starts; no system of its own is needed, as each world's
+// physics is made when its first collider or body appears.
+REGISTER_ENGINE_MODULE(physics, [](const ModuleContext&) -> std::unique_ptr<WorldSystem> {
+    LoadError error;
+    if (!Physics2D::LoadLayerCollisionSettings(error)) LoadErrors::Report(error);
+    return nullptr;
+});
 
 }  // namespace engine

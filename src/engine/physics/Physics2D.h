@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/LoadError.h"
 #include "engine/core/Vec2.h"
-#include "engine/core/Layers.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Layers.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -21,25 +24,27 @@ class Collider2D;
 class Physics2D {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    /// What ray casts and overlaps test when no mask is given: every layer but IgnoreRaycast.
+    static constexpr uint32_t kDefaultRaycastLayers = ~(1u << Layers::IgnoreRaycast);
 
     /// First collider along the ray. A ray starting inside a collider hits it at distance 0 with the
     /// normal against the direction; `ignore` is never reported (the caster's own collider).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
-                                uint32_t layerMask = Layers::kDefaultRaycastLayers, const Collider2D* ignore = nullptr);
+                                uint32_t layerMask = kDefaultRaycastLayers, const Collider2D* ignore = nullptr);
     /// Every collider along the ray, each once, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
-                                                uint32_t layerMask = Layers::kDefaultRaycastLayers);
+                                                uint32_t layerMask = kDefaultRaycastLayers);
 
-    static Collider2D* OverlapCircle(Vec2 point, float radius, uint32_t layerMask = Layers::kDefaultRaycastLayers);
+    static Collider2D* OverlapCircle(Vec2 point, float radius, uint32_t layerMask = kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius,
-                                                     uint32_t layerMask = Layers::kDefaultRaycastLayers);
+                                                     uint32_t layerMask = kDefaultRaycastLayers);
     /// A box of `size` centred on `point`, turned by `angle` degrees.
     static Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle,
-                                  uint32_t layerMask = Layers::kDefaultRaycastLayers);
+                                  uint32_t layerMask = kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapBoxAll(Vec2 point, Vec2 size, float angle,
-                                                  uint32_t layerMask = Layers::kDefaultRaycastLayers);
-    static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = Layers::kDefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = Layers::kDefaultRaycastLayers);
+                                                  uint32_t layerMask = kDefaultRaycastLayers);
+    static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kDefaultRaycastLayers);
 
     /// Whether colliders on the two layers push each other and raise trigger callbacks. Starts true for
     /// every pair. Changes apply from the next step, to existing contacts too.
@@ -50,11 +55,13 @@ public:
     /// Every pair colliding again.
     static void ResetLayerCollisionMatrix();
     /// Sets the matrix from JSON text: {"ignore": [["Door", "*"], ["Player", "Player"], ...]}, layer names or
-    /// numbers, "*" for every layer; pairs not listed collide. On failure returns false, names `source` and
-    /// the JSON path in `error`, and leaves the matrix as it was.
-    static bool LoadLayerCollisionMatrix(const std::string& json, const std::string& source, std::string& error);
-    /// Reads the matrix from a file (see LoadLayerCollisionMatrix).
-    static bool LoadLayerCollisionMatrixFile(const std::string& path, std::string& error);
+    /// numbers, "*" for every layer; pairs not listed collide. On failure returns false with the file
+    /// (`source`), the JSON path and the fault in `error`, and leaves the matrix as it was.
+    static bool LoadLayerCollisionMatrix(std::string_view json, const std::string& source, LoadError& error);
+    /// The game's matrix: data file "physics/layers.json", when the content folders hold one (a missing
+    /// file leaves every pair colliding). Run when the engine starts.
+    static bool LoadLayerCollisionSettings(LoadError& error);
+    static constexpr const char* kLayerSettingsFile = "physics/layers.json";
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/core/Layers.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ constexpr float kMaxRay = 1.0e5f;
 ColliderRecord* Rec(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
 
 bool Accepts(const ColliderRecord* r, const QueryFilter& f) {
-    return r && r->valid && (f.layerMask & Layers::Bit(r->layer)) != 0 && (f.triggers || !r->trigger) &&
+    return r && r->valid && (f.layerMask & LayerMask::Bit(r->layer)) != 0 && (f.triggers || !r->trigger) &&
            r->collider != f.skip;
 }
 
@@ -81,7 +81,7 @@ struct ShapeHits : b2QueryCallback {
 };
 
 bool Solid(const ColliderRecord* r, uint32_t mask) {
-    return r && r->valid && !r->trigger && (mask & Layers::Bit(r->layer)) != 0;
+    return r && r->valid && !r->trigger && (mask & LayerMask::Bit(r->layer)) != 0;
 }
 
 struct AnySolid : b2QueryCallback {

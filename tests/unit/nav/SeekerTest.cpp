@@ -51,7 +51,7 @@ protected:
         GameObject* gridObject = GameObject::Create("grid");
         grid = gridObject->AddComponent<NavGrid>();
         grid->graph().SetDimensions(20, 20, 1.0f);
-        grid->graph().SetCollision(0.45f, Layers::Bit(Layers::Wall));
+        grid->graph().SetCollision(0.45f, LayerMask::Bit(Layers::Wall));
         grid->graph().Scan();
     }
     Asker* Walker(const std::string& name, Vec2 at, Vec3 to, Asker::When when) {
@@ -223,13 +223,13 @@ TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
     }
     GridGraph& g = grid->graph();
     g.SetDimensions(60, 60, 0.35f);
-    g.SetCollision(0.3f, Layers::Bit(Layers::Wall));
+    g.SetCollision(0.3f, LayerMask::Bit(Layers::Wall));
     g.Scan();
     int blocked = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) {
             const Vec3 p = g.NodePosition(x, y);
-            const bool hit = Physics2D::OverlapCircle({p.x, p.y}, 0.3f, Layers::Bit(Layers::Wall)) != nullptr;
+            const bool hit = Physics2D::OverlapCircle({p.x, p.y}, 0.3f, LayerMask::Bit(Layers::Wall)) != nullptr;
             EXPECT_EQ(!g.IsWalkable(x, y), hit) << x << "," << y;
             blocked += hit ? 1 : 0;
         }

@@ -106,10 +106,10 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughThenCollideAgain) {
 }
 
 TEST_F(PhysicsTest, LayerMatrixFromData) {
-    std::string error;
+    LoadError error;
     ASSERT_TRUE(Physics2D::LoadLayerCollisionMatrix(R"({"ignore": [["Door", "*"], ["Player", 14]]})", "layers.json",
                                                     error))
-        << error;
+        << error.ToString();
     EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, Layers::Door));
     EXPECT_FALSE(Physics2D::LayersCollide(Layers::Wall, Layers::Door));
     EXPECT_FALSE(Physics2D::LayersCollide(Layers::Projectile, Layers::Player));
@@ -118,21 +118,31 @@ TEST_F(PhysicsTest, LayerMatrixFromData) {
 
     struct Bad {
         const char* json;
-        const char* error;
+        const char* error;  // empty: only the file is checked (the parser words syntax errors)
     };
     const Bad bad[] = {
-        {"{", "layers.json: /: not valid JSON"},
-        {R"({"ignore": [["Door", "Attic"]]})", "layers.json: /ignore/0/1: unknown layer 'Attic'"},
-        {R"({"ignore": [["Door"]]})", "layers.json: /ignore/0: expected a pair of layers"},
-        {R"({"ignore": [[40, 1]]})", "layers.json: /ignore/0/0: expected a layer name, a number 0-31 or \"*\""},
-        {R"({"ignore": {}})", "layers.json: /ignore: expected a list of layer pairs"},
-        {R"({"ignored": []})", "layers.json: /ignored: unknown key"},
+        {"{", ""},
+        {R"({"ignore": [["Door", "Attic"]]})", "layers.json: $.ignore[0][1]: unknown layer 'Attic'"},
+        {R"({"ignore": [["Door"]]})", "layers.json: $.ignore[0]: expected a pair of layers"},
+        {R"({"ignore": [[40, 1]]})", "layers.json: $.ignore[0][0]: expected a layer name, a number 0-31 or \"*\""},
+        {R"({"ignore": {}})", "layers.json: $.ignore: expected a list of layer pairs"},
+        {R"({"ignored": []})", "layers.json: $.ignored: unknown key (expected \"ignore\")"},
     };
     for (const Bad& b : bad) {
+        error = {};
         EXPECT_FALSE(Physics2D::LoadLayerCollisionMatrix(b.json, "layers.json", error)) << b.json;
-        EXPECT_EQ(error, b.error);
+        EXPECT_EQ(error.file, "layers.json");
+        if (*b.error) {
+            EXPECT_EQ(error.ToString(), b.error);
+        }
     }
-    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, Layers::Door)) << "a failed load keeps the matrix";
+    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Projectile, Layers::Player)) << "a failed load keeps the matrix";
+
+    // The game's own settings: room bounding boxes on Door meet nothing, every other pair collides.
+    Physics2D::ResetLayerCollisionMatrix();
+    ASSERT_TRUE(Physics2D::LoadLayerCollisionSettings(error)) << error.ToString();
+    for (int layer = 0; layer < Layers::kCount; ++layer) EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, layer));
+    EXPECT_TRUE(Physics2D::LayersCollide(Layers::Player, Layers::Enemy));
 }
 
 TEST_F(PhysicsTest, WallGridMergesTilesIntoFewBoxes) {

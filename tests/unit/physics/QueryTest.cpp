@@ -15,32 +15,32 @@ TEST_F(PhysicsTest, RaycastHonoursMasksTriggersAndTheSkippedCollider) {
     Box(hidden, {0.5f, 0.5f});
     // Nothing stepped yet: every query sees the colliders as they are now.
 
-    const uint32_t steering = Layers::Bit(Layers::Default) | Layers::Bit(Layers::Wall);
-    RaycastHit2D fromInside = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | Layers::Bit(Layers::Enemy));
+    const uint32_t steering = LayerMask::Bit(Layers::Default) | LayerMask::Bit(Layers::Wall);
+    RaycastHit2D fromInside = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(Layers::Enemy));
     ASSERT_TRUE(fromInside);
     EXPECT_EQ(fromInside.collider, own) << "a ray starting inside a collider hits it at once";
     EXPECT_EQ(fromInside.distance, 0.0f);
     EXPECT_EQ(fromInside.normal, Vec2(-1, 0));
 
-    RaycastHit2D h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | Layers::Bit(Layers::Enemy), own);
+    RaycastHit2D h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(Layers::Enemy), own);
     ASSERT_TRUE(h);
     EXPECT_EQ(&h.collider->gameObject(), area) << "triggers are hit";
     EXPECT_NEAR(h.distance, 0.75f, 1e-4f);
     EXPECT_NEAR(h.fraction, 0.15f, 1e-5f);
     EXPECT_EQ(h.rigidbody(), nullptr);
 
-    h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, Layers::Bit(Layers::Wall), own);
+    h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, LayerMask::Bit(Layers::Wall), own);
     ASSERT_TRUE(h);
     EXPECT_EQ(&h.collider->gameObject(), wall);
     EXPECT_NEAR(h.point.x, 1.75f, 1e-4f);
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.5f, Layers::Bit(Layers::Wall))) << "too short";
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.5f, LayerMask::Bit(Layers::Wall))) << "too short";
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 5.0f, steering, own));
 
     // Every collider along the ray, nearest first; the default mask leaves out IgnoreRaycast.
     std::vector<std::string> names;
     for (auto& hit : Physics2D::RaycastAll({-1, 0}, {1, 0}, 10.0f)) names.push_back(hit.collider->gameObject().name);
     EXPECT_EQ(names, (std::vector<std::string>{"caster", "area", "wall"}));
-    EXPECT_EQ(Physics2D::RaycastAll({-1, 0}, {1, 0}, 10.0f, Layers::kAll).size(), 4u);
+    EXPECT_EQ(Physics2D::RaycastAll({-1, 0}, {1, 0}, 10.0f, LayerMask::kAll).size(), 4u);
 }
 
 TEST_F(PhysicsTest, OverlapsSeeThisFramesChangesAndComeNearestFirst) {
@@ -77,7 +77,7 @@ TEST_F(PhysicsTest, OverlapsSeeThisFramesChangesAndComeNearestFirst) {
 TEST_F(PhysicsTest, OverlapBoxTurnsAndTouchingIsNotOverlapping) {
     GameObject* tile = Object("tile", {0, 0}, Layers::Wall);
     Box(tile, {1, 1});
-    const uint32_t walls = Layers::Bit(Layers::Wall);
+    const uint32_t walls = LayerMask::Bit(Layers::Wall);
     struct Case {
         Vec2 at, size;
         float angle;
@@ -97,7 +97,7 @@ TEST_F(PhysicsTest, OverlapBoxTurnsAndTouchingIsNotOverlapping) {
         EXPECT_EQ(Physics2D::OverlapBox(c.at, c.size, c.angle, walls) != nullptr, c.hit) << c.what;
         EXPECT_EQ(Physics2D::OverlapBoxAll(c.at, c.size, c.angle, walls).size(), c.hit ? 1u : 0u) << c.what;
     }
-    EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {3, 3}, 0, Layers::Bit(Layers::Enemy)), nullptr) << "mask";
+    EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {3, 3}, 0, LayerMask::Bit(Layers::Enemy)), nullptr) << "mask";
     EXPECT_EQ(Physics2D::OverlapCircle({1.0f, 0}, 0.5f, walls), nullptr) << "touching circle";
     EXPECT_NE(Physics2D::OverlapCircle({0.99f, 0}, 0.5f, walls), nullptr);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/FieldIO.h"
-#include "engine/core/Layers.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -11,11 +11,14 @@ namespace engine {
 /// (["Wall", "Default"]) or one integer bit mask.
 struct LayerMask {
     uint32_t value = 0;
+    static constexpr uint32_t kAll = 0xffffffffu;
+    /// Bit of one layer; 0 outside 0-31.
+    static constexpr uint32_t Bit(int layer) { return layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u; }
 
     constexpr LayerMask() = default;
     constexpr LayerMask(uint32_t v) : value(v) {}  // NOLINT: a mask reads as its bits
     constexpr operator uint32_t() const { return value; }  // NOLINT
-    constexpr bool Contains(int layer) const { return (value & Layers::Bit(layer)) != 0; }
+    constexpr bool Contains(int layer) const { return (value & Bit(layer)) != 0; }
 };
 
 template <>
@@ -42,7 +45,7 @@ struct FieldIO<LayerMask> {
             } else {
                 return ctx.Fail("expected a layer name or number"), false;
             }
-            mask |= Layers::Bit(layer);
+            mask |= LayerMask::Bit(layer);
         }
         v.value = mask;
         return true;

@@ -7,25 +7,7 @@
 
 namespace engine {
 
-class NavGrid;
 class Rigidbody2D;
-class SandboxTriggerLog;
-class SandboxWalker;
-
-/// The physics corner of the sandbox, built in code: a walled room split by a wall with a gap, crates
-/// pushed about, a trigger in the gap that logs who passes, and a walker routing round the wall to a
-/// goal on the other side. Until the sandbox scene file exists, tests and benchmarks build it here.
-struct PhysicsSandbox {
-    GameObject* room = nullptr;
-    NavGrid* grid = nullptr;
-    SandboxWalker* walker = nullptr;
-    GameObject* goal = nullptr;
-    SandboxTriggerLog* gap = nullptr;
-    std::vector<Rigidbody2D*> crates;
-
-    /// Builds the corner in the active scene with the room's lower-left corner at `origin`.
-    static PhysicsSandbox Build(Vec2 origin = {});
-};
 
 /// The physics benchmark's scene: `bodies` dynamic circles among `wallTiles` wall tiles (a square
 /// room's outline plus 2 x 2 pillars), as one merged tile collider or as one box per tile.

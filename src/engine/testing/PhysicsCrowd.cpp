@@ -1,18 +1,13 @@
-#include "engine/testing/PhysicsSandbox.h"
+#include "engine/testing/PhysicsCrowd.h"
 
 #include <string>
 
-#include "engine/core/Layers.h"
+#include "engine/scene/Layers.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavGrid.h"
-#include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WallGridCollider2D.h"
-#include "engine/sandbox/SandboxPusher.h"
-#include "engine/sandbox/SandboxTriggerLog.h"
-#include "engine/sandbox/SandboxWalker.h"
 
 namespace engine {
 
@@ -24,57 +19,6 @@ GameObject* Make(const std::string& name, Vec2 at, int layer = Layers::Default) 
     return go;
 }
 }  // namespace
-
-PhysicsSandbox PhysicsSandbox::Build(Vec2 origin) {
-    PhysicsSandbox s;
-    s.room = Make("room", origin, Layers::Wall);
-    auto* walls = s.room->AddComponent<WallGridCollider2D>();
-    // 20 x 14 tiles; the inner wall at column 9 leaves a gap in rows 1-3 from the bottom.
-    std::vector<uint8_t> cells(20 * 14, 0);
-    for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 20; ++x) {
-            const bool outline = x == 0 || y == 0 || x == 19 || y == 13;
-            const bool inner = x == 9 && y >= 4;
-            cells[y * 20 + x] = outline || inner ? 1 : 0;
-        }
-    walls->SetCells(20, 14, cells);
-
-    GameObject* gridObject = Make("grid", origin);
-    s.grid = gridObject->AddComponent<NavGrid>();
-    GridGraph& g = s.grid->graph();
-    g.SetDimensions(40, 28, 0.5f);
-    g.SetCollision(0.3f, Layers::Bit(Layers::Wall));
-    g.SetCenter({origin.x + 10, origin.y + 7, 0});
-
-    GameObject* gap = Make("gap", origin + Vec2{9.5f, 2.5f});
-    auto* area = gap->AddComponent<BoxCollider2D>();
-    area->SetSize({1, 3});
-    area->SetIsTrigger(true);
-    s.gap = gap->AddComponent<SandboxTriggerLog>();
-
-    const Vec2 crateSpots[] = {{3, 7}, {5.5f, 9}, {15, 8}};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* crate = Make("crate" + std::to_string(i), origin + crateSpots[i]);
-        crate->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
-        auto* rb = crate->AddComponent<Rigidbody2D>();
-        rb->SetDrag(2.0f);
-        rb->SetFreezeRotation(true);
-        auto* pusher = crate->AddComponent<SandboxPusher>();
-        pusher->impulse = {1.5f, 0.5f};
-        pusher->interval = 0.7f + 0.2f * i;
-        s.crates.push_back(rb);
-    }
-
-    s.goal = Make("goal", origin + Vec2{16.5f, 11.5f});
-    GameObject* walker = Make("walker", origin + Vec2{2.5f, 11.5f}, Layers::Player);
-    walker->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
-    auto* body = walker->AddComponent<Rigidbody2D>();
-    body->SetFreezeRotation(true);
-    walker->AddComponent<Seeker>();
-    s.walker = walker->AddComponent<SandboxWalker>();
-    s.walker->target = s.goal;
-    return s;
-}
 
 float PhysicsCrowd::NextUnit() {
     // A small generator of its own keeps the scene the same whatever else draws numbers.
