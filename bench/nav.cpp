@@ -8,11 +8,11 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/nav/GridSearch.h"
-#include "engine/scene/Layers.h"
-#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/scene/Layers.h"
 #include "engine/testing/PhysicsCrowd.h"
 
 namespace {
@@ -140,7 +140,8 @@ void BM_Scan64Physics(benchmark::State& state) {
     engine::GridGraph graph;
     graph.SetDimensions(64, 64, 0.5f);
     graph.SetCenter({20, 20, 0});
-    graph.SetCollision(0.25f, engine::LayerMask::Bit(engine::Layers::Wall) | engine::LayerMask::Bit(engine::Layers::Enemy));
+    graph.SetCollision(
+        0.25f, engine::LayerMask::Bit(engine::Layers::Wall) | engine::LayerMask::Bit(engine::Layers::Enemy));
     world.Step(0.02f);
     int blocked = 0;
     for (auto _ : state) {

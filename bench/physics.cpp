@@ -27,8 +27,12 @@ void Step(benchmark::State& state, bool merged) {
     }
 }
 
-void BM_PhysicsStep300BodiesMergedWalls(benchmark::State& state) { Step(state, true); }
-void BM_PhysicsStep300BodiesTileBoxes(benchmark::State& state) { Step(state, false); }
+void BM_PhysicsStep300BodiesMergedWalls(benchmark::State& state) {
+    Step(state, true);
+}
+void BM_PhysicsStep300BodiesTileBoxes(benchmark::State& state) {
+    Step(state, false);
+}
 BENCHMARK(BM_PhysicsStep300BodiesMergedWalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStep300BodiesTileBoxes)->Unit(benchmark::kMicrosecond);
 

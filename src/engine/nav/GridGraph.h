@@ -38,7 +38,8 @@ class GridGraph {
     /// The probe every graph's Scan uses unless it has its own. `beforeScan` and `afterScan`, when set,
     /// bracket each Scan that uses it (so the probe may prepare for the area). The physics module
     /// installs all three.
-    static void SetDefaultObstacleProbe(ObstacleProbe probe, std::function<void(const ScanArea&)> beforeScan = {},
+    static void SetDefaultObstacleProbe(ObstacleProbe probe,
+                                        std::function<void(const ScanArea&)> beforeScan = {},
                                         std::function<void()> afterScan = {});
     static const ObstacleProbe& DefaultObstacleProbe();
     /// A probe for this graph only (tests, tools); an empty one falls back to the default.

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/FieldRules.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ Ref<NavGrid>& ActiveSlot() {
 }
 }  // namespace
 
-NavGrid* NavGrid::Active() { return ActiveSlot().Get(); }
+NavGrid* NavGrid::Active() {
+    return ActiveSlot().Get();
+}
 
 GridGraph* NavGrid::ActiveGraph() {
     NavGrid* g = Active();
@@ -31,7 +34,9 @@ void NavGrid::Awake() {
     _graph.UpdateTransform();
 }
 
-void NavGrid::OnEnable() { ActiveSlot() = Ref<NavGrid>(this); }
+void NavGrid::OnEnable() {
+    ActiveSlot() = Ref<NavGrid>(this);
+}
 
 void NavGrid::OnDisable() {
     if (Active() == this) ActiveSlot() = nullptr;
@@ -43,10 +48,12 @@ void NavGrid::Start() {
 
 void NavGrid::Fields(FieldVisitor& v) {
     v("center", _center);
-    v("width", _width);
-    v("depth", _depth);
-    v("nodeSize", _nodeSize);
-    v("collisionRadius", _collisionRadius);
+    Positive<int> width{&_width}, depth{&_depth};
+    Positive<float> nodeSize{&_nodeSize}, collisionRadius{&_collisionRadius};
+    v("width", width);
+    v("depth", depth);
+    v("nodeSize", nodeSize);
+    v("collisionRadius", collisionRadius);
     v("obstacleLayers", _obstacleLayers);
     v("scanOnStart", _scanOnStart);
 }

@@ -1,16 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/core/Vec3.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
 /// Holds the grid graph of a scene. The last one enabled is the active grid graph, which seekers
 /// route on and which rooms re-centre and rescan. Scans once when it starts, unless told not to.
 class NavGrid : public Component {
-public:
+  public:
     EH_COMPONENT(NavGrid)
 
     /// The active grid, or null when none is enabled.
@@ -29,7 +29,7 @@ public:
     void Start() override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     // Editor fields; the graph takes them when the grid wakes.
     Vec3 _center;
     int _width = 32;

@@ -32,9 +32,13 @@ NavSystem* NavSystem::Find(const World* world) {
     return nullptr;
 }
 
-void NavSystem::Enqueue(Seeker& seeker, uint64_t ticket) { _queue.push_back({Ref<Seeker>(&seeker), ticket}); }
+void NavSystem::Enqueue(Seeker& seeker, uint64_t ticket) {
+    _queue.push_back({Ref<Seeker>(&seeker), ticket});
+}
 
-void NavSystem::OnAfterUpdate() { Flush(); }
+void NavSystem::OnAfterUpdate() {
+    Flush();
+}
 
 void NavSystem::Flush() {
     // Requests made from inside a callback wait for the next flush, so one flush always ends.

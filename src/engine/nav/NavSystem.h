@@ -13,7 +13,7 @@ class World;
 /// Answers the route requests of a world's seekers, in request order, after every Update (requests
 /// made later in the frame are answered in the next one).
 class NavSystem : public WorldSystem {
-public:
+  public:
     /// The world's route service, created and registered on first use.
     static NavSystem& For(World& world);
     static NavSystem* Find(const World* world);
@@ -24,7 +24,7 @@ public:
     void Flush();
     size_t PendingCount() const { return _queue.size(); }
 
-private:
+  private:
     friend class Seeker;
     explicit NavSystem(World& world) : _owner(&world) {}
     void Enqueue(Seeker& seeker, uint64_t ticket);

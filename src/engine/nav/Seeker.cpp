@@ -15,7 +15,8 @@ uint64_t g_nextTicket = 1;
 
 void Seeker::StartPath(Vec3 start, Vec3 end, Callback onComplete) {
     if (!start.IsFinite() || !end.IsFinite()) {
-        Log::Warning("Seeker on '" + gameObject().name + "': route request with a point that is not finite; ignored");
+        Log::Warning("Seeker on '" + gameObject().name +
+                     "': route request with a point that is not finite; ignored");
         return;
     }
     World* world = World::Current();
@@ -36,6 +37,8 @@ void Seeker::CancelCurrentPathRequest() {
     _callback = nullptr;
 }
 
-void Seeker::OnDisable() { CancelCurrentPathRequest(); }
+void Seeker::OnDisable() {
+    CancelCurrentPathRequest();
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 /// Update) or in the next one, through the callback, once. A request is dropped, unanswered, when the
 /// seeker is disabled, deactivated or destroyed.
 class Seeker : public Component {
-public:
+  public:
     EH_COMPONENT(Seeker)
     using Callback = std::function<void(const Path&)>;
 
@@ -30,7 +30,7 @@ public:
 
     void OnDisable() override;
 
-private:
+  private:
     friend class NavSystem;
     bool _pending = false;
     uint64_t _ticket = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FieldRules.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ REGISTER_COMPONENT(BoxCollider2D);
 namespace {
 // Box2D needs some thickness; thinner boxes are built this thin.
 constexpr float kMinHalf = 0.01f;
-}
+}  // namespace
 
 void BoxCollider2D::SetSize(Vec2 size) {
     if (!size.IsFinite() || size.x <= 0.0f || size.y <= 0.0f) {
@@ -29,13 +30,15 @@ bool BoxCollider2D::BuildShapes(PhysicsShapeList& out, const char*& why) const {
         why = "size must be positive and finite";
         return false;
     }
-    out.push_back(PhysicsShape::Box(offset(), {std::max(_size.x * 0.5f, kMinHalf), std::max(_size.y * 0.5f, kMinHalf)}));
+    out.push_back(PhysicsShape::Box(
+        offset(), {std::max(_size.x * 0.5f, kMinHalf), std::max(_size.y * 0.5f, kMinHalf)}));
     return true;
 }
 
 void BoxCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
-    v("size", _size);
+    Positive<Vec2> size{&_size};
+    v("size", size);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 /// A rectangle of `size` centred on the offset, turning with its object.
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     EH_COMPONENT(BoxCollider2D)
     Vec2 size() const { return _size; }
     /// Both sides must be positive and finite; otherwise a warning and the call is ignored.
@@ -14,7 +14,7 @@ public:
     bool BuildShapes(PhysicsShapeList& out, const char*& why) const override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Vec2 _size{1.0f, 1.0f};
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FieldRules.h"
 
 namespace engine {
 
@@ -43,13 +44,15 @@ bool CapsuleCollider2D::BuildShapes(PhysicsShapeList& out, const char*& why) con
     // Two end circles and the box between them.
     out.push_back(PhysicsShape::Circle(offset() + axis * half, r));
     out.push_back(PhysicsShape::Circle(offset() - axis * half, r));
-    if (straight > 0.02f) out.push_back(PhysicsShape::Box(offset(), vertical ? Vec2{r, half} : Vec2{half, r}));
+    if (straight > 0.02f)
+        out.push_back(PhysicsShape::Box(offset(), vertical ? Vec2{r, half} : Vec2{half, r}));
     return true;
 }
 
 void CapsuleCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
-    v("size", _size);
+    Positive<Vec2> size{&_size};
+    v("size", size);
     v("direction", _direction);
 }
 

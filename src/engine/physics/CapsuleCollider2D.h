@@ -19,7 +19,7 @@ struct EnumNames<CapsuleDirection2D> {
 /// A rounded box of `size`: along `direction` the ends are half circles of the other side's width.
 /// A capsule whose long side is not the direction's is a circle of the smaller side.
 class CapsuleCollider2D : public Collider2D {
-public:
+  public:
     EH_COMPONENT(CapsuleCollider2D)
     Vec2 size() const { return _size; }
     /// Both sides must be positive and finite; otherwise a warning and the call is ignored.
@@ -29,7 +29,7 @@ public:
     bool BuildShapes(PhysicsShapeList& out, const char*& why) const override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Vec2 _size{0.5f, 1.0f};
     CapsuleDirection2D _direction = CapsuleDirection2D::Vertical;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FieldRules.h"
 
 namespace engine {
 
@@ -30,7 +31,8 @@ bool CircleCollider2D::BuildShapes(PhysicsShapeList& out, const char*& why) cons
 
 void CircleCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
-    v("radius", _radius);
+    Positive<float> radius{&_radius};
+    v("radius", radius);
 }
 
 }  // namespace engine

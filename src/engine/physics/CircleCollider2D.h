@@ -6,7 +6,7 @@ namespace engine {
 
 /// A circle of `radius` around the offset (scaled by the larger axis scale of its object).
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     EH_COMPONENT(CircleCollider2D)
     float radius() const { return _radius; }
     /// Must be positive and finite; otherwise a warning and the call is ignored.
@@ -14,7 +14,7 @@ public:
     bool BuildShapes(PhysicsShapeList& out, const char*& why) const override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     float _radius = 0.5f;
 };
 

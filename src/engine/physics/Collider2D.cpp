@@ -41,7 +41,8 @@ void Collider2D::ShapeChanged() {
 
 void Collider2D::SetOffset(Vec2 offset) {
     if (!offset.IsFinite()) {
-        Log::Warning(std::string(TypeName()) + " on '" + gameObject().name + "': offset must be finite; ignored");
+        Log::Warning(std::string(TypeName()) + " on '" + gameObject().name +
+                     "': offset must be finite; ignored");
         return;
     }
     _offset = offset;
@@ -113,7 +114,11 @@ void Collider2D::Fields(FieldVisitor& v) {
     v("isTrigger", _isTrigger);
 }
 
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-GameObject* Collision2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+GameObject* Collision2D::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct ColliderRecord;
 /// both objects (and of the bodies' objects when those differ) after each physics step. Disabling,
 /// deactivating or destroying either side reports the exit at once.
 class Collider2D : public Component {
-public:
+  public:
     Collider2D();
     ~Collider2D() override;
 
@@ -46,11 +46,11 @@ public:
     void OnDisable() final;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     /// Subclasses call this when their shape settings change.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsWorld;
     Vec2 _offset;
     bool _isTrigger = false;

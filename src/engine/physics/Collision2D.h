@@ -22,7 +22,7 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;  ///< the receiving side's collider
     Rigidbody2D* rigidbody = nullptr;     ///< the other collider's body, or null when static
     Rigidbody2D* otherRigidbody = nullptr;
-    Vec2 relativeVelocity;                ///< other's velocity minus this one's, at first touch
+    Vec2 relativeVelocity;  ///< other's velocity minus this one's, at first touch
     std::vector<ContactPoint2D> contacts;
 
     /// The other collider's object.

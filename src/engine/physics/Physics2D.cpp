@@ -4,18 +4,18 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets/JsonDocument.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/WorldSystem.h"
-#include "engine/platform/ModuleRegistry.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ModuleRegistry.h"
 
 namespace engine {
 
@@ -30,14 +30,18 @@ std::array<uint32_t, Layers::kCount>& Matrix() {
     return m;
 }
 
-void NotifyWorlds() { PhysicsSystem::LayerMatrixChangedEverywhere(); }
+void NotifyWorlds() {
+    PhysicsSystem::LayerMatrixChangedEverywhere();
+}
 
 PhysicsWorld* Current() {
     PhysicsSystem* s = PhysicsSystem::Current();
     return s ? &s->physics() : nullptr;
 }
 
-bool Finite(Vec2 v) { return v.IsFinite(); }
+bool Finite(Vec2 v) {
+    return v.IsFinite();
+}
 
 bool CheckRay(const char* what, Vec2 origin, Vec2 direction, float distance) {
     if (!Finite(origin) || !Finite(direction) || direction.SqrMagnitude() == 0.0f || std::isnan(distance) ||
@@ -81,7 +85,8 @@ void Box(Vec2 point, Vec2 size, float angle, uint32_t mask, std::vector<Collider
     PhysicsWorld* w = Current();
     if (!w) return;
     b2PolygonShape p;
-    const float hx = std::max(0.5f * size.x - kQueryShrink, 1e-4f), hy = std::max(0.5f * size.y - kQueryShrink, 1e-4f);
+    const float hx = std::max(0.5f * size.x - kQueryShrink, 1e-4f),
+                hy = std::max(0.5f * size.y - kQueryShrink, 1e-4f);
     p.SetAsBox(hx, hy, b2Vec2(point.x, point.y), angle * Mathf::Deg2Rad);
     w->Overlap(p, point, QueryFilter{mask, true, nullptr}, out, first);
 }
@@ -96,7 +101,8 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uin
     return w ? w->Raycast(origin, direction, distance, QueryFilter{layerMask, true, ignore}) : RaycastHit2D{};
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                uint32_t layerMask) {
     std::vector<RaycastHit2D> out;
     if (!CheckRay("RaycastAll", origin, direction, distance)) return out;
     if (PhysicsWorld* w = Current()) w->RaycastAll(origin, direction, distance, QueryFilter{layerMask}, out);
@@ -154,12 +160,14 @@ bool Physics2D::LayersCollide(int a, int b) {
     return (Matrix()[a] & (1u << b)) != 0;
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !LayersCollide(a, b); }
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    return !LayersCollide(a, b);
+}
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) {
-        Log::Warning("Physics2D.IgnoreLayerCollision: layers " + std::to_string(a) + " and " + std::to_string(b) +
-                     " must be 0-31; ignored");
+        Log::Warning("Physics2D.IgnoreLayerCollision: layers " + std::to_string(a) + " and " +
+                     std::to_string(b) + " must be 0-31; ignored");
         return;
     }
     auto& m = Matrix();
@@ -188,7 +196,8 @@ bool Physics2D::LoadLayerCollisionMatrix(std::string_view text, const std::strin
     const nlohmann::json& j = *doc;
     if (!j.is_object()) return fail("$", "expected an object with \"ignore\"");
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "ignore") return fail(JsonDocument::Key("$", it.key()), "unknown key (expected \"ignore\")");
+        if (it.key() != "ignore")
+            return fail(JsonDocument::Key("$", it.key()), "unknown key (expected \"ignore\")");
     std::array<uint32_t, Layers::kCount> m;
     m.fill(LayerMask::kAll);
     if (j.contains("ignore")) {
@@ -209,7 +218,8 @@ bool Physics2D::LoadLayerCollisionMatrix(std::string_view text, const std::strin
                     const int layer = Layers::NameToLayer(e.get<std::string>());
                     if (layer < 0) return fail(at, "unknown layer '" + e.get<std::string>() + "'");
                     sides[k] = 1u << layer;
-                } else if (e.is_number_integer() && e.get<long long>() >= 0 && e.get<long long>() < Layers::kCount) {
+                } else if (e.is_number_integer() && e.get<long long>() >= 0 &&
+                           e.get<long long>() < Layers::kCount) {
                     sides[k] = 1u << e.get<int>();
                 } else {
                     return fail(at, "expected a layer name, a number 0-31 or \"*\"");

@@ -7,9 +7,9 @@
 
 #include "engine/assets/LoadError.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Layers.h"
-#include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ class Collider2D;
 /// Results hold raw collider pointers: transient, do not keep them past the frame.
 /// Bad input (not finite, a zero direction, sizes or radii not positive) logs a warning and finds nothing.
 class Physics2D {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     /// What ray casts and overlaps test when no mask is given: every layer but IgnoreRaycast.
     static constexpr uint32_t kDefaultRaycastLayers = ~(1u << Layers::IgnoreRaycast);
@@ -30,7 +30,8 @@ public:
     /// First collider along the ray. A ray starting inside a collider hits it at distance 0 with the
     /// normal against the direction; `ignore` is never reported (the caster's own collider).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
-                                uint32_t layerMask = kDefaultRaycastLayers, const Collider2D* ignore = nullptr);
+                                uint32_t layerMask = kDefaultRaycastLayers,
+                                const Collider2D* ignore = nullptr);
     /// Every collider along the ray, each once, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                                 uint32_t layerMask = kDefaultRaycastLayers);

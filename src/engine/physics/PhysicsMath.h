@@ -8,7 +8,9 @@ namespace engine {
 /// Small helpers between transforms and rigid body frames.
 struct PhysicsMath {
     /// Direction of the map's x axis, radians: the turn of the body frame that carries the map.
-    static float Angle(const Affine2D& m) { return (m.a == 0.0f && m.c == 0.0f) ? 0.0f : std::atan2(m.c, m.a); }
+    static float Angle(const Affine2D& m) {
+        return (m.a == 0.0f && m.c == 0.0f) ? 0.0f : std::atan2(m.c, m.a);
+    }
     /// Inverse of the rigid frame (translation and Angle) of a map: what is left is scale and mirror.
     static Affine2D RigidInverse(const Affine2D& m) {
         const float a = Angle(m), c = std::cos(a), s = std::sin(a);

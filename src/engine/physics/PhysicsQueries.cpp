@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
@@ -11,7 +11,9 @@ namespace {
 // Longest ray handed to Box2D; "infinite" rays are cut here.
 constexpr float kMaxRay = 1.0e5f;
 
-ColliderRecord* Rec(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
+ColliderRecord* Rec(b2Fixture* f) {
+    return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
+}
 
 bool Accepts(const ColliderRecord* r, const QueryFilter& f) {
     return r && r->valid && (f.layerMask & LayerMask::Bit(r->layer)) != 0 && (f.triggers || !r->trigger) &&
@@ -174,14 +176,15 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const
         if (x.collider != y.collider) return x.collider->creationIndex() < y.collider->creationIndex();
         return x.distance < y.distance;
     });
-    out.erase(std::unique(out.begin(), out.end(),
-                          [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.collider == y.collider; }),
-              out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(),
+                    [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.collider == y.collider; }),
+        out.end());
     std::sort(out.begin(), out.end(), Before);
 }
 
-void PhysicsWorld::Overlap(const b2Shape& shape, Vec2 centre, const QueryFilter& f, std::vector<Collider2D*>& out,
-                           bool firstOnly) {
+void PhysicsWorld::Overlap(const b2Shape& shape, Vec2 centre, const QueryFilter& f,
+                           std::vector<Collider2D*>& out, bool firstOnly) {
     out.clear();
     Sync();
     std::vector<ShapeHits::Hit> hits;
@@ -206,7 +209,8 @@ void PhysicsWorld::Overlap(const b2Shape& shape, Vec2 centre, const QueryFilter&
     }
 }
 
-void PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& f, std::vector<Collider2D*>& out, bool firstOnly) {
+void PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& f, std::vector<Collider2D*>& out,
+                                bool firstOnly) {
     out.clear();
     Sync();
     std::vector<ColliderRecord*> inside;
@@ -316,7 +320,8 @@ void PhysicsWorld::BeginScan(Vec2 min, Vec2 max, float radius, uint32_t mask) {
         int x0, y0, x1, y1;
         range(s.boxes[i], x0, y0, x1, y1);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) s.binItems[s.fill[static_cast<size_t>(y) * s.cols + x]++] = static_cast<int>(i);
+            for (int x = x0; x <= x1; ++x)
+                s.binItems[s.fill[static_cast<size_t>(y) * s.cols + x]++] = static_cast<int>(i);
     }
     s.active = true;
 }

@@ -24,7 +24,8 @@ const bool kProbeInstalled = [] {
             return s && s->physics().ScanBlocked(p, r, mask);
         },
         [](const GridGraph::ScanArea& a) {
-            if (PhysicsSystem* s = PhysicsSystem::Current()) s->physics().BeginScan(a.min, a.max, a.radius, a.layerMask);
+            if (PhysicsSystem* s = PhysicsSystem::Current())
+                s->physics().BeginScan(a.min, a.max, a.radius, a.layerMask);
         },
         [] {
             if (PhysicsSystem* s = PhysicsSystem::Current()) s->physics().EndScan();
@@ -52,13 +53,17 @@ PhysicsSystem* PhysicsSystem::Find(const World* world) {
     return nullptr;
 }
 
-PhysicsSystem* PhysicsSystem::Current() { return Find(World::Current()); }
+PhysicsSystem* PhysicsSystem::Current() {
+    return Find(World::Current());
+}
 
 void PhysicsSystem::LayerMatrixChangedEverywhere() {
     for (auto& entry : Systems()) entry.second->_physics->LayerMatrixChanged();
 }
 
-void PhysicsSystem::OnFixedStep(float dt) { _physics->Step(dt); }
+void PhysicsSystem::OnFixedStep(float dt) {
+    _physics->Step(dt);
+}
 
 void PhysicsSystem::OnWorldTeardown() {
     _physics->Detach();

@@ -11,7 +11,7 @@ class World;
 /// The physics of one world: created when the first collider or body of that world is enabled (or
 /// asked for), stepped in the fixed-step phase, gone with the world.
 class PhysicsSystem : public WorldSystem {
-public:
+  public:
     /// The world's physics, created and registered on first use.
     static PhysicsSystem& For(World& world);
     /// The world's physics if it exists.
@@ -29,7 +29,7 @@ public:
 
     PhysicsWorld& physics() { return *_physics; }
 
-private:
+  private:
     explicit PhysicsSystem(World& world);
     World* _owner;
     std::unique_ptr<PhysicsWorld> _physics;

@@ -9,9 +9,12 @@
 namespace engine {
 
 namespace {
-ColliderRecord* Rec(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
+ColliderRecord* Rec(b2Fixture* f) {
+    return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
+}
 
-bool PairLess(const std::pair<ColliderRecord*, ColliderRecord*>& x, const std::pair<ColliderRecord*, ColliderRecord*>& y) {
+bool PairLess(const std::pair<ColliderRecord*, ColliderRecord*>& x,
+              const std::pair<ColliderRecord*, ColliderRecord*>& y) {
     if (x.first->serial != y.first->serial) return x.first->serial < y.first->serial;
     return x.second->serial < y.second->serial;
 }
@@ -37,7 +40,8 @@ struct TriggerQuery : b2QueryCallback {
 };
 }  // namespace
 
-float PhysicsWorld::Separation(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+float PhysicsWorld::Separation(const b2Shape& a, const b2Transform& xa, const b2Shape& b,
+                               const b2Transform& xb) {
     b2DistanceInput in;
     in.proxyA.Set(&a, 0);
     in.proxyB.Set(&b, 0);
@@ -93,7 +97,8 @@ void PhysicsWorld::UpdateTriggers() {
             stays.push_back({Callback::Stay, Ref<Collider2D>(_triggerPairs[j].a->collider),
                              Ref<Collider2D>(_triggerPairs[j].b->collider)});
             ++i, ++j;
-        } else if (haveNew && (!haveOld || PairLess(_scratchPairs[i], {_triggerPairs[j].a, _triggerPairs[j].b}))) {
+        } else if (haveNew &&
+                   (!haveOld || PairLess(_scratchPairs[i], {_triggerPairs[j].a, _triggerPairs[j].b}))) {
             events.push_back({Callback::Enter, Ref<Collider2D>(_scratchPairs[i].first->collider),
                               Ref<Collider2D>(_scratchPairs[i].second->collider)});
             ++i;

@@ -22,14 +22,21 @@ constexpr float kFriction = 0.4f;
 constexpr float kMinRadius = 0.005f;
 
 // Data may carry values the setters would refuse; the simulation never sees them.
-float Mass(const Rigidbody2D& rb) { return std::isfinite(rb.mass()) && rb.mass() > 0.0f ? rb.mass() : 1.0f; }
-float Damping(float d) { return std::isfinite(d) && d > 0.0f ? d : 0.0f; }
+float Mass(const Rigidbody2D& rb) {
+    return std::isfinite(rb.mass()) && rb.mass() > 0.0f ? rb.mass() : 1.0f;
+}
+float Damping(float d) {
+    return std::isfinite(d) && d > 0.0f ? d : 0.0f;
+}
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -52,18 +59,23 @@ PhysicsShape CircleAround(const PhysicsShape& s) {
         lo = {std::min(lo.x, s.points[i].x), std::min(lo.y, s.points[i].y)};
         hi = {std::max(hi.x, s.points[i].x), std::max(hi.y, s.points[i].y)};
     }
-    return PhysicsShape::Circle((lo + hi) * 0.5f, std::max(kMinRadius, 0.5f * std::max(hi.x - lo.x, hi.y - lo.y)));
+    return PhysicsShape::Circle((lo + hi) * 0.5f,
+                                std::max(kMinRadius, 0.5f * std::max(hi.x - lo.x, hi.y - lo.y)));
 }
 }  // namespace
 
-bool BodyRecord::Moves() const { return rb && rb->bodyType() != RigidbodyType2D::Static; }
+bool BodyRecord::Moves() const {
+    return rb && rb->bodyType() != RigidbodyType2D::Static;
+}
 
 PhysicsWorld::PhysicsWorld() : _world(b2Vec2(0.0f, 0.0f)) {
     _world.SetContactFilter(this);
     _world.SetContactListener(this);
 }
 
-PhysicsWorld::~PhysicsWorld() { Detach(); }
+PhysicsWorld::~PhysicsWorld() {
+    Detach();
+}
 
 void PhysicsWorld::Detach() {
     if (_detached) return;
@@ -176,8 +188,12 @@ void PhysicsWorld::BodyChanged(Rigidbody2D& rb) {
     }
 }
 
-b2Body* PhysicsWorld::BodyOf(const Rigidbody2D& rb) const { return rb._record ? rb._record->body : nullptr; }
-const ColliderRecord* PhysicsWorld::RecordOf(const Collider2D& c) const { return c._record; }
+b2Body* PhysicsWorld::BodyOf(const Rigidbody2D& rb) const {
+    return rb._record ? rb._record->body : nullptr;
+}
+const ColliderRecord* PhysicsWorld::RecordOf(const Collider2D& c) const {
+    return c._record;
+}
 
 BodyRecord* PhysicsWorld::BodyForObject(GameObject* go) const {
     for (; go; go = go->parent()) {
@@ -465,9 +481,8 @@ void PhysicsWorld::Step(float dt) {
     // Callbacks may create, move or destroy anything; each one is checked before it is delivered.
     std::vector<PendingCollision> enters = std::move(_collisionEnters);
     _collisionEnters.clear();
-    std::sort(enters.begin(), enters.end(), [](const PendingCollision& x, const PendingCollision& y) {
-        return x.key < y.key;
-    });
+    std::sort(enters.begin(), enters.end(),
+              [](const PendingCollision& x, const PendingCollision& y) { return x.key < y.key; });
     for (PendingCollision& e : enters) {
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
@@ -487,7 +502,9 @@ void PhysicsWorld::Step(float dt) {
 // --- Box2D callbacks --------------------------------------------------------------
 
 namespace {
-ColliderRecord* Rec(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
+ColliderRecord* Rec(b2Fixture* f) {
+    return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
+}
 }  // namespace
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -564,9 +581,15 @@ void PhysicsWorld::DeliverTrigger(Callback kind, Collider2D& self, Collider2D& o
         if (!o) return;
         if (!comp) continue;
         switch (kind) {
-            case Callback::Enter: comp->OnTriggerEnter2D(*o); break;
-            case Callback::Stay: comp->OnTriggerStay2D(*o); break;
-            case Callback::Exit: comp->OnTriggerExit2D(*o); break;
+            case Callback::Enter:
+                comp->OnTriggerEnter2D(*o);
+                break;
+            case Callback::Stay:
+                comp->OnTriggerStay2D(*o);
+                break;
+            case Callback::Exit:
+                comp->OnTriggerExit2D(*o);
+                break;
         }
     }
 }

@@ -31,8 +31,8 @@ struct BodyRecord {
     Rigidbody2D* rb = nullptr;
     GameObject* owner = nullptr;  // object whose transform is the body's frame
     b2Body* body = nullptr;
-    uint64_t syncedVersion = 0;   // owner transform version the body matches
-    float syncedAngle = 0.0f;     // body angle (radians) at that version
+    uint64_t syncedVersion = 0;  // owner transform version the body matches
+    float syncedAngle = 0.0f;    // body angle (radians) at that version
     std::vector<ColliderRecord*> colliders;
     bool propsDirty = true;
     bool massDirty = true;
@@ -49,8 +49,8 @@ struct ColliderRecord {
     Collider2D* collider = nullptr;
     GameObject* go = nullptr;
     uint64_t serial = 0;
-    BodyRecord* body = nullptr;              // attached body
-    std::unique_ptr<BodyRecord> ownStatic;   // used when no Rigidbody2D is above
+    BodyRecord* body = nullptr;             // attached body
+    std::unique_ptr<BodyRecord> ownStatic;  // used when no Rigidbody2D is above
     std::vector<b2Fixture*> fixtures;
     uint64_t syncedVersion = 0;
     Affine2D toBody;
@@ -74,7 +74,7 @@ struct QueryFilter {
 
 /// The Box2D world of one engine world and the bookkeeping between it and the scene objects.
 class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -129,7 +129,7 @@ public:
     /// collision skin, circles with their radius.
     static float Separation(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb);
 
-private:
+  private:
     friend struct PhysicsTriggers;
     void CreateBody(BodyRecord& br);
     void ApplyBodyProps(BodyRecord& br);

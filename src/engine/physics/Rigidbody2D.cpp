@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/FieldRules.h"
 
 namespace engine {
 
@@ -93,7 +94,8 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    if (b2Body* b = _physics ? _physics->BodyOf(*this) : nullptr) return b->GetAngularVelocity() * Mathf::Rad2Deg;
+    if (b2Body* b = _physics ? _physics->BodyOf(*this) : nullptr)
+        return b->GetAngularVelocity() * Mathf::Rad2Deg;
     return _angularVelocity;
 }
 
@@ -155,7 +157,9 @@ void Rigidbody2D::SetPosition(Vec2 position) {
     transform().SetPosition({position.x, position.y, transform().position().z});
 }
 
-float Rigidbody2D::rotation() const { return transform().eulerAngles().z; }
+float Rigidbody2D::rotation() const {
+    return transform().eulerAngles().z;
+}
 
 void Rigidbody2D::Sleep() {
     if (b2Body* b = _physics ? _physics->BodyOf(*this) : nullptr)
@@ -176,9 +180,11 @@ bool Rigidbody2D::IsSleeping() const {
 
 void Rigidbody2D::Fields(FieldVisitor& v) {
     v("bodyType", _bodyType);
-    v("mass", _mass);
-    v("drag", _drag);
-    v("angularDrag", _angularDrag);
+    Positive<float> mass{&_mass};
+    v("mass", mass);
+    NonNegative<float> drag{&_drag}, angularDrag{&_angularDrag};
+    v("drag", drag);
+    v("angularDrag", angularDrag);
     v("freezeRotation", _freezeRotation);
 }
 

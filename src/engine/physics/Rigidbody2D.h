@@ -18,7 +18,8 @@ enum class ForceMode2D { Force = 0, Impulse = 1 };
 template <>
 struct EnumNames<RigidbodyType2D> {
     static constexpr std::pair<RigidbodyType2D, std::string_view> values[] = {
-        {RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"},
+        {RigidbodyType2D::Dynamic, "Dynamic"},
+        {RigidbodyType2D::Kinematic, "Kinematic"},
         {RigidbodyType2D::Static, "Static"}};
 };
 
@@ -27,7 +28,7 @@ struct EnumNames<RigidbodyType2D> {
 /// transform after every step; moving the transform from outside teleports the body.
 /// Every setter refuses values that are not finite (or a mass that is not positive) with a warning.
 class Rigidbody2D : public Component {
-public:
+  public:
     EH_COMPONENT(Rigidbody2D)
     ~Rigidbody2D() override;
 
@@ -73,7 +74,7 @@ public:
     void OnDisable() final;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void Changed();
 

@@ -3,20 +3,26 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FieldRules.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(WallGridCollider2D);
 
 namespace {
-bool SolidChar(char c) { return c == '#'; }
+bool SolidChar(char c) {
+    return c == '#';
+}
 }  // namespace
 
-int WallGridCollider2D::width() const { return _rows.empty() ? 0 : static_cast<int>(_rows.front().size()); }
+int WallGridCollider2D::width() const {
+    return _rows.empty() ? 0 : static_cast<int>(_rows.front().size());
+}
 
 void WallGridCollider2D::SetCellSize(Vec2 size) {
     if (!size.IsFinite() || size.x <= 0.0f || size.y <= 0.0f) {
-        Log::Warning("WallGridCollider2D on '" + gameObject().name + "': cell size must be positive; ignored");
+        Log::Warning("WallGridCollider2D on '" + gameObject().name +
+                     "': cell size must be positive; ignored");
         return;
     }
     _cellSize = size;
@@ -26,7 +32,8 @@ void WallGridCollider2D::SetCellSize(Vec2 size) {
 void WallGridCollider2D::SetCells(int w, int h, const std::vector<uint8_t>& solid) {
     if (w < 0 || h < 0 || static_cast<size_t>(w) * static_cast<size_t>(h) != solid.size()) {
         Log::Warning("WallGridCollider2D on '" + gameObject().name + "': " + std::to_string(w) + " x " +
-                     std::to_string(h) + " cells do not match " + std::to_string(solid.size()) + " flags; ignored");
+                     std::to_string(h) + " cells do not match " + std::to_string(solid.size()) +
+                     " flags; ignored");
         return;
     }
     _rows.assign(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
@@ -104,8 +111,10 @@ bool WallGridCollider2D::BuildShapes(PhysicsShapeList& out, const char*& why) co
 
 void WallGridCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
-    v("cellSize", _cellSize);
-    v("rows", _rows);
+    Positive<Vec2> cellSize{&_cellSize};
+    v("cellSize", cellSize);
+    GridRows rows{&_rows, "#."};
+    v("rows", rows);
 }
 
 }  // namespace engine

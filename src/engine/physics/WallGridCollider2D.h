@@ -12,7 +12,7 @@ namespace engine {
 /// '#' for a wall tile and '.' for none; `cellSize` is a tile's size. Cell (x, y) counts y upward from
 /// the bottom row, and the bottom-left corner of cell (0, 0) sits at the offset.
 class WallGridCollider2D : public Collider2D {
-public:
+  public:
     EH_COMPONENT(WallGridCollider2D)
     /// A merged wall box in cells: columns x .. x + width - 1, rows y .. y + height - 1.
     struct Box {
@@ -39,7 +39,7 @@ public:
     bool BuildShapes(PhysicsShapeList& out, const char*& why) const override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Vec2 _cellSize{1.0f, 1.0f};
     std::vector<std::string> _rows;  // top row first
 };

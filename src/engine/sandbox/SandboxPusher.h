@@ -7,14 +7,14 @@ namespace engine {
 
 /// Sandbox: gives its body an impulse every `interval` seconds, turning the direction each time.
 class SandboxPusher : public Component {
-public:
+  public:
     EH_COMPONENT(SandboxPusher)
     Vec2 impulse{2.0f, 0.0f};
     float interval = 1.0f;
     void Start() override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void Push();
     int _pushes = 0;
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Sandbox: logs who enters and leaves the trigger on its object.
 class SandboxTriggerLog : public Component {
-public:
+  public:
     EH_COMPONENT(SandboxTriggerLog)
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;

@@ -14,7 +14,7 @@ struct Path;
 /// Sandbox: walks its body to `target` along routes from its Seeker, asking again every
 /// `repathInterval` seconds, and logs its arrival once.
 class SandboxWalker : public Component {
-public:
+  public:
     EH_COMPONENT(SandboxWalker)
     Ref<GameObject> target;
     float speed = 3.0f;
@@ -29,7 +29,7 @@ public:
     void FixedUpdate() override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void RequestRoute();
     std::vector<Vec3> _route;
     size_t _next = 0;

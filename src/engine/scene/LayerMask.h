@@ -13,10 +13,12 @@ struct LayerMask {
     uint32_t value = 0;
     static constexpr uint32_t kAll = 0xffffffffu;
     /// Bit of one layer; 0 outside 0-31.
-    static constexpr uint32_t Bit(int layer) { return layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u; }
+    static constexpr uint32_t Bit(int layer) {
+        return layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u;
+    }
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(uint32_t v) : value(v) {}  // NOLINT: a mask reads as its bits
+    constexpr LayerMask(uint32_t v) : value(v) {}          // NOLINT: a mask reads as its bits
     constexpr operator uint32_t() const { return value; }  // NOLINT
     constexpr bool Contains(int layer) const { return (value & Bit(layer)) != 0; }
 };
@@ -40,7 +42,8 @@ struct FieldIO<LayerMask> {
                 if (layer < 0) return ctx.Fail("unknown layer '" + e.get<std::string>() + "'"), false;
             } else if (e.is_number_integer()) {
                 long long n = e.get<long long>();
-                if (n < 0 || n >= Layers::kCount) return ctx.Fail("layer " + std::to_string(n) + " is outside 0-31"), false;
+                if (n < 0 || n >= Layers::kCount)
+                    return ctx.Fail("layer " + std::to_string(n) + " is outside 0-31"), false;
                 layer = static_cast<int>(n);
             } else {
                 return ctx.Fail("expected a layer name or number"), false;

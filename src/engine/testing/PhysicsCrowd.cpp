@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/scene/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WallGridCollider2D.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -41,7 +41,8 @@ PhysicsCrowd PhysicsCrowd::Build(int bodies, int wallTiles, bool mergedWalls, ui
                 ++placed;
             }
     while (placed + 4 <= wallTiles) {
-        const int x = 3 + static_cast<int>(c.NextUnit() * (n - 8)), y = 3 + static_cast<int>(c.NextUnit() * (n - 8));
+        const int x = 3 + static_cast<int>(c.NextUnit() * (n - 8)),
+                  y = 3 + static_cast<int>(c.NextUnit() * (n - 8));
         bool free = true;
         for (int j = -1; j <= 2 && free; ++j)
             for (int i = -1; i <= 2 && free; ++i) free = !solid[(y + j) * n + x + i];
@@ -57,7 +58,9 @@ PhysicsCrowd PhysicsCrowd::Build(int bodies, int wallTiles, bool mergedWalls, ui
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
                 if (solid[y * n + x])
-                    Make("tile", {x + 0.5f, y + 0.5f}, Layers::Wall)->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+                    Make("tile", {x + 0.5f, y + 0.5f}, Layers::Wall)
+                        ->AddComponent<BoxCollider2D>()
+                        ->SetSize({1, 1});
     }
     while (static_cast<int>(c.bodies.size()) < bodies) {
         const Vec2 p{1.5f + c.NextUnit() * (n - 3), 1.5f + c.NextUnit() * (n - 3)};

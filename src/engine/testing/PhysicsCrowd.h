@@ -19,7 +19,7 @@ struct PhysicsCrowd {
     /// Moves every body a step towards its own wandering goal, as chasing characters do.
     void Drive(float dt);
 
-private:
+  private:
     std::vector<Vec2> _goals;
     uint32_t _state = 1;
     float NextUnit();

@@ -22,7 +22,7 @@ namespace {
 
 // Asks for a route from the phase it is told to.
 class Asker : public Component {
-public:
+  public:
     enum class When { Update, LateUpdate, Never } when = When::Never;
     Vec3 to;
     std::vector<std::string>* log = nullptr;
@@ -46,7 +46,7 @@ public:
 };
 
 class SeekerTest : public ::testing::Test {
-protected:
+  protected:
     SeekerTest() {
         GameObject* gridObject = GameObject::Create("grid");
         grid = gridObject->AddComponent<NavGrid>();
@@ -90,7 +90,8 @@ TEST_F(SeekerTest, AnsweredAfterUpdateOrInTheNextFrame) {
 TEST_F(SeekerTest, FortyRequestsInOneFrameAreAllAnsweredByTheNext) {
     std::vector<Asker*> askers;
     for (int i = 0; i < 40; ++i)
-        askers.push_back(Walker("w" + std::to_string(i), {-9.5f + i * 0.45f, -9.0f}, {9.0f - i * 0.4f, 9.0f, 0},
+        askers.push_back(Walker("w" + std::to_string(i), {-9.5f + i * 0.45f, -9.0f},
+                                {9.0f - i * 0.4f, 9.0f, 0},
                                 i % 2 ? Asker::When::Update : Asker::When::LateUpdate));
     world.Step(0.02f);
     world.Step(0.02f);
@@ -183,9 +184,8 @@ TEST_F(SeekerTest, RoutesGoRoundPhysicsWallsFoundByTheScan) {
     g->SetCenter({0, 40, 0});
     g->UpdateTransform();
     g->Scan();
-    a->seeker()->StartPath({-5.5f, 34.5f, 0}, {-5.5f, 45.5f, 0}, [&](const Path& p) {
-        EXPECT_FLOAT_EQ(p.length, 11.0f);
-    });
+    a->seeker()->StartPath({-5.5f, 34.5f, 0}, {-5.5f, 45.5f, 0},
+                           [&](const Path& p) { EXPECT_FLOAT_EQ(p.length, 11.0f); });
     world.Step(0.02f);
     EXPECT_TRUE(a->seeker()->IsDone());
 
@@ -206,9 +206,9 @@ TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
         int kind;  // 0 box, 1 circle, 2 capsule
         int layer;
     };
-    const Piece pieces[] = {{{-6, -6}, 30, 0, Layers::Wall},   {{-2, 3}, 0, 1, Layers::Wall},
-                            {{4, -4}, 60, 2, Layers::Wall},    {{6, 6}, 45, 0, Layers::Wall},
-                            {{0, -8}, 0, 0, Layers::Enemy},    {{-8, 8}, 10, 2, Layers::Wall}};
+    const Piece pieces[] = {{{-6, -6}, 30, 0, Layers::Wall}, {{-2, 3}, 0, 1, Layers::Wall},
+                            {{4, -4}, 60, 2, Layers::Wall},  {{6, 6}, 45, 0, Layers::Wall},
+                            {{0, -8}, 0, 0, Layers::Enemy},  {{-8, 8}, 10, 2, Layers::Wall}};
     for (const Piece& p : pieces) {
         GameObject* go = GameObject::Create("piece");
         go->SetLayer(p.layer);
@@ -229,7 +229,8 @@ TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) {
             const Vec3 p = g.NodePosition(x, y);
-            const bool hit = Physics2D::OverlapCircle({p.x, p.y}, 0.3f, LayerMask::Bit(Layers::Wall)) != nullptr;
+            const bool hit =
+                Physics2D::OverlapCircle({p.x, p.y}, 0.3f, LayerMask::Bit(Layers::Wall)) != nullptr;
             EXPECT_EQ(!g.IsWalkable(x, y), hit) << x << "," << y;
             blocked += hit ? 1 : 0;
         }

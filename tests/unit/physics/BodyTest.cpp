@@ -107,8 +107,8 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughThenCollideAgain) {
 
 TEST_F(PhysicsTest, LayerMatrixFromData) {
     LoadError error;
-    ASSERT_TRUE(Physics2D::LoadLayerCollisionMatrix(R"({"ignore": [["Door", "*"], ["Player", 14]]})", "layers.json",
-                                                    error))
+    ASSERT_TRUE(Physics2D::LoadLayerCollisionMatrix(R"({"ignore": [["Door", "*"], ["Player", 14]]})",
+                                                    "layers.json", error))
         << error.ToString();
     EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, Layers::Door));
     EXPECT_FALSE(Physics2D::LayersCollide(Layers::Wall, Layers::Door));
@@ -124,7 +124,8 @@ TEST_F(PhysicsTest, LayerMatrixFromData) {
         {"{", ""},
         {R"({"ignore": [["Door", "Attic"]]})", "layers.json: $.ignore[0][1]: unknown layer 'Attic'"},
         {R"({"ignore": [["Door"]]})", "layers.json: $.ignore[0]: expected a pair of layers"},
-        {R"({"ignore": [[40, 1]]})", "layers.json: $.ignore[0][0]: expected a layer name, a number 0-31 or \"*\""},
+        {R"({"ignore": [[40, 1]]})",
+         "layers.json: $.ignore[0][0]: expected a layer name, a number 0-31 or \"*\""},
         {R"({"ignore": {}})", "layers.json: $.ignore: expected a list of layer pairs"},
         {R"({"ignored": []})", "layers.json: $.ignored: unknown key (expected \"ignore\")"},
     };
@@ -136,12 +137,14 @@ TEST_F(PhysicsTest, LayerMatrixFromData) {
             EXPECT_EQ(error.ToString(), b.error);
         }
     }
-    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Projectile, Layers::Player)) << "a failed load keeps the matrix";
+    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Projectile, Layers::Player))
+        << "a failed load keeps the matrix";
 
     // The game's own settings: room bounding boxes on Door meet nothing, every other pair collides.
     Physics2D::ResetLayerCollisionMatrix();
     ASSERT_TRUE(Physics2D::LoadLayerCollisionSettings(error)) << error.ToString();
-    for (int layer = 0; layer < Layers::kCount; ++layer) EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, layer));
+    for (int layer = 0; layer < Layers::kCount; ++layer)
+        EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, layer));
     EXPECT_TRUE(Physics2D::LayersCollide(Layers::Player, Layers::Enemy));
 }
 
@@ -149,7 +152,8 @@ TEST_F(PhysicsTest, WallGridMergesTilesIntoFewBoxes) {
     std::vector<WallGridCollider2D::Box> boxes;
     // A room outline: the bottom row, each side column up to the top, and the top row between them.
     ASSERT_TRUE(WallGridCollider2D::Merge({"######", "#....#", "#....#", "######"}, boxes));
-    EXPECT_EQ(boxes, (std::vector<WallGridCollider2D::Box>{{0, 0, 6, 1}, {0, 1, 1, 3}, {5, 1, 1, 3}, {1, 3, 4, 1}}));
+    EXPECT_EQ(boxes,
+              (std::vector<WallGridCollider2D::Box>{{0, 0, 6, 1}, {0, 1, 1, 3}, {5, 1, 1, 3}, {1, 3, 4, 1}}));
     ASSERT_TRUE(WallGridCollider2D::Merge({"###", "###"}, boxes));
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(WallGridCollider2D::Merge({"###", "##"}, boxes));

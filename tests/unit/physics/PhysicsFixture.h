@@ -19,7 +19,7 @@ using namespace engine;
 
 /// Records the physics callbacks its object receives as "<event> <other object>".
 class Recorder : public Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnTriggerEnter2D(Collider2D& c) override { Add("enter", c); }
     void OnTriggerStay2D(Collider2D& c) override { Add("stay", c); }
@@ -28,7 +28,7 @@ public:
         if (log) log->push_back(gameObject().name + " hit " + c.collider->gameObject().name);
     }
 
-private:
+  private:
     void Add(const char* what, Collider2D& c) {
         if (log) log->push_back(gameObject().name + " " + what + " " + c.gameObject().name);
     }
@@ -36,7 +36,7 @@ private:
 
 /// A fresh world per test, with the layer matrix reset before and after.
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     PhysicsTest() { Physics2D::ResetLayerCollisionMatrix(); }
     ~PhysicsTest() override { Physics2D::ResetLayerCollisionMatrix(); }
 

@@ -16,7 +16,8 @@ TEST_F(PhysicsTest, RaycastHonoursMasksTriggersAndTheSkippedCollider) {
     // Nothing stepped yet: every query sees the colliders as they are now.
 
     const uint32_t steering = LayerMask::Bit(Layers::Default) | LayerMask::Bit(Layers::Wall);
-    RaycastHit2D fromInside = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(Layers::Enemy));
+    RaycastHit2D fromInside =
+        Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(Layers::Enemy));
     ASSERT_TRUE(fromInside);
     EXPECT_EQ(fromInside.collider, own) << "a ray starting inside a collider hits it at once";
     EXPECT_EQ(fromInside.distance, 0.0f);
@@ -38,7 +39,8 @@ TEST_F(PhysicsTest, RaycastHonoursMasksTriggersAndTheSkippedCollider) {
 
     // Every collider along the ray, nearest first; the default mask leaves out IgnoreRaycast.
     std::vector<std::string> names;
-    for (auto& hit : Physics2D::RaycastAll({-1, 0}, {1, 0}, 10.0f)) names.push_back(hit.collider->gameObject().name);
+    for (auto& hit : Physics2D::RaycastAll({-1, 0}, {1, 0}, 10.0f))
+        names.push_back(hit.collider->gameObject().name);
     EXPECT_EQ(names, (std::vector<std::string>{"caster", "area", "wall"}));
     EXPECT_EQ(Physics2D::RaycastAll({-1, 0}, {1, 0}, 10.0f, LayerMask::kAll).size(), 4u);
 }

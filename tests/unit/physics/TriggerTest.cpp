@@ -17,7 +17,8 @@ TEST_F(PhysicsTest, TriggerEnterStayExitAsABodyPassesThrough) {
     Steps(1);
     EXPECT_EQ(Take(), (Events{"area enter walker", "walker enter area"}));
     Steps(2);
-    EXPECT_EQ(Take(), (Events{"area stay walker", "walker stay area", "area stay walker", "walker stay area"}));
+    EXPECT_EQ(Take(),
+              (Events{"area stay walker", "walker stay area", "area stay walker", "walker stay area"}));
     Steps(10);  // x = 1.2: the edge is still inside
     Events e = Take();
     ASSERT_EQ(e.size(), 20u);
@@ -29,15 +30,22 @@ TEST_F(PhysicsTest, TriggerEnterStayExitAsABodyPassesThrough) {
 }
 
 TEST_F(PhysicsTest, LeavingByDisableDeactivateOrDestroyReportsExitToBothSides) {
-    enum class How { DisableTrigger, DisableVisitor, DeactivateTrigger, DeactivateVisitor, DestroyTrigger,
-                     DestroyImmediateVisitor };
+    enum class How {
+        DisableTrigger,
+        DisableVisitor,
+        DeactivateTrigger,
+        DeactivateVisitor,
+        DestroyTrigger,
+        DestroyImmediateVisitor
+    };
     struct Case {
         How how;
         const char* name;
     };
-    const Case cases[] = {{How::DisableTrigger, "disable trigger"},         {How::DisableVisitor, "disable visitor"},
-                          {How::DeactivateTrigger, "deactivate trigger"},   {How::DeactivateVisitor, "deactivate visitor"},
-                          {How::DestroyTrigger, "destroy trigger"},         {How::DestroyImmediateVisitor, "destroy visitor"}};
+    const Case cases[] = {
+        {How::DisableTrigger, "disable trigger"},       {How::DisableVisitor, "disable visitor"},
+        {How::DeactivateTrigger, "deactivate trigger"}, {How::DeactivateVisitor, "deactivate visitor"},
+        {How::DestroyTrigger, "destroy trigger"},       {How::DestroyImmediateVisitor, "destroy visitor"}};
     for (const Case& c : cases) {
         World w;
         events.clear();
@@ -52,15 +60,25 @@ TEST_F(PhysicsTest, LeavingByDisableDeactivateOrDestroyReportsExitToBothSides) {
         EXPECT_EQ(Take(), (Events{"area enter visitor", "visitor enter area"})) << c.name;
 
         switch (c.how) {
-            case How::DisableTrigger: trigger->SetEnabled(false); break;
-            case How::DisableVisitor: circle->SetEnabled(false); break;
-            case How::DeactivateTrigger: area->SetActive(false); break;
-            case How::DeactivateVisitor: visitor->SetActive(false); break;
+            case How::DisableTrigger:
+                trigger->SetEnabled(false);
+                break;
+            case How::DisableVisitor:
+                circle->SetEnabled(false);
+                break;
+            case How::DeactivateTrigger:
+                area->SetActive(false);
+                break;
+            case How::DeactivateVisitor:
+                visitor->SetActive(false);
+                break;
             case How::DestroyTrigger:
                 Destroy(area);
                 w.Step(0.02f);  // the trigger still reports stay in the frame of Destroy, then leaves
                 break;
-            case How::DestroyImmediateVisitor: DestroyImmediate(visitor); break;
+            case How::DestroyImmediateVisitor:
+                DestroyImmediate(visitor);
+                break;
         }
         Events e = Take();
         if (c.how == How::DestroyTrigger) {
@@ -86,7 +104,8 @@ TEST_F(PhysicsTest, KinematicTriggerSeesStaticCollidersButStaticPairsStaySilent)
     Record(staticZone);
     Steps(1);
     // The static trigger overlaps the wall and the kinematic zone: only the zone pair counts.
-    EXPECT_EQ(Take(), (Events{"wall enter zone", "zone enter wall", "zone enter staticZone", "staticZone enter zone"}));
+    EXPECT_EQ(Take(), (Events{"wall enter zone", "zone enter wall", "zone enter staticZone",
+                              "staticZone enter zone"}));
 }
 
 TEST_F(PhysicsTest, TriggerCreatedOverCollidersReportsAtTheNextStep) {
