@@ -322,36 +322,68 @@ void PhysicsWorld::DestroyFixtures(ColliderRecord& cr) {
     cr.body->massDirty = true;
 }
 
-void PhysicsWorld::BuildFixtures(ColliderRecord& cr) {
-    DestroyFixtures(cr);
-    cr.shapeDirty = false;
-    PhysicsShapeList shapes;
+bool PhysicsWorld::BodyShapes(ColliderRecord& cr, PhysicsShapeList& out) {
+    out.clear();
     const char* why = "no shape";
-    const bool built = cr.collider->BuildShapes(shapes, why);
-    if (!built || shapes.empty()) {
-        cr.valid = false;
-        if (!built && !cr.warned) {
+    if (!cr.collider->BuildShapes(out, why)) {
+        out.clear();
+        if (!cr.warned) {
             Log::Warning(std::string(cr.collider->TypeName()) + " on '" + cr.go->name + "': " + why +
                          "; it takes no part in physics");
             cr.warned = true;
         }
-        return;
+        return false;
     }
-    cr.valid = true;
     cr.warned = false;
+    for (PhysicsShape& s : out) {
+        s = s.Transformed(cr.toBody);
+        if (s.kind == PhysicsShape::Kind::Polygon && !UsablePolygon(s)) s = CircleAround(s);
+        if (s.kind == PhysicsShape::Kind::Circle) s.radius = std::max(s.radius, kMinRadius);
+    }
+    return true;
+}
+
+namespace {
+bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) <= 1e-5f && std::fabs(a.y - b.y) <= 1e-5f; }
+
+// The same outline, whatever order a polygon lists its points in (a mirrored box lists them backwards).
+bool SameShapes(const PhysicsShapeList& a, const PhysicsShapeList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const PhysicsShape &x = a[i], &y = b[i];
+        if (x.kind != y.kind) return false;
+        if (x.kind == PhysicsShape::Kind::Circle) {
+            if (!Near(x.center, y.center) || std::fabs(x.radius - y.radius) > 1e-5f) return false;
+            continue;
+        }
+        if (x.count != y.count) return false;
+        for (int p = 0; p < x.count; ++p) {
+            bool found = false;
+            for (int q = 0; q < y.count && !found; ++q) found = Near(x.points[p], y.points[q]);
+            if (!found) return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+void PhysicsWorld::BuildFixtures(ColliderRecord& cr, PhysicsShapeList& shapes) {
+    DestroyFixtures(cr);
+    cr.shapeDirty = false;
+    cr.built = shapes;
+    cr.valid = !shapes.empty();
+    if (!cr.valid) return;
     b2FixtureDef fd;
     fd.density = cr.trigger ? 0.0f : 1.0f;
     fd.friction = kFriction;
     fd.isSensor = cr.trigger;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&cr);
-    for (const PhysicsShape& local : shapes) {
-        PhysicsShape s = local.Transformed(cr.toBody);
-        if (s.kind == PhysicsShape::Kind::Polygon && !UsablePolygon(s)) s = CircleAround(s);
+    for (const PhysicsShape& s : shapes) {
         b2CircleShape circle;
         b2PolygonShape polygon;
         if (s.kind == PhysicsShape::Kind::Circle) {
             circle.m_p.Set(s.center.x, s.center.y);
-            circle.m_radius = std::max(s.radius, kMinRadius);
+            circle.m_radius = s.radius;
             fd.shape = &circle;
         } else {
             b2Vec2 pts[b2_maxPolygonVertices];
@@ -394,14 +426,20 @@ void PhysicsWorld::SyncCollider(ColliderRecord& cr) {
         cr.trigger = cr.collider->isTrigger();
         cr.shapeDirty = true;
     }
+    bool reposed = false;
     if (moved || cr.shapeDirty) {
         Affine2D toBody = PhysicsMath::RigidInverse(br.owner->transform().World()) * t.World();
         if (!PhysicsMath::NearlyEqual(toBody, cr.toBody)) {
             cr.toBody = toBody;
-            cr.shapeDirty = true;
+            reposed = true;
         }
     }
-    if (cr.shapeDirty) BuildFixtures(cr);
+    if (cr.shapeDirty || reposed) {
+        PhysicsShapeList shapes;
+        BodyShapes(cr, shapes);
+        // Turning round a symmetric collider changes nothing: keep its fixtures and their contacts.
+        if (cr.shapeDirty || !SameShapes(shapes, cr.built)) BuildFixtures(cr, shapes);
+    }
     cr.syncedVersion = version;
 }
 

@@ -52,6 +52,7 @@ struct ColliderRecord {
     BodyRecord* body = nullptr;             // attached body
     std::unique_ptr<BodyRecord> ownStatic;  // used when no Rigidbody2D is above
     std::vector<b2Fixture*> fixtures;
+    PhysicsShapeList built;  // the outline the fixtures were made from, in body space
     uint64_t syncedVersion = 0;
     Affine2D toBody;
     int layer = 0;
@@ -138,7 +139,9 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     void Attach(ColliderRecord& cr);
     void SetBody(ColliderRecord& cr, BodyRecord* body);
     void DestroyFixtures(ColliderRecord& cr);
-    void BuildFixtures(ColliderRecord& cr);
+    /// The collider's outline in its body's space; empty (and warned about once) when it has none.
+    bool BodyShapes(ColliderRecord& cr, PhysicsShapeList& out);
+    void BuildFixtures(ColliderRecord& cr, PhysicsShapeList& shapes);
     void SyncCollider(ColliderRecord& cr);
     void WriteBack(BodyRecord& br);
     BodyRecord* BodyForObject(GameObject* go) const;

@@ -71,6 +71,9 @@ TEST_F(PhysicsTest, BodiesCollideReportOnceAndSleep) {
     ra->SetVelocity({5, 0});
     Steps(30);
     EXPECT_EQ(Take(), (Events{"a hit b", "b hit a"})) << "one enter per pair, however long they touch";
+    a->transform().SetLocalEulerAngles({0, 180, 0});  // turning round does not touch anew
+    Steps(5);
+    EXPECT_EQ(Take(), Events{});
     EXPECT_LT(a->transform().position().x, 1.0f - 0.25f - 0.25f + 0.02f);
 
     ra->Sleep();
