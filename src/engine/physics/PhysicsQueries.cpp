@@ -112,23 +112,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     Sync();
     const Vec2 dir = direction.Normalized();
     const float length = std::min(distance, kMaxRay);
-    // Colliders holding the origin come first, at distance 0.
+    // A collider holding the origin comes first, at distance 0.
     std::vector<ColliderRecord*> inside;
-    PointHits ph;
-    ph.filter = &f;
-    ph.point.Set(origin.x, origin.y);
-    ph.out = &inside;
-    b2AABB at;
-    at.lowerBound.Set(origin.x - 1e-4f, origin.y - 1e-4f);
-    at.upperBound.Set(origin.x + 1e-4f, origin.y + 1e-4f);
-    _world.QueryAABB(&ph, at);
+    Holding(origin, f, inside);
     RaycastHit2D best;
-    for (ColliderRecord* r : inside) {
-        if (!best || r->serial < best.collider->creationIndex()) {
-            best.collider = r->collider;
-            best.point = origin;
-            best.normal = -dir;
-        }
+    if (!inside.empty()) {
+        best.collider = inside.front()->collider;
+        best.point = origin;
+        best.normal = -dir;
     }
     if (best || length <= 0.0f) return best;
     RayHits rh;
@@ -147,14 +138,7 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const
     const Vec2 dir = direction.Normalized();
     const float length = std::min(distance, kMaxRay);
     std::vector<ColliderRecord*> inside;
-    PointHits ph;
-    ph.filter = &f;
-    ph.point.Set(origin.x, origin.y);
-    ph.out = &inside;
-    b2AABB at;
-    at.lowerBound.Set(origin.x - 1e-4f, origin.y - 1e-4f);
-    at.upperBound.Set(origin.x + 1e-4f, origin.y + 1e-4f);
-    _world.QueryAABB(&ph, at);
+    Holding(origin, f, inside);
     for (ColliderRecord* r : inside) {
         RaycastHit2D h;
         h.collider = r->collider;
@@ -209,21 +193,26 @@ void PhysicsWorld::Overlap(const b2Shape& shape, Vec2 centre, const QueryFilter&
     }
 }
 
+void PhysicsWorld::Holding(Vec2 point, const QueryFilter& f, std::vector<ColliderRecord*>& out) {
+    out.clear();
+    PointHits ph;
+    ph.filter = &f;
+    ph.point.Set(point.x, point.y);
+    ph.out = &out;
+    b2AABB at;
+    at.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
+    at.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
+    _world.QueryAABB(&ph, at);
+    std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
 void PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& f, std::vector<Collider2D*>& out,
                                 bool firstOnly) {
     out.clear();
     Sync();
     std::vector<ColliderRecord*> inside;
-    PointHits ph;
-    ph.filter = &f;
-    ph.point.Set(point.x, point.y);
-    ph.out = &inside;
-    b2AABB at;
-    at.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
-    at.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
-    _world.QueryAABB(&ph, at);
-    std::sort(inside.begin(), inside.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
-    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    Holding(point, f, inside);
     for (ColliderRecord* r : inside) {
         out.push_back(r->collider);
         if (firstOnly) return;

@@ -344,7 +344,9 @@ bool PhysicsWorld::BodyShapes(ColliderRecord& cr, PhysicsShapeList& out) {
 }
 
 namespace {
-bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) <= 1e-5f && std::fabs(a.y - b.y) <= 1e-5f; }
+bool Near(Vec2 a, Vec2 b) {
+    return std::fabs(a.x - b.x) <= 1e-5f && std::fabs(a.y - b.y) <= 1e-5f;
+}
 
 // The same outline, whatever order a polygon lists its points in (a mirrored box lists them backwards).
 bool SameShapes(const PhysicsShapeList& a, const PhysicsShapeList& b) {

@@ -144,6 +144,8 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     void BuildFixtures(ColliderRecord& cr, PhysicsShapeList& shapes);
     void SyncCollider(ColliderRecord& cr);
     void WriteBack(BodyRecord& br);
+    /// Colliders whose shape holds the point, in creation order, each once.
+    void Holding(Vec2 point, const QueryFilter& f, std::vector<ColliderRecord*>& out);
     BodyRecord* BodyForObject(GameObject* go) const;
 
     // Triggers (PhysicsTriggers.cpp).
