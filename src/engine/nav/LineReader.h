@@ -1,6 +1,7 @@
 #pragma once
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,15 +43,27 @@ class LineReader {
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return ec == std::errc() && p == s.data() + s.size() && !s.empty() && std::isfinite(out);
     }
-    /// Reads a whole file; false when it cannot be opened or read.
-    static bool ReadFile(const std::string& path, std::string& out) {
+    /// Reads a whole file; false with "<path>: cannot read the file" in `error` when it cannot.
+    static bool ReadFile(const std::string& path, std::string& out, std::string& error) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            error = path + ": is a folder, not a file";
+            return false;
+        }
         std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
         std::ostringstream ss;
-        ss << in.rdbuf();
-        if (in.bad()) return false;
+        if (in) ss << in.rdbuf();
+        if (!in || in.bad()) {
+            error = path + ": cannot read the file";
+            return false;
+        }
         out = ss.str();
         return true;
+    }
+    /// Sets `error` to "<name>:<line>: <what>" (line 1 for an empty file) and returns false.
+    static bool Fail(std::string& error, const std::string& name, int line, const std::string& what) {
+        error = name + ":" + std::to_string(line < 1 ? 1 : line) + ": " + what;
+        return false;
     }
 
   private:

@@ -8,18 +8,13 @@ namespace {
 constexpr long kMaxCells = 1L << 24;
 
 bool Fail(std::string& error, const std::string& name, int line, const std::string& what) {
-    error = name + ":" + std::to_string(line) + ": " + what;
-    return false;
+    return LineReader::Fail(error, name, line, what);
 }
 }  // namespace
 
 bool MovingAiMap::Load(const std::string& path, MovingAiMap& out, std::string& error) {
     std::string text;
-    if (!LineReader::ReadFile(path, text)) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    return Parse(text, path, out, error);
+    return LineReader::ReadFile(path, text, error) && Parse(text, path, out, error);
 }
 
 bool MovingAiMap::Parse(const std::string& text, const std::string& name, MovingAiMap& out,

@@ -8,8 +8,7 @@ namespace engine {
 
 namespace {
 bool Fail(std::string& error, const std::string& name, int line, const std::string& what) {
-    error = name + ":" + std::to_string(line) + ": " + what;
-    return false;
+    return LineReader::Fail(error, name, line, what);
 }
 
 void Split(std::string_view line, std::vector<std::string_view>& fields, bool onTabs) {
@@ -35,11 +34,7 @@ void Split(std::string_view line, std::vector<std::string_view>& fields, bool on
 
 bool MovingAiScenarios::Load(const std::string& path, MovingAiScenarios& out, std::string& error) {
     std::string text;
-    if (!LineReader::ReadFile(path, text)) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    return Parse(text, path, out, error);
+    return LineReader::ReadFile(path, text, error) && Parse(text, path, out, error);
 }
 
 bool MovingAiScenarios::Parse(const std::string& text, const std::string& name, MovingAiScenarios& out,

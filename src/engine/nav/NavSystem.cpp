@@ -1,35 +1,17 @@
 #include "engine/nav/NavSystem.h"
 
-#include <algorithm>
-#include <memory>
-#include <utility>
-
+#include "engine/core/PerWorld.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/Seeker.h"
 
 namespace engine {
 
-namespace {
-std::vector<std::pair<const World*, std::unique_ptr<NavSystem>>>& Systems() {
-    static std::vector<std::pair<const World*, std::unique_ptr<NavSystem>>> systems;
-    return systems;
-}
-}  // namespace
-
 NavSystem& NavSystem::For(World& world) {
-    if (NavSystem* s = Find(&world)) return *s;
-    auto& all = Systems();
-    all.emplace_back(&world, std::unique_ptr<NavSystem>(new NavSystem(world)));
-    NavSystem& s = *all.back().second;
-    world.AddSystem(&s);
-    return s;
+    return PerWorld<NavSystem>::For(world);
 }
-
 NavSystem* NavSystem::Find(const World* world) {
-    for (auto& [w, s] : Systems())
-        if (w == world) return s.get();
-    return nullptr;
+    return PerWorld<NavSystem>::Find(world);
 }
 
 void NavSystem::Enqueue(Seeker& seeker, uint64_t ticket) {
@@ -68,13 +50,7 @@ void NavSystem::Flush() {
 void NavSystem::OnWorldTeardown() {
     _queue.clear();
     _working.clear();
-    World* owner = _owner;
-    owner->RemoveSystem(this);
-    auto& all = Systems();
-    auto it = std::find_if(all.begin(), all.end(), [&](auto& e) { return e.first == owner; });
-    if (it == all.end()) return;
-    std::unique_ptr<NavSystem> self = std::move(it->second);
-    all.erase(it);
+    PerWorld<NavSystem>::Forget(*_owner);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class NavSystem : public WorldSystem {
 
   private:
     friend class Seeker;
+    template <typename T>
+    friend class PerWorld;
     explicit NavSystem(World& world) : _owner(&world) {}
     void Enqueue(Seeker& seeker, uint64_t ticket);
 

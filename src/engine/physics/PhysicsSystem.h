@@ -30,6 +30,8 @@ class PhysicsSystem : public WorldSystem {
     PhysicsWorld& physics() { return *_physics; }
 
   private:
+    template <typename T>
+    friend class PerWorld;
     explicit PhysicsSystem(World& world);
     World* _owner;
     std::unique_ptr<PhysicsWorld> _physics;

@@ -42,7 +42,7 @@ TEST(MovingAiMap, MalformedFilesNameTheFileAndLine) {
         {"height 1\nwidth 1\nmap\n.\n", "m.map:3: missing the 'type octile' line"},
         {"type octile\nheight 1\nwidth 1\n", "m.map:3: missing the 'map' line"},
         {"type octile\nsize 4\n", "m.map:2: unexpected header line 'size 4'"},
-        {"", "m.map:0: missing the 'map' line"},
+        {"", "m.map:1: missing the 'map' line"},
         {"type octile\nheight 100000\nwidth 100000\nmap\n",
          "m.map:4: map of 100000 x 100000 cells is too large"},
     };
@@ -86,7 +86,7 @@ TEST(MovingAiScenarios, MalformedFilesNameTheFileAndLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"", "s.scen:0: empty file: expected 'version 1'"},
+        {"", "s.scen:1: empty file: expected 'version 1'"},
         {"version 2\n", "s.scen:1: expected 'version 1', got 'version 2'"},
         {"0\tm.map\t4\t4\t0\t0\t1\t1\t1.4\n", "s.scen:1: expected 'version 1'"},
         {"version 1\n0\tm.map\t4\t4\t0\t0\t1\t1\n", "s.scen:2: expected 9 fields"},
