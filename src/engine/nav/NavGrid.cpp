@@ -1,5 +1,7 @@
 #include "engine/nav/NavGrid.h"
 
+#include <vector>
+
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,14 +13,17 @@ namespace engine {
 REGISTER_COMPONENT(NavGrid);
 
 namespace {
-Ref<NavGrid>& ActiveSlot() {
-    static Ref<NavGrid> active;
-    return active;
+// Enabled grids, oldest first: the newest is active, and the one before it takes over when it goes.
+std::vector<Ref<NavGrid>>& Enabled() {
+    static std::vector<Ref<NavGrid>> grids;
+    return grids;
 }
 }  // namespace
 
 NavGrid* NavGrid::Active() {
-    return ActiveSlot().Get();
+    auto& grids = Enabled();
+    while (!grids.empty() && !grids.back()) grids.pop_back();
+    return grids.empty() ? nullptr : grids.back().Get();
 }
 
 GridGraph* NavGrid::ActiveGraph() {
@@ -35,11 +40,11 @@ void NavGrid::Awake() {
 }
 
 void NavGrid::OnEnable() {
-    ActiveSlot() = Ref<NavGrid>(this);
+    Enabled().push_back(Ref<NavGrid>(this));
 }
 
 void NavGrid::OnDisable() {
-    if (Active() == this) ActiveSlot() = nullptr;
+    std::erase_if(Enabled(), [this](const Ref<NavGrid>& g) { return !g || g.Get() == this; });
 }
 
 void NavGrid::Start() {

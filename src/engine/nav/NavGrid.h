@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Holds the grid graph of a scene. The last one enabled is the active grid graph, which seekers
-/// route on and which rooms re-centre and rescan. Scans once when it starts, unless told not to.
+/// Holds the grid graph of a scene. The one enabled last is the active grid graph, which seekers
+/// route on and which rooms re-centre and rescan; when it goes, the one enabled before it takes over.
+/// Scans once when it starts, unless told not to.
 class NavGrid : public Component {
   public:
     EH_COMPONENT(NavGrid)

@@ -189,6 +189,13 @@ TEST_F(SeekerTest, RoutesGoRoundPhysicsWallsFoundByTheScan) {
     world.Step(0.02f);
     EXPECT_TRUE(a->seeker()->IsDone());
 
+    // A second grid takes over while it is enabled, and hands back when it goes.
+    GameObject* other = GameObject::Create("other grid");
+    auto* second = other->AddComponent<NavGrid>();
+    EXPECT_EQ(NavGrid::ActiveGraph(), &second->graph());
+    DestroyImmediate(other);
+    EXPECT_EQ(NavGrid::ActiveGraph(), &grid->graph());
+
     // Without an active grid the answer is an error.
     grid->SetEnabled(false);
     EXPECT_EQ(NavGrid::ActiveGraph(), nullptr);
