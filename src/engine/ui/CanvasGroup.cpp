@@ -19,6 +19,18 @@ bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     return true;
 }
 
+bool CanvasGroup::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "alpha") return false;
+    alpha = value;
+    return true;
+}
+
+bool CanvasGroup::GetAnimatedFloat(std::string_view property, float& value) const {
+    if (property != "alpha") return false;
+    value = alpha;
+    return true;
+}
+
 void CanvasGroup::Fields(FieldVisitor& v) {
     v("alpha", alpha);
     v("interactable", interactable);

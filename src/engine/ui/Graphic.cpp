@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -48,6 +50,34 @@ bool Graphic::HitLocal(Vec2) const {
 
 Vec2 Graphic::preferredSize() const {
     return {-1.0f, -1.0f};
+}
+
+float* Graphic::Channel(std::string_view p) {
+    if (p == "color.r") return &color.r;
+    if (p == "color.g") return &color.g;
+    if (p == "color.b") return &color.b;
+    if (p == "color.a") return &color.a;
+    if (p == "alpha") {
+        for (CanvasGroup* g : UiParts::Of(gameObject()).groups) {
+            if (g->isActiveAndEnabled()) return nullptr;  // the group fades the whole panel
+        }
+        return &color.a;
+    }
+    return nullptr;
+}
+
+bool Graphic::SetAnimatedFloat(std::string_view property, float value) {
+    float* c = Channel(property);
+    if (!c) return false;
+    *c = value;
+    return true;
+}
+
+bool Graphic::GetAnimatedFloat(std::string_view property, float& value) const {
+    const float* c = const_cast<Graphic*>(this)->Channel(property);
+    if (!c) return false;
+    value = *c;
+    return true;
 }
 
 void Graphic::OnEnable() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/Animatable.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,8 +15,9 @@ class UiPainter;
 /// Base of the visible UI elements (Image, Text). Draws inside its object's RectTransform, in
 /// hierarchy order under its canvas (later siblings and children over earlier ones), and is what pointer
 /// raycasts hit when raycastTarget is set. The colour drawn is `color` × the tint selectables fade in
-/// × the alpha of enclosing CanvasGroups.
-class Graphic : public Component {
+/// × the alpha of enclosing CanvasGroups. Clips animate "color.r", "color.g", "color.b", "color.a" and
+/// "alpha" (the latter goes to a CanvasGroup on the same object instead, when there is one).
+class Graphic : public Component, public Animatable {
   public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
@@ -37,10 +39,14 @@ class Graphic : public Component {
     /// Draws the element; `rect` is its rectangle and `colour` the final colour (see above).
     virtual void Draw(UiPainter& painter, const Rect& rect, Color colour) = 0;
 
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    bool GetAnimatedFloat(std::string_view property, float& value) const override;
+
     void OnEnable() override;
     void Fields(FieldVisitor& v) override;
 
   private:
+    float* Channel(std::string_view property);
     float Now(bool unscaled) const;
     mutable Ref<RectTransform> _rect;
     Color _tintFrom{1, 1, 1, 1};

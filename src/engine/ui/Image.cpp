@@ -49,6 +49,27 @@ Vec2 Image::preferredSize() const {
     return {static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
 }
 
+bool Image::SetAnimatedFloat(std::string_view property, float value) {
+    if (property == "fillAmount") {
+        fillAmount = value;
+        return true;
+    }
+    return Graphic::SetAnimatedFloat(property, value);
+}
+
+bool Image::GetAnimatedFloat(std::string_view property, float& value) const {
+    if (property == "fillAmount") {
+        value = fillAmount;
+        return true;
+    }
+    return Graphic::GetAnimatedFloat(property, value);
+}
+
+bool Image::SetAnimatedSprite(const Sprite* s) {
+    sprite = s;
+    return true;
+}
+
 void Image::Draw(UiPainter& p, const Rect& rect, Color colour) {
     switch (type) {
         case Type::Simple:

@@ -12,6 +12,7 @@ namespace engine::ui {
 ///   units; borders shrink together when the rectangle is smaller than they are);
 /// - Filled: only the fillAmount (0..1) part shows, cut horizontally, vertically or radially
 ///   (90, 180, 360 degrees about a corner, an edge's middle or the centre) from fillOrigin.
+/// Clips may animate "fillAmount" and show sprites on it, besides the colour.
 class Image : public Graphic {
   public:
     EH_COMPONENT(Image)
@@ -33,6 +34,9 @@ class Image : public Graphic {
 
     /// The sprite's size in texels (layout groups that control sizes use it); none without a sprite.
     Vec2 preferredSize() const override;
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    bool GetAnimatedFloat(std::string_view property, float& value) const override;
+    bool SetAnimatedSprite(const Sprite* sprite) override;
     void Draw(UiPainter& painter, const Rect& rect, Color colour) override;
     void Fields(FieldVisitor& v) override;
 

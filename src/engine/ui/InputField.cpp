@@ -60,7 +60,9 @@ void InputField::DeactivateInputField() {
     _focused = false;
     Input::RequestTextInput(false);
     Show();
-    onEndEdit.Invoke(_text);
+    const std::string text = _text;
+    UiCall::InvokeAll(onEndEditCalls, *this, nullptr, &text);
+    onEndEdit.Invoke(text);
 }
 
 void InputField::Insert(std::string_view typed) {
@@ -176,6 +178,7 @@ void InputField::Fields(FieldVisitor& v) {
     v("readOnly", readOnly);
     v("caretBlinkRate", caretBlinkRate);
     v("caretColor", caretColor);
+    v("onEndEdit", onEndEditCalls);
 }
 
 }  // namespace engine::ui

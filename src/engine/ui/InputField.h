@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiCall.h"
 
 namespace engine::ui {
 
@@ -15,7 +16,8 @@ class Text;
 /// Backspace and Delete remove a character, Left/Right/Home/End move the caret, Return ends editing
 /// and Escape ends it with the text it had before. characterLimit (0: none) counts characters, not
 /// bytes; control characters and broken UTF-8 never get in. The text shows in textComponent, the
-/// placeholder while it is empty. onValueChanged follows every change, onEndEdit the end of editing.
+/// placeholder while it is empty. onValueChanged follows every change, onEndEdit the end of editing
+/// (after the calls written in data, field "onEndEdit", each given the text as its string argument).
 class InputField : public Selectable, public IUpdateSelectedHandler {
   public:
     EH_COMPONENT(InputField)
@@ -28,6 +30,7 @@ class InputField : public Selectable, public IUpdateSelectedHandler {
     Color caretColor{0.2f, 0.2f, 0.2f, 1.0f};
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+    std::vector<UiCall> onEndEditCalls;
 
     const std::string& text() const { return _text; }
     /// Cleaned and cut to the limit; raises onValueChanged when it differs.

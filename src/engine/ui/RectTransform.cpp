@@ -233,6 +233,35 @@ void RectTransform::SetDrivenValues(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchore
     }
 }
 
+bool RectTransform::SetAnimatedFloat(std::string_view p, float value) {
+    if (p == "anchoredPosition.x" || p == "anchoredPosition.y") {
+        Vec2 a = anchoredPosition();
+        (p.back() == 'x' ? a.x : a.y) = value;
+        SetAnchoredPosition(a);
+        return true;
+    }
+    if (p == "sizeDelta.x" || p == "sizeDelta.y") {
+        Vec2 s = _sizeDelta;
+        (p.back() == 'x' ? s.x : s.y) = value;
+        SetSizeDelta(s);
+        return true;
+    }
+    return false;
+}
+
+bool RectTransform::GetAnimatedFloat(std::string_view p, float& value) const {
+    if (p == "anchoredPosition.x" || p == "anchoredPosition.y") {
+        const Vec2 a = anchoredPosition();
+        value = p.back() == 'x' ? a.x : a.y;
+        return true;
+    }
+    if (p == "sizeDelta.x" || p == "sizeDelta.y") {
+        value = p.back() == 'x' ? _sizeDelta.x : _sizeDelta.y;
+        return true;
+    }
+    return false;
+}
+
 void RectTransform::Awake() {
     Apply();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,8 +18,9 @@ class Canvas;
 /// icon following the pointer) moves the element too: the anchored position follows at the next
 /// layout. Scale and rotation stay the Transform's. A root screen canvas drives its own rectangle; an
 /// element whose parent has no RectTransform (a world canvas) keeps the Transform's position unless an
-/// anchored position was given.
-class RectTransform : public Component {
+/// anchored position was given. Clips move and size it through "anchoredPosition.x", ".y",
+/// "sizeDelta.x" and ".y".
+class RectTransform : public Component, public Animatable {
   public:
     EH_COMPONENT(RectTransform)
     enum class Axis { Horizontal, Vertical };
@@ -68,6 +70,9 @@ class RectTransform : public Component {
     /// Layout groups place their children with this: the values are taken as they are and the next
     /// Apply places the Transform (no Apply here, the layout pass applies right after).
     void SetDrivenValues(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
+
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    bool GetAnimatedFloat(std::string_view property, float& value) const override;
 
     void Awake() override;
     void Fields(FieldVisitor& v) override;

@@ -30,7 +30,10 @@ void Slider::Set(float v, bool notify) {
     }
     _value = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(_value);
+    if (!notify) return;
+    const float now = _value;
+    UiCall::InvokeAll(onValueChangedCalls, *this, &now);
+    onValueChanged.Invoke(now);
 }
 
 void Slider::SetValue(float v) {
@@ -129,6 +132,18 @@ void Slider::OnInitializePotentialDrag(PointerEventData& d) {
     d.useDragThreshold = false;
 }
 
+bool Slider::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "value") return false;
+    SetValue(value);
+    return true;
+}
+
+bool Slider::GetAnimatedFloat(std::string_view property, float& value) const {
+    if (property != "value") return false;
+    value = _value;
+    return true;
+}
+
 void Slider::OnEnable() {
     Selectable::OnEnable();
     _value = Clamped(_value);
@@ -150,6 +165,7 @@ void Slider::Fields(FieldVisitor& v) {
     v("maxValue", _max);
     v("wholeNumbers", _whole);
     v("value", _value);
+    v("onValueChanged", onValueChangedCalls);
 }
 
 }  // namespace engine::ui

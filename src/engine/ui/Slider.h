@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/anim/Animatable.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiCall.h"
 
 namespace engine::ui {
 
@@ -12,8 +14,12 @@ class RectTransform;
 /// (its anchors span the filled part; a Filled image takes the fraction as its fillAmount) and a
 /// handle placed at the value. While interactable, pressing or dragging sets the value from the
 /// pointer's place along the handle's (else the fill's) parent rectangle. onValueChanged is raised when
-/// the value changes, not when it is set to what it already is.
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+/// the value changes, not when it is set to what it already is, after the calls written in data (field
+/// "onValueChanged", each given the value as its float argument). Clips may animate "value".
+class Slider : public Selectable,
+               public IDragHandler,
+               public IInitializePotentialDragHandler,
+               public Animatable {
   public:
     EH_COMPONENT(Slider)
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -22,6 +28,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
     Event<float> onValueChanged;
+    std::vector<UiCall> onValueChangedCalls;
 
     float minValue() const { return _min; }
     float maxValue() const { return _max; }
@@ -41,6 +48,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    bool GetAnimatedFloat(std::string_view property, float& value) const override;
 
     void OnEnable() override;
     void Update() override;
