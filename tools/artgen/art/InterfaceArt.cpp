@@ -379,6 +379,11 @@ void BuildInterface(std::vector<Sheet>& out) {
     s.Add("button", Button(0));
     s.Add("button_pressed", Button(1));
     s.Add("button_disabled", Button(2));
+    // Panels, buttons, slots and bars stretch to any size in the interface: keep their rims whole.
+    s.SetBorder("panel", 8, 8, 8, 8);
+    s.SetBorder("panel_parchment", 8, 8, 8, 8);
+    s.SetBorder("panel_tooltip", 6, 6, 6, 6);
+    for (const char* b : {"button", "button_pressed", "button_disabled"}) s.SetBorder(b, 6, 6, 6, 6);
     s.Add("slot", Slot(0, false));
     for (int t = 1; t <= 5; ++t) s.Add("slot_tier" + std::to_string(t), Slot(t, false));
     s.Add("slot_selected", Slot(0, true));
@@ -387,6 +392,7 @@ void BuildInterface(std::vector<Sheet>& out) {
                          "silhouette_potion", "silhouette_ability"};
     for (int k = 0; k < 8; ++k) s.Add(sil[k], Silhouette(k));
     s.Add("bar_frame", BarFrame(100));
+    s.SetBorder("bar_frame", 4, 4, 4, 4);
     s.Add("bar_health", BarFill(96, pal::Ruby));
     s.Add("bar_mana", BarFill(96, pal::Sapphire));
     s.Add("bar_stamina", BarFill(96, MakeRamp(Hex(0xd8b030))));

@@ -37,6 +37,14 @@ void Sheet::Add(const std::string& frame, const Canvas& img, float pivotX, float
     frames_.push_back({frame, img, pivotX, pivotY});
 }
 
+void Sheet::SetBorder(const std::string& frame, int left, int bottom, int right, int top) {
+    for (Frame& f : frames_) {
+        if (f.name != frame) continue;
+        f.border[0] = left, f.border[1] = bottom, f.border[2] = right, f.border[3] = top;
+        f.sliced = true;
+    }
+}
+
 int Sheet::AddAnim(const std::string& anim, const std::vector<Canvas>& frames, float pivotX, float pivotY,
                    float fps, bool loop) {
     int first = nextIndex_;
@@ -96,7 +104,11 @@ Canvas Sheet::Write(const std::string& dir, std::string* error) const {
         const Frame& f = frames_[i];
         js << "    " << JsonString(f.name) << ": {\"rect\": [" << at[i].x << ", " << at[i].y << ", "
            << f.img.W() << ", " << f.img.H() << "], \"pivot\": [" << JsonNumber(f.px) << ", "
-           << JsonNumber(f.py) << "]}" << (i + 1 < frames_.size() ? ",\n" : "\n");
+           << JsonNumber(f.py) << "]";
+        if (f.sliced)
+            js << ", \"border\": [" << f.border[0] << ", " << f.border[1] << ", " << f.border[2] << ", "
+               << f.border[3] << "]";
+        js << "}" << (i + 1 < frames_.size() ? ",\n" : "\n");
     }
     js << "  }";
     if (!sequences_.empty()) {

@@ -22,6 +22,8 @@ class Sheet {
 
     /// Adds a frame; the pivot is normalised with its origin at the frame's bottom-left.
     void Add(const std::string& frame, const Canvas& img, float pivotX = 0.5f, float pivotY = 0.5f);
+    /// Marks a frame for nine-slicing: the corners (left, bottom, right, top pixels) keep their size.
+    void SetBorder(const std::string& frame, int left, int bottom, int right, int top);
     /// Adds the frames `<anim>_<index>` for the given images, continuing the sheet's frame index,
     /// and records the sequence. Returns the first index.
     int AddAnim(const std::string& anim, const std::vector<Canvas>& frames, float pivotX, float pivotY,
@@ -45,6 +47,8 @@ class Sheet {
         std::string name;
         Canvas img;
         float px, py;
+        int border[4] = {0, 0, 0, 0};
+        bool sliced = false;
     };
     std::string name_;
     std::vector<Frame> frames_;
