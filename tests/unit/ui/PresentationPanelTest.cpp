@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/audio/AudioSource.h"
@@ -82,6 +83,19 @@ TEST(PresentationPanel, TheSandboxPanelTakesPointersAndTypingAndDraws) {
     Input::InjectPointer(2, PointerPhase::Move, at + Vec2{500, 0});
     world.Step(1.0f / 60);
     EXPECT_EQ(stick->Direction(), Vec2(1, 0));
+
+    // The hero walks by the joystick, then by the keys; the patrol waits meanwhile.
+    GameObject* hero = world.Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    const float x0 = hero->transform().position().x;
+    headless.Step(30);
+    EXPECT_NEAR(hero->transform().position().x, std::min(x0 + 1.5f, -3.5f), 0.1f);
+    Input::InjectPointer(2, PointerPhase::Up, at + Vec2{500, 0});
+    Input::InjectKey(Key::A, true);
+    headless.Step(30);
+    Input::InjectKey(Key::A, false);
+    EXPECT_NEAR(hero->transform().position().x, std::min(x0 + 1.5f, -3.5f) - 1.5f, 0.1f);
+    EXPECT_EQ(hero->transform().localEulerAngles().y, 180.0f);  // facing left
 
     Image shot;
     ASSERT_TRUE(Renderer::RenderToImage(1280, 720, shot));
