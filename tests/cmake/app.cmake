@@ -24,3 +24,10 @@ eh_app_test(BadSpawnedTemplate 1
             ARGS --headless --scene SpawnsBroken --frames 10 --save-dir ${EH_APP_SAVE}
                  --data-dir ${CMAKE_SOURCE_DIR}/tests/integration/data/bad
             STDERR "templates/Misspelt.json: $.layer: unknown layer 'Projectiles'")
+eh_app_test(InputScriptPlays 0
+            ARGS --headless --scene Sandbox --frames 600 --save-dir ${EH_APP_SAVE}
+                 --input-script ${CMAKE_SOURCE_DIR}/tests/integration/data/scripts/walk.txt)
+eh_app_test(MalformedInputScript 1
+            ARGS --headless --scene Sandbox --frames 10 --save-dir ${EH_APP_SAVE}
+                 --input-script ${CMAKE_SOURCE_DIR}/tests/integration/data/scripts/broken.txt
+            STDERR "broken.txt:3: unknown command 'swing'")

@@ -8,6 +8,8 @@ namespace {
 struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     uint32_t generation = 1;
+    AudioMixer mixer;
+    State() { mixer.SetDevice(backend.get()); }
 };
 State& S() {
     static State s;
@@ -16,7 +18,11 @@ State& S() {
 }  // namespace
 
 AudioBackend& Audio::backend() {
-    return *S().backend;
+    return S().mixer;
+}
+
+AudioMixer& Audio::mixer() {
+    return S().mixer;
 }
 
 NullAudioBackend* Audio::recorder() {
@@ -26,6 +32,7 @@ NullAudioBackend* Audio::recorder() {
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<NullAudioBackend>();
     S().backend = std::move(backend);
+    S().mixer.SetDevice(S().backend.get());
     ++S().generation;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
@@ -11,7 +12,10 @@ class NullAudioBackend;
 /// is recorded); the desktop game opens the mixer with UseMixer.
 class Audio {
   public:
+    /// Where players send sounds: the mixer, which forwards to the device backend.
     static AudioBackend& backend();
+    /// Volumes, ducking and the voice pool.
+    static AudioMixer& mixer();
     /// The recording backend when it is the one in use, else null.
     static NullAudioBackend* recorder();
     /// Replaces the backend. Voices of the old one are forgotten (sources see them as ended).

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/AudioGroup.h"
+
 namespace engine {
 
 class AudioClip;
@@ -17,6 +19,9 @@ struct PlayRequest {
     bool loop = false;
     bool oneShot = false;
     std::string source;
+    AudioGroup group = AudioGroup::Effects;
+    /// Higher wins a channel when the voice pool is full (see AudioMixer).
+    int priority = 128;
 };
 
 /// Where sounds go: the SDL_mixer device or the null backend that records. Voices end by themselves

@@ -16,6 +16,7 @@ class AudioModule : public WorldSystem {
 };
 
 std::unique_ptr<WorldSystem> CreateAudioModule(const ModuleContext& context) {
+    Audio::mixer().ApplySettings();  // the settings store is open by now
     if (context.headless) {
         Audio::UseNullBackend();
         return nullptr;

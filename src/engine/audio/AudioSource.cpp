@@ -22,7 +22,8 @@ float AudioSource::Effective(float scale) const {
 }
 
 PlayRequest AudioSource::Request(const AudioClip* clip, float scale, bool loop, bool oneShot) const {
-    return {clip, Effective(scale), std::clamp(_pitch, -3.0f, 3.0f), loop, oneShot, gameObject().name};
+    return {clip,    Effective(scale), std::clamp(_pitch, -3.0f, 3.0f), loop, oneShot, gameObject().name,
+            group, priority};
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -103,6 +104,8 @@ void AudioSource::Fields(FieldVisitor& v) {
     v("loop", _loop);
     v("mute", _mute);
     v("playOnAwake", playOnAwake);
+    v("group", group);
+    v("priority", priority);
 }
 
 }  // namespace engine

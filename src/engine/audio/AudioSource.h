@@ -32,6 +32,10 @@ class AudioSource : public Component {
     bool mute() const { return _mute; }
     void SetMute(bool mute);
     bool playOnAwake = true;
+    /// Volume slider and voice-pool class of what this source plays; takes effect at the next Play.
+    AudioGroup group = AudioGroup::Effects;
+    /// Higher keeps its channel when the voice pool is full.
+    int priority = 128;
 
     /// Restarts the main clip from its beginning (nothing without a clip or while inactive).
     void Play();

@@ -5,6 +5,8 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 namespace {
@@ -15,7 +17,9 @@ std::map<const World*, std::unique_ptr<InputSystem>>& Systems() {
 }  // namespace
 
 void InputSystem::OnInput() {
+    InputScript::FeedDue();  // scripted input joins what the platform fed for this frame
     Input::BeginFrame();
+    InputActions::Update();
 }
 
 void InputSystem::OnWorldTeardown() {
@@ -25,6 +29,7 @@ void InputSystem::OnWorldTeardown() {
             auto self = std::move(it->second);  // keep alive until this call returns
             systems.erase(it);
             Input::Reset();
+            InputActions::Reset();
             return;
         }
     }
@@ -34,6 +39,7 @@ void InputSystem::Install(World& world) {
     auto& systems = Systems();
     if (systems.count(&world)) return;
     Input::Reset();
+    InputActions::Reset();
     auto system = std::make_unique<InputSystem>();
     world.AddSystem(system.get());
     systems.emplace(&world, std::move(system));

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ModuleRegistry.h"
 #include "engine/platform/PersistentData.h"
@@ -100,6 +101,16 @@ bool App::SetUp() {
     _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
 
     if (!AssetDatabase::LoadAll()) return false;
+
+    if (!_options.inputScript.empty()) {
+        std::string error;
+        auto script = InputScript::Load(_options.inputScript, error);
+        if (!script) {
+            Log::Error("Input script: " + error);
+            return false;
+        }
+        InputScript::Play(std::move(*script));
+    }
 
     std::string scene = _options.scene;
     if (scene.empty()) {

@@ -102,6 +102,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             std::string code = SystemLanguage::CodeOf(v);
             if (code.empty()) return fail("--lang: '" + v + "' is not a language code such as en or ru");
             r.options.lang = code;
+        } else if (flag == "--input-script") {
+            if (!value(v) || v.empty()) return fail("--input-script needs a file");
+            r.options.inputScript = v;
         } else {
             return fail("unknown argument '" + std::string(arg) + "'");
         }
@@ -128,6 +131,7 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --log-level L     trace, debug, info, warning, error or off\n"
          "  --lang CODE       language of the texts (en, ru); default: the system's\n"
          "  --offline         signed out of online services (the cloud copy of the account)\n"
+         "  --input-script F  play the timed input in file F (actions, pointers, drags, text)\n"
          "  --help            print this and exit\n";
     return u;
 }

@@ -21,6 +21,7 @@ struct CommandLineOptions {
     std::optional<LogLevel> logLevel;
     std::string lang;  ///< language code (empty: the system's)
     bool offline = false;  ///< signed out of online services (cloud saves)
+    std::string inputScript;  ///< timed input to play (see InputScript)
     bool help = false;
 };
 

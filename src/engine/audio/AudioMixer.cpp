@@ -1,0 +1,154 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kKeys[3] = {"volume.master", "volume.music", "volume.effects"};
+
+float Clamp01(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
+
+}  // namespace
+
+void AudioMixer::SetDevice(AudioBackend* device) {
+    _device = device;
+    _voices.clear();
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
+    for (Voice& v : _voices) {
+        if (v.id == id) return &v;
+    }
+    return nullptr;
+}
+
+void AudioMixer::Prune() {
+    std::erase_if(_voices, [this](const Voice& v) { return !_device || !_device->IsPlaying(v.id); });
+}
+
+float AudioMixer::GainOf(AudioGroup group) const {
+    const float bus = IsBackground(group) ? _bus[static_cast<size_t>(AudioBus::Music)]
+                                          : _bus[static_cast<size_t>(AudioBus::Effects)];
+    return _bus[static_cast<size_t>(AudioBus::Master)] * bus * duckLevel();
+}
+
+VoiceId AudioMixer::Play(const PlayRequest& request) {
+    if (!_device || !request.clip) return 0;
+    Prune();
+    if (static_cast<int>(_voices.size()) >= _channels) {
+        Voice* victim = nullptr;
+        for (Voice& v : _voices) {
+            if (IsBackground(v.group)) continue;
+            if (!IsBackground(request.group) && v.priority > request.priority) continue;
+            if (!victim || v.priority < victim->priority ||
+                (v.priority == victim->priority && v.order < victim->order))
+                victim = &v;
+        }
+        if (!victim) {
+            Log::Debug("No free sound channel for a voice of priority " + std::to_string(request.priority));
+            return 0;
+        }
+        const VoiceId stolen = victim->id;
+        _device->Stop(stolen);
+        std::erase_if(_voices, [stolen](const Voice& v) { return v.id == stolen; });
+    }
+    PlayRequest r = request;
+    r.volume = Clamp01(request.volume) * GainOf(request.group);
+    const VoiceId id = _device->Play(r);
+    if (id) _voices.push_back({id, request.group, request.priority, Clamp01(request.volume), ++_order});
+    return id;
+}
+
+void AudioMixer::Stop(VoiceId voice) {
+    if (!_device) return;
+    _device->Stop(voice);
+    std::erase_if(_voices, [voice](const Voice& v) { return v.id == voice; });
+}
+
+void AudioMixer::SetVolume(VoiceId voice, float volume) {
+    Voice* v = Find(voice);
+    if (!v || !_device) return;
+    v->volume = Clamp01(volume);
+    _device->SetVolume(voice, v->volume * GainOf(v->group));
+}
+
+void AudioMixer::SetPitch(VoiceId voice, float pitch) {
+    if (_device) _device->SetPitch(voice, pitch);
+}
+
+bool AudioMixer::IsPlaying(VoiceId voice) const {
+    return _device && _device->IsPlaying(voice);
+}
+
+void AudioMixer::Reapply() {
+    if (!_device) return;
+    for (const Voice& v : _voices) _device->SetVolume(v.id, v.volume * GainOf(v.group));
+}
+
+void AudioMixer::SetBusVolume(AudioBus bus, float volume) {
+    const size_t i = static_cast<size_t>(bus);
+    _bus[i] = Clamp01(volume);
+    Reapply();
+    SettingsStore& store = SettingsStore::Main();
+    store.SetInt(kKeys[i], static_cast<int>(std::lround(_bus[i] * 100.0f)));
+    if (!store.file().empty() && !store.Save()) Log::Warning("Could not save the sound volumes");
+}
+
+void AudioMixer::ApplySettings() {
+    const SettingsStore& store = SettingsStore::Main();
+    for (size_t i = 0; i < 3; ++i) {
+        _bus[i] = 1.0f;
+        if (!store.HasKey(kKeys[i])) continue;
+        constexpr int kBad = -1;
+        const int percent = store.GetInt(kKeys[i], kBad);
+        if (percent < 0 || percent > 100) {
+            Log::Warning(std::string("Setting ") + kKeys[i] + " is not a percent from 0 to 100; using 100");
+            continue;
+        }
+        _bus[i] = static_cast<float>(percent) / 100.0f;
+    }
+    Reapply();
+}
+
+int AudioMixer::Duck(float level) {
+    const int token = ++_nextDuck;
+    _ducks[token] = Clamp01(level);
+    Reapply();
+    return token;
+}
+
+void AudioMixer::Unduck(int token) {
+    if (_ducks.erase(token)) Reapply();
+}
+
+float AudioMixer::duckLevel() const {
+    float level = 1.0f;
+    for (const auto& [token, l] : _ducks) level = std::min(level, l);
+    return level;
+}
+
+void AudioMixer::SetChannelCount(int channels) {
+    _channels = std::max(1, channels);
+}
+
+int AudioMixer::activeVoices() {
+    Prune();
+    return static_cast<int>(_voices.size());
+}
+
+void AudioMixer::Reset() {
+    _voices.clear();
+    _ducks.clear();
+    _bus[0] = _bus[1] = _bus[2] = 1.0f;
+    _channels = kDefaultChannels;
+}
+
+}  // namespace engine

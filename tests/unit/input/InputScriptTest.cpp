@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
+
+using namespace engine;
+
+namespace {
+
+class Script : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Input::Reset();
+        InputActions::Reset();
+        Application::ResetQuit();
+    }
+    void TearDown() override {
+        InputScript::StopPlaying();
+        Application::ResetQuit();
+        Input::Reset();
+    }
+    void Play(const char* text) {
+        std::string error;
+        auto s = InputScript::Parse(text, "test.txt", error);
+        ASSERT_TRUE(s) << error;
+        InputScript::Play(std::move(*s));
+    }
+    void Frame() { world.Step(0.02f); }
+    void FramesUntil(float seconds) {
+        while (world_time < seconds - 1e-4f) {
+            Frame();
+            world_time += 0.02f;
+        }
+    }
+    World world;
+    float world_time = 0.0f;
+};
+
+}  // namespace
+
+TEST(InputScriptParse, MalformedLinesStopWithTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"0 press Attack\nsoon press Attack", "test.txt:2: 'soon' is not a time in seconds"},
+        {"1 press Attack\n\n0.5 release Attack", "test.txt:3: the time goes back"},
+        {"0 jump", "test.txt:1: unknown command 'jump'"},
+        {"0 press Leap", "test.txt:1: unknown action 'Leap'"},
+        {"0 press Move", "test.txt:1: action 'Move' is a value"},
+        {"0 value Attack 1 0", "test.txt:1: action 'Attack' is a button"},
+        {"# set-up\n0 key Spacebar down", "test.txt:2: unknown key 'Spacebar'"},
+        {"0 key Space sideways", "test.txt:1: expected down or up"},
+        {"0 down 10", "test.txt:1: down needs X Y [pointer]"},
+        {"0 down 10 ten", "test.txt:1: 'ten' is not a number"},
+        {"0 drag 0 0 10 10 0", "test.txt:1: a drag needs more than 0 seconds"},
+        {"0 text Anna", "test.txt:1: the text must be in double quotes"},
+        {"0 text \"Anna", "test.txt:1: the quoted text is not closed"},
+        {"0 text \"a\\nb\"", "test.txt:1: only"},
+        {"0 button Turbo down", "test.txt:1: unknown gamepad button 'Turbo'"},
+        {"0 axis Throttle 1", "test.txt:1: unknown gamepad axis 'Throttle'"},
+        {"0 focus found", "test.txt:1: expected 'focus lost'"},
+        {"0", "test.txt:1: a command must follow the time"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "test.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", error));
+    EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST(InputScriptParse, ADragBecomesAPressMovesAndAReleaseInTimeOrder) {
+    std::string error;
+    auto s = InputScript::Parse("0 drag 0 0 100 50 0.1 2\n0.05 tap Roll  # during the drag\n", "t", error);
+    ASSERT_TRUE(s) << error;
+    const auto& steps = s->steps();
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_EQ(steps.front().kind, InputScript::Step::Kind::PointerDown);
+    EXPECT_EQ(steps.front().pointer, 2);
+    EXPECT_EQ(steps.back().kind, InputScript::Step::Kind::PointerUp);
+    EXPECT_EQ(steps.back().point, (Vec2{100, 50}));
+    EXPECT_DOUBLE_EQ(s->length(), 0.1);
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i - 1].time, steps[i].time);
+    bool tapInside = false;
+    for (const auto& st : steps) tapInside |= st.kind == InputScript::Step::Kind::Tap && st.line == 2;
+    EXPECT_TRUE(tapInside);
+}
+
+TEST_F(Script, StepsArriveAtTheirTimes) {
+    Play(R"(# a short fight
+0    press Attack
+0    value Move 1 0
+0.1  release Attack
+0.1  tap Roll
+0.2  gamepad connect
+0.2  button Start down
+0.3  focus lost
+0.4  key E down
+0.5  quit
+)");
+    FramesUntil(0.02f);
+    EXPECT_TRUE(InputActions::WasPressed("Attack"));
+    EXPECT_EQ(InputActions::ReadValue("Move"), (Vec2{1, 0}));
+    FramesUntil(0.08f);
+    EXPECT_TRUE(InputActions::IsHeld("Attack"));
+    FramesUntil(0.10f);
+    EXPECT_TRUE(InputActions::WasReleased("Attack"));
+    EXPECT_TRUE(InputActions::WasPressed("Roll"));
+    EXPECT_FALSE(InputActions::IsHeld("Roll"));
+    FramesUntil(0.20f);
+    EXPECT_TRUE(Input::gamepadConnected());
+    EXPECT_TRUE(InputActions::IsHeld("Pause"));
+    FramesUntil(0.32f);
+    EXPECT_FALSE(InputActions::IsHeld("Pause"));
+    EXPECT_EQ(InputActions::ReadValue("Move"), Vec2{});  // scripted values go with the focus too
+    FramesUntil(0.40f);
+    EXPECT_TRUE(InputActions::WasPressed("Interact"));
+    EXPECT_TRUE(InputScript::playing());
+    EXPECT_FALSE(Application::quitRequested());
+    FramesUntil(0.50f);
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_FALSE(InputScript::playing());
+}
+
+TEST(InputScriptFlag, TheCommandLineTakesAScriptFile) {
+    auto r = CommandLine::Parse({"--headless", "--input-script", "run.txt"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.inputScript, "run.txt");
+    r = CommandLine::Parse({"--input-script"});
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("--input-script needs a file"), std::string::npos);
+}
