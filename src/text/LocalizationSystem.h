@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "text/CSVloader.h"
+
+/// Every text the player reads, looked up by key in the language of the device. The table is loaded
+/// on the first lookup and kept for the life of the process.
+class LocalizationSystem {
+  public:
+    enum class Language { English = 0, Russian = 1 };
+
+    static Language language;
+    static std::unordered_map<std::string, std::string> localisedEN;
+    static std::unordered_map<std::string, std::string> localizedRU;
+    static bool isInit;
+    static CSVloader csvloader;
+
+    /// Loads the table and picks the language: Russian when the device language is Russian, else
+    /// English. A table that cannot be read, or whose header lacks a language column, logs one error
+    /// and leaves both dictionaries empty.
+    static void Init();
+    /// The text of `key` in the current language; empty when the key is missing (or the table failed
+    /// to load). Loads the table on first use; a failed load is not retried by lookups.
+    static std::string GetLocalisedValue(const std::string& key);
+
+    /// The key of an authored name (item, ability, trait, action): every blank becomes "_".
+    static std::string MakeKey(std::string_view name);
+
+    /// The device's language as the platform reports it ("ru", "ru_RU.UTF-8", "Russian", ...), set at
+    /// start-up before the first lookup.
+    static void SetSystemLanguage(std::string name);
+    /// Russian for a Russian language name or code, English for anything else.
+    static Language LanguageFromSystemName(std::string_view name);
+    /// Forgets the loaded table so the next lookup loads it again (tests and tools).
+    static void Unload();
+
+  private:
+    static bool _loadFailed;
+    static std::string _systemLanguage;
+};
