@@ -49,27 +49,36 @@ std::vector<std::string_view> CSVloader::SplitLine(std::string_view line) {
     std::vector<std::string_view> fields;
     size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     size_t start = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            --quotesAfter;
-        } else if (c == ',' && quotesAfter % 2 == 0) {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
+    // Between two quotes the count of quotes after a comma is the same, so the line is walked quote to
+    // quote and commas are looked for only in the stretches where that count is even.
+    size_t from = 0;
+    while (from <= line.size()) {
+        const size_t quote = std::min(line.find('"', from), line.size());
+        if (quotesAfter % 2 == 0) {
+            for (size_t comma = line.find(',', from); comma < quote; comma = line.find(',', comma + 1)) {
+                fields.push_back(line.substr(start, comma - start));
+                start = comma + 1;
+            }
         }
+        if (quote == line.size()) break;
+        --quotesAfter;
+        from = quote + 1;
     }
     fields.push_back(line.substr(start));
     return fields;
 }
 
 std::string CSVloader::CleanField(std::string_view field) {
-    const size_t first = field.find_first_not_of(" \"");
     std::string out;
+    const size_t first = field.find_first_not_of(" \"");
     if (first == std::string_view::npos) return out;
-    out.reserve(field.size() - first);
-    for (size_t i = first; i < field.size(); ++i) {
-        if (field[i] != '"') out.push_back(field[i]);
+    field.remove_prefix(first);
+    out.reserve(field.size());
+    for (size_t quote = field.find('"'); quote != std::string_view::npos; quote = field.find('"')) {
+        out.append(field.substr(0, quote));
+        field.remove_prefix(quote + 1);
     }
+    out.append(field);
     return out;
 }
 
