@@ -13,7 +13,7 @@ namespace engine {
 /// waits for the next call; one removed during a call is not called again, not even later in that call.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Token = uint64_t;
     using Fn = std::function<void(Args...)>;
 
@@ -63,7 +63,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Item {
         Token token;
         Fn fn;

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Scoped listener registration: removing itself from its event when destroyed or reset.
 class EventSubscription {
-public:
+  public:
     EventSubscription() = default;
     explicit EventSubscription(std::function<void()> remove) : _remove(std::move(remove)) {}
     EventSubscription(EventSubscription&& o) noexcept : _remove(std::exchange(o._remove, nullptr)) {}
@@ -26,7 +26,7 @@ public:
     }
     bool Active() const { return static_cast<bool>(_remove); }
 
-private:
+  private:
     std::function<void()> _remove;
 };
 

@@ -22,13 +22,19 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::GetLevel() { return g_level; }
-bool Log::Enabled(LogLevel level) { return level >= g_level || !g_captures.empty(); }
+void Log::SetLevel(LogLevel level) {
+    g_level = level;
+}
+LogLevel Log::GetLevel() {
+    return g_level;
+}
+bool Log::Enabled(LogLevel level) {
+    return level >= g_level || !g_captures.empty();
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     static const std::pair<const char*, LogLevel> names[] = {
-        {"trace", LogLevel::Trace}, {"debug", LogLevel::Debug},     {"info", LogLevel::Info},
+        {"trace", LogLevel::Trace},     {"debug", LogLevel::Debug}, {"info", LogLevel::Info},
         {"warning", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
     for (auto& [name, level] : names) {
         if (text == name) {
@@ -41,12 +47,18 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Trace: return "trace";
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Trace:
+            return "trace";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }
@@ -61,7 +73,9 @@ LogCapture::~LogCapture() {
     g_captures.erase(std::remove(g_captures.begin(), g_captures.end(), this), g_captures.end());
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) {

@@ -9,7 +9,7 @@ enum class LogLevel { Trace = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Of
 
 /// Developer log: plain lines to standard error. Tests capture lines with LogCapture.
 class Log {
-public:
+  public:
     static void Trace(std::string_view message) { Write(LogLevel::Trace, message); }
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -28,7 +28,7 @@ public:
 
 /// While alive, every logged line (at any level) is also recorded here; nested captures all record.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -44,7 +44,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<Line> _lines;
     bool _echo;

@@ -14,7 +14,9 @@ struct Mathf {
     static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-    static constexpr float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+    static constexpr float InverseLerp(float a, float b, float v) {
+        return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+    }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + (target > current ? maxDelta : -maxDelta);

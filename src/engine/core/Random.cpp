@@ -10,7 +10,9 @@ std::unique_ptr<RandomSource>& Slot() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Slot() = std::make_unique<SeededRandom>(seed); }
+void Random::InitState(uint64_t seed) {
+    Slot() = std::make_unique<SeededRandom>(seed);
+}
 
 std::unique_ptr<RandomSource> Random::SetSource(std::unique_ptr<RandomSource> source) {
     auto old = std::move(Slot());
@@ -18,6 +20,8 @@ std::unique_ptr<RandomSource> Random::SetSource(std::unique_ptr<RandomSource> so
     return old;
 }
 
-RandomSource& Random::Source() { return *Slot(); }
+RandomSource& Random::Source() {
+    return *Slot();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 /// The one shared generator every game draw comes from.
 class Random {
-public:
+  public:
     /// Uniform on a .. b-1 (a when b <= a).
     static int Range(int a, int b) { return Source().Int(a, b); }
     /// Uniform on [a, b].

@@ -4,7 +4,7 @@ namespace engine {
 
 /// Where the shared generator's draws come from (a seeded generator in play, a script in tests).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     /// Uniform on a .. b-1; returns a when b <= a.
     virtual int Int(int a, int b) = 0;

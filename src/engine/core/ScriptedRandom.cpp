@@ -28,6 +28,8 @@ float ScriptedRandom::Real(float a, float b) {
     return std::clamp(static_cast<float>(v), std::min(a, b), std::max(a, b));
 }
 
-float ScriptedRandom::Unit() { return Real(0.0f, 1.0f); }
+float ScriptedRandom::Unit() {
+    return Real(0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 /// An integer draw takes the value truncated and clamped into [a, b-1]; a real draw clamps into [a, b].
 /// Past the script it falls back to a seeded generator and counts the extra draws.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> values) : _values(values) {}
     void Push(double value) { _values.push_back(value); }
@@ -25,7 +25,7 @@ public:
     float Real(float a, float b) override;
     float Unit() override;
 
-private:
+  private:
     bool Next(double& out);
     std::deque<double> _values;
     SeededRandom _fallback{12345};

@@ -7,7 +7,7 @@ namespace engine {
 
 /// xoshiro128** with our own range mapping, so seeded runs replay on every platform and library.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -16,7 +16,7 @@ public:
     float Real(float a, float b) override;
     float Unit() override;
 
-private:
+  private:
     uint32_t _s[4];
 };
 

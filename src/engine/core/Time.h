@@ -5,10 +5,11 @@ namespace engine {
 
 /// Frame clock, written by the world once per frame and read by everyone.
 class Time {
-public:
+  public:
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-    static float deltaTime;          ///< scaled frame time, clamped to kMaximumDeltaTime (fixed step inside FixedUpdate)
+    static float
+        deltaTime;  ///< scaled frame time, clamped to kMaximumDeltaTime (fixed step inside FixedUpdate)
     static float unscaledDeltaTime;  ///< real frame time, clamped
     static float fixedDeltaTime;     ///< physics step, 0.02 s
     static float time;               ///< scaled seconds since start

@@ -13,7 +13,7 @@ TEST(Event, ListenersAddedOrRemovedDuringACall) {
     Event<int>::Token second = 0;
     e.Add([&](int v) {
         calls.push_back("a" + std::to_string(v));
-        e.Remove(second);                                   // removed later in the same call: not called
+        e.Remove(second);  // removed later in the same call: not called
         e.Add([&](int w) { calls.push_back("late" + std::to_string(w)); });  // waits for the next call
     });
     second = e.Add([&](int) { calls.push_back("b"); });

@@ -31,7 +31,8 @@ TEST(Random, SeededDrawsStayInTheirRangesAndReplay) {
 }
 
 TEST(Random, ScriptedSourceFeedsTheSharedGenerator) {
-    auto old = Random::SetSource(std::make_unique<ScriptedRandom>(std::initializer_list<double>{2, 0.5, 9, 0.25}));
+    auto old =
+        Random::SetSource(std::make_unique<ScriptedRandom>(std::initializer_list<double>{2, 0.5, 9, 0.25}));
     EXPECT_EQ(Random::Range(0, 5), 2);
     EXPECT_FLOAT_EQ(Random::Value(), 0.5f);
     EXPECT_EQ(Random::Range(0, 5), 4);  // clamped into the range
