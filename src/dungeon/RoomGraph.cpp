@@ -3,8 +3,30 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(RoomGraph);
+
+void RoomGraph::Fields(engine::FieldVisitor& v) {
+    v("RoomNum", RoomNum);
+}
+
+void RoomGraph::Awake() {
+    BoundRoomNum();
+}
+
+void RoomGraph::BoundRoomNum() {
+    // A level asking for millions of rooms would exhaust memory before anything is placed.
+    if (RoomNum >= 0 && RoomNum <= ROOM_NUM_MAX) return;
+    const int bounded = std::clamp(RoomNum, 0, ROOM_NUM_MAX);
+    engine::Log::Warning("RoomGraph: RoomNum " + std::to_string(RoomNum) + " is outside 0.." +
+                         std::to_string(ROOM_NUM_MAX) + "; using " + std::to_string(bounded));
+    RoomNum = bounded;
+}
 
 Room& RoomGraph::AddRoom(RoomType type) {
     Room& room = rooms.emplace_back(type);
@@ -28,12 +50,7 @@ void RoomGraph::GenerateGraph() {
     _rewardCount = 0;
     _rewardTotal = 0;
 
-    if (RoomNum > ROOM_NUM_MAX || RoomNum < 0) {
-        const int bounded = std::clamp(RoomNum, 0, ROOM_NUM_MAX);
-        engine::Log::Warning("RoomGraph: RoomNum " + std::to_string(RoomNum) + " is outside 0.." +
-                             std::to_string(ROOM_NUM_MAX) + "; using " + std::to_string(bounded));
-        RoomNum = bounded;
-    }
+    BoundRoomNum();
 
     AddRoom(RoomType::Start);
     int i = 1;
@@ -83,4 +100,5 @@ void RoomGraph::DeleteGraph() {
     hubCount = 0;
     _rewardCount = 0;
     _rewardTotal = 0;
+    engine::Destroy(this);
 }

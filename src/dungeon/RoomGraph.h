@@ -2,19 +2,22 @@
 #include <deque>
 
 #include "dungeon/Room.h"
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 
 /// Builds the abstract room tree of a dungeon level: a main path from the start record to the shop and
 /// the boss, a reward room branching off every few rooms, hubs along the way and at most two event rooms.
 /// The room placer reads `rooms` once and then calls DeleteGraph().
-class RoomGraph {
+class RoomGraph : public engine::Component {
   public:
-    /// Largest RoomNum a level may ask for; larger values are cut down to it.
+    EH_COMPONENT(RoomGraph)
+
+    /// Largest RoomNum a level may ask for; values outside 0..ROOM_NUM_MAX are brought back into it.
     static constexpr int ROOM_NUM_MAX = 500;
 
-    RoomGraph() = default;
-    // Records point at each other inside `rooms`; a copy would point into the original.
-    RoomGraph(const RoomGraph&) = delete;
-    RoomGraph& operator=(const RoomGraph&) = delete;
+    void Fields(engine::FieldVisitor& v) override;
+    /// Checks the loaded RoomNum.
+    void Awake() override;
 
     /// Target length of the list before the shop and the boss (set on the level's scene).
     int RoomNum = 0;
@@ -30,7 +33,8 @@ class RoomGraph {
     /// Hangs at most `_eventNumbers` event rooms behind records 2 .. RoomNum-1: behind every dead end,
     /// and behind any other record with chance 0.2. Called by GenerateGraph().
     void InjectEvents();
-    /// Drops the records; they exist only while the rooms are being placed.
+    /// Drops the records and removes this component from its object (at the end of the frame); the
+    /// graph exists only while the rooms are being placed.
     void DeleteGraph();
 
     int RewardTotal() const { return _rewardTotal; }
@@ -43,6 +47,7 @@ class RoomGraph {
     int _rewardCount = 0;
     int _rewardTotal = 0;
 
+    void BoundRoomNum();
     Room& AddRoom(RoomType type);
     RoomType GenerateType();
 };

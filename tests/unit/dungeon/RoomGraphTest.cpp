@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "dungeon/RoomGraph.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
 
 using engine::Random;
 using engine::ScriptedRandom;
@@ -168,8 +171,36 @@ TEST(RoomGraph, SecondGenerationStartsAfresh) {
     EXPECT_EQ(Types(g), first);
     EXPECT_EQ(g.rooms[0].count, 1);
     for (const Room& r : g.rooms) EXPECT_LE(r.count, 3);
-    g.DeleteGraph();
-    EXPECT_TRUE(g.rooms.empty());
+}
+
+TEST(RoomGraph, LivesOnTheGeneratorAndLeavesWithDeleteGraph) {
+    engine::World world;
+    engine::GameObject* generator = engine::GameObject::Create("Generator");
+    engine::LogCapture log;
+    auto* g =
+        dynamic_cast<RoomGraph*>(generator->AddComponent(engine::ComponentRegistry::Create("RoomGraph")));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(generator->GetComponent<RoomGraph>(), g);
+    g->RoomNum = 6;
+    g->GenerateGraph();
+    EXPECT_GE(g->rooms.size(), 8u);
+    g->DeleteGraph();
+    EXPECT_TRUE(g->rooms.empty());
+    world.Step(0.02f);
+    EXPECT_EQ(generator->GetComponent<RoomGraph>(), nullptr);
+    EXPECT_FALSE(log.Contains("RoomNum"));
+}
+
+TEST(RoomGraph, RoomNumIsBoundedWhenTheLevelLoads) {
+    engine::World world;
+    engine::GameObject* generator = engine::GameObject::Create("Generator");
+    generator->SetActive(false);
+    auto* g = generator->AddComponent<RoomGraph>();
+    g->RoomNum = 501;
+    engine::LogCapture log;
+    generator->SetActive(true);  // Awake
+    EXPECT_EQ(g->RoomNum, RoomGraph::ROOM_NUM_MAX);
+    EXPECT_TRUE(log.Contains("RoomNum 501 is outside 0..500; using 500"));
 }
 
 TEST(RoomGraph, RoomNumIsBoundedWithAWarning) {
