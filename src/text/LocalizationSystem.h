@@ -7,6 +7,13 @@
 
 /// Every text the player reads, looked up by key in the language of the device. The table is loaded
 /// on the first lookup and kept for the life of the process.
+///
+/// Keys (assets/localization.csv; its test lists every key the data and code ask for):
+/// - items, contracts and abilities: the authored name with blanks as "_" (MakeKey), "+_desc";
+/// - traits: the same from `_name`, plus "_desc" and "_brief_desc";
+/// - interaction prompts: the action name with blanks as "_" ("to tavern" -> "to_tavern");
+/// - dialogue: the speaker's name, "dialog_<speaker>_<n>" from 0 without gaps, "dialog_<speaker>_temp";
+/// - fixed labels of layouts: "ui_..." keys named by their TextLocalizerUI.
 class LocalizationSystem {
   public:
     enum class Language { English = 0, Russian = 1 };
