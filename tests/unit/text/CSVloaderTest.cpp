@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 // libstdc++ 12's regex compiler trips a false maybe-uninitialized warning under the sanitizers.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -9,6 +12,7 @@
 
 #include "LocalizationFixture.h"
 #include "engine/core/Log.h"
+#include "engine/testing/TestPaths.h"
 #include "text/CSVloader.h"
 
 namespace {
@@ -42,10 +46,8 @@ CSVloader::Dictionary Column(const std::string& text, const char* language) {
     return dictionary.value_or(CSVloader::Dictionary{});
 }
 
-}  // namespace
-
-TEST(CSVloader, LinearSplitMatchesTheRegularExpressionOnEveryShortLine) {
-    // Every line up to length 7 over the characters that matter, then random longer ones.
+// Every line up to length 7 over the characters that matter, then random longer ones.
+std::vector<std::string> GeneratedLines() {
     const std::string alphabet = "a,\" ";
     std::vector<std::string> lines{""};
     for (size_t begin = 0, length = 1; length <= 7; ++length) {
@@ -62,12 +64,63 @@ TEST(CSVloader, LinearSplitMatchesTheRegularExpressionOnEveryShortLine) {
         for (int i = 0; i < length; ++i) line += "ab,\" x,\"\""[rng() % 10];
         lines.push_back(line);
     }
+    return lines;
+}
+
+}  // namespace
+
+TEST(CSVloader, LinearSplitMatchesTheRegularExpressionOnEveryShortLine) {
+    const std::vector<std::string> lines = GeneratedLines();
     int mismatches = 0;
     for (const std::string& line : lines) {
         if (LinearSplit(line) != RegexSplit(line) && ++mismatches <= 5)
             ADD_FAILURE() << "line [" << line << "]";
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// The expression comes from a .NET program; where Mono is installed, its own Regex.Split is the referee,
+// also on the shipped table whose long lines are beyond std::regex.
+TEST(CSVloader, LinearSplitMatchesDotNetRegexSplit) {
+    if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "mcs and mono are not installed";
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir = engine::TestPaths::MakeTempDir("eh-split");
+    std::vector<std::string> lines = GeneratedLines();
+    {
+        std::ifstream table(engine::TestPaths::SourceRoot() / "assets" / "localization.csv",
+                            std::ios::binary);
+        for (std::string line; std::getline(table, line);) lines.push_back(line);
+    }
+    {
+        std::ofstream in(dir / "in.txt", std::ios::binary);
+        for (const std::string& line : lines) in << line << '\n';
+        std::ofstream cs(dir / "split.cs");
+        cs << "using System; using System.IO; using System.Text; using System.Text.RegularExpressions;\n"
+              "class Split { static void Main(string[] a) {\n"
+              "  var re = new Regex(\",(?=(?:[^\\\"]*\\\"[^\\\"]*\\\")*(?![^\\\"]*\\\"))\");\n"
+              "  var sb = new StringBuilder();\n"
+              "  foreach (var line in File.ReadAllText(a[0], new UTF8Encoding(false)).Split('\\n'))\n"
+              "    sb.Append(string.Join(\"\\u0001\", re.Split(line))).Append('\\n');\n"
+              "  File.WriteAllText(a[1], sb.ToString(), new UTF8Encoding(false)); } }\n";
+    }
+    const std::string d = "'" + dir.string() + "'";
+    ASSERT_EQ(std::system(("mcs -nologo -out:" + d + "/split.exe " + d + "/split.cs >/dev/null").c_str()), 0);
+    ASSERT_EQ(std::system(("mono " + d + "/split.exe " + d + "/in.txt " + d + "/out.txt").c_str()), 0);
+
+    std::ifstream out(dir / "out.txt", std::ios::binary);
+    int mismatches = 0;
+    for (const std::string& line : lines) {
+        std::string expected;
+        ASSERT_TRUE(std::getline(out, expected)) << "Mono gave fewer lines";
+        std::string ours;
+        for (std::string_view f : CSVloader::SplitLine(line)) ours.append(f).push_back('\x01');
+        ours.pop_back();
+        if (ours != expected && ++mismatches <= 5) ADD_FAILURE() << "line [" << line << "]";
+    }
+    EXPECT_EQ(mismatches, 0);
+    fs::remove_all(dir);
 }
 
 TEST(CSVloader, SplitKeepsQuotedCommasAndEmptyFields) {
