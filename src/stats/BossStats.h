@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/ComponentRegistry.h"
+#include "stats/EnemyStat.h"
+
+/// The boss's statistics: its own level scaling (bonuses unused), and a death that counts the boss
+/// contract and opens the exit portal before the enemy death.
+class BossStats : public EnemyStat {
+  public:
+    EH_COMPONENT(BossStats)
+
+    void SetLevel(int level) override;
+    void Die() override;
+
+  private:
+    // Parts of the game the boss calls into (EnemyStatLinks.cpp).
+    void CountBossContract();
+    void OpenPortal();
+};

@@ -1,0 +1,15 @@
+#include "stats/GoblinStat.h"
+
+#include "engine/core/FieldIO.h"
+
+REGISTER_COMPONENT(GoblinStat);
+
+void GoblinStat::SetLevel(int newLevel) {
+    ApplyScaling(newLevel, LevelScaling::Goblin(newLevel, HealthBonus, DamageBonus));
+    PoisonChance = LevelScaling::GoblinPoisonChance(newLevel);
+}
+
+void GoblinStat::Fields(engine::FieldVisitor& v) {
+    EnemyStat::Fields(v);
+    v("PoisonChance", PoisonChance);
+}
