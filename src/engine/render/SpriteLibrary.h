@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/SpriteSheet.h"
+
+namespace engine {
+
+/// Sprite sheets by name for the whole process: loads `<root>/<sheet>.json` on first use, searching the
+/// roots from last to first (a later folder, a mod, wins). Sprites are found as "<sheet>/<frame>".
+/// The default root is the project's assets/sprites.
+class SpriteLibrary {
+  public:
+    static SpriteLibrary& Instance();
+
+    /// Replaces the search roots (clears nothing already loaded).
+    void SetRoots(std::vector<std::filesystem::path> roots);
+    void AddRoot(std::filesystem::path root);
+    const std::vector<std::filesystem::path>& roots() const { return _roots; }
+
+    /// Sheet by name, loaded on first use; null with a logged error when missing or malformed.
+    const SpriteSheet* FindSheet(std::string_view sheet);
+    /// Sprite by "<sheet>/<frame>", or null (a logged error when the sheet or frame is missing).
+    const Sprite* FindSprite(std::string_view name);
+    /// Sequence by "<sheet>/<anim>", or null.
+    const SpriteSequence* FindSequence(std::string_view name);
+    /// Adds a sheet built elsewhere (tests, generated sheets); replaces one of the same name.
+    const SpriteSheet* Add(std::unique_ptr<SpriteSheet> sheet);
+    /// The last error of a failed lookup (empty after a success).
+    const std::string& lastError() const { return _lastError; }
+    /// Forgets every loaded sheet (tests only: sprites handed out become dangling).
+    void ClearForTests();
+
+  private:
+    SpriteLibrary();
+    std::vector<std::filesystem::path> _roots;
+    std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>> _sheets;
+    std::string _lastError;
+};
+
+}  // namespace engine

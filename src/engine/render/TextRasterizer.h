@@ -1,0 +1,67 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// How a run of text is drawn: font file, pixel size, style.
+struct FontSpec {
+    std::string font;    ///< file name under the font roots ("DejaVuSans.ttf"); empty: the default font
+    int pixelSize = 24;  ///< height in pixels
+    bool bold = false;
+    constexpr bool operator==(const FontSpec&) const = default;
+};
+
+/// A laid-out line: its UTF-8 text and pixel width.
+struct TextLine {
+    std::string text;
+    float width = 0.0f;
+};
+
+/// TrueType text over SDL2_ttf: UTF-8 in (Latin, Cyrillic and whatever the font covers), white glyph
+/// coverage out as textures that draws tint with their colour. Fonts come from the font roots (the
+/// project's assets/fonts, then the system's DejaVu folder). Rendered runs are cached.
+class TextRasterizer {
+  public:
+    static TextRasterizer& Instance();
+
+    /// Replaces the folders searched for font files (earlier first).
+    void SetFontRoots(std::vector<std::filesystem::path> roots);
+    /// Whether the default font could be opened (false: text draws nothing, with one logged error).
+    bool Available(const FontSpec& spec = {});
+
+    /// Width in pixels of a single line of text.
+    float MeasureWidth(std::string_view utf8, const FontSpec& spec);
+    /// Distance between baselines of two lines, in pixels.
+    int LineHeight(const FontSpec& spec);
+    /// Pixels from the top of a line to its baseline.
+    int Ascent(const FontSpec& spec);
+    /// Splits text into lines no wider than maxWidth: breaks at "\n", then between words; a word wider
+    /// than the line is broken between characters. maxWidth <= 0 breaks only at "\n".
+    std::vector<TextLine> WrapLines(std::string_view utf8, const FontSpec& spec, float maxWidth);
+    /// A single line rendered as white glyphs with coverage in alpha (one line; "\n" is not
+    /// interpreted). Null for empty text or when no font is available. Cached; do not modify.
+    std::shared_ptr<Texture> RenderLine(std::string_view utf8, const FontSpec& spec);
+    /// Drops cached runs and closes fonts (fonts reopen on next use).
+    void Clear();
+
+    ~TextRasterizer();
+
+  private:
+    TextRasterizer();
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+/// Splits UTF-8 into code points; malformed bytes become U+FFFD.
+std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+/// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
+}  // namespace engine
