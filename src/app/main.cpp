@@ -1,6 +1,3 @@
-#include "engine/core/Log.h"
+#include "engine/platform/App.h"
 
-int main() {
-    engine::Log::Info("Ember Hollow");
-    return 0;
-}
+int main(int argc, char** argv) { return engine::App::Main(argc, argv); }

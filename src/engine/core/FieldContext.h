@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class FieldContext {
     virtual ~FieldContext() = default;
     /// Records a fault at the current path; the loader stops with file and path.
     virtual void Fail(std::string_view message) = 0;
+    /// Brackets the reading of one list element, so a fault inside names its index.
+    virtual void EnterIndex(size_t /*index*/) {}
+    virtual void LeaveIndex() {}
     /// Object named by a relative path inside the object tree being loaded ("" is the owner, ".." goes up).
     virtual GameObject* ResolveObject(std::string_view /*path*/) { return nullptr; }
     /// Relative path from the owner to `target` for writing; false when it is outside the tree written.

@@ -205,7 +205,10 @@ struct FieldIO<std::vector<T>> {
         if (!j.is_array()) return ctx.Fail("expected a list"), false;
         std::vector<T> out(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldIO<T>::Read(j[i], out[i], ctx)) return false;
+            ctx.EnterIndex(i);
+            const bool ok = FieldIO<T>::Read(j[i], out[i], ctx);
+            ctx.LeaveIndex();
+            if (!ok) return false;
         }
         v = std::move(out);
         return true;

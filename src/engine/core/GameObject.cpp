@@ -42,6 +42,18 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
+GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
+    if (!World::Current()) {
+        Log::Error("GameObject::CreateIn without a world");
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->_scene = &scene;
+    scene._roots.push_back(std::move(go));
+    return raw;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Warning("Layer " + std::to_string(layer) + " is outside 0-31 on '" + name + "'");

@@ -20,6 +20,8 @@ class GameObject : public Object {
   public:
     /// Creates an active object in the active scene, or under `parent` (in the parent's scene).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    /// Creates an active root object in the given scene (scene loads build off the active scene).
+    static GameObject* CreateIn(Scene& scene, std::string name);
     ~GameObject() override;
 
     std::string name;

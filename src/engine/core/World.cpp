@@ -209,6 +209,7 @@ void World::Step(float unscaledDt) {
     Time::time += Time::deltaTime;
     Time::unscaledTime += Time::unscaledDeltaTime;
     Time::frameCount = ++_frame;
+    _stepping = true;
 
     RunStarts();
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnInput();
@@ -226,6 +227,7 @@ void World::Step(float unscaledDt) {
     ForUpdates([](Component& c) { c.LateUpdate(); });
 
     ProcessDestroys();
+    _stepping = false;  // end-of-frame work (scene loads) may rebuild the scene
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnEndOfFrame();
 
     if (renderEnabled) {

@@ -95,6 +95,8 @@ class World {
     void RefreshComponent(Component& c);
     void OnComponentAdded(Component& c);
     int64_t frameCount() const { return _frame; }
+    /// True while Step runs (callers that would tear the scene down mid-frame defer to its end).
+    bool isStepping() const { return _stepping; }
 
   private:
     void RunStarts();
@@ -126,6 +128,7 @@ class World {
     int _buildDepth = 0;
     float _fixedAccumulator = 0.0f;
     int64_t _frame = 0;
+    bool _stepping = false;
     World* _previous = nullptr;
 };
 

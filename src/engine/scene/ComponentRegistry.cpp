@@ -30,6 +30,12 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it == t.end() ? nullptr : it->second();
 }
 
+const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view name) {
+    auto& t = Table();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : &it->second;
+}
+
 bool ComponentRegistry::Has(std::string_view name) { return Table().count(name) > 0; }
 
 std::vector<std::string> ComponentRegistry::Names() {

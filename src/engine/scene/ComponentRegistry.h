@@ -19,6 +19,8 @@ public:
     static bool Register(std::string name, Factory factory);
     /// A new component of the named type, or null when the name is unknown.
     static std::unique_ptr<Component> Create(std::string_view name);
+    /// The factory of a type (stable for the process), or null when the name is unknown.
+    static const Factory* Find(std::string_view name);
     static bool Has(std::string_view name);
     /// Registered names, sorted.
     static std::vector<std::string> Names();

@@ -1,0 +1,166 @@
+#include "engine/platform/App.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ModuleRegistry.h"
+#include "engine/platform/PersistentData.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+volatile std::sig_atomic_t g_signal = 0;
+extern "C" void OnSignal(int sig) { g_signal = sig; }
+
+// The content folders: --data-dir, else data/ in the working folder, else the source tree's.
+fs::path DefaultContent(const char* folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return fs::absolute(folder, ec);
+    return fs::path(EH_SOURCE_DIR) / folder;
+}
+
+}  // namespace
+
+App::App(CommandLineOptions options) : _options(std::move(options)) {}
+
+App::~App() { ShutDown(); }
+
+int App::Main(int argc, const char* const* argv) {
+    const char* program = argc > 0 ? argv[0] : "emberhollow";
+    CommandLine::Result r = CommandLine::Parse(argc, argv);
+    if (!r.ok) {
+        std::fprintf(stderr, "%s: %s\n%s", program, r.error.c_str(), CommandLine::Usage(program).c_str());
+        return 2;
+    }
+    if (r.options.help) {
+        std::fputs(CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    App app(r.options);
+    return app.Run();
+}
+
+bool App::SetUp() {
+    if (_options.logLevel) Log::SetLevel(*_options.logLevel);
+    Application::ResetQuit();
+    Application::SetHeadless(_options.headless);
+
+    const uint64_t seed = _options.seed ? *_options.seed : std::random_device{}();
+    Random::InitState(seed);
+    Log::Debug("Random seed " + std::to_string(seed));
+
+    fs::path data = _options.dataDir.empty() ? DefaultContent("data") : fs::path(_options.dataDir);
+    std::error_code ec;
+    if (!fs::is_directory(data, ec)) {
+        Log::Error("The data folder " + data.string() + " does not exist");
+        return false;
+    }
+    Resources::SetContent(data, DefaultContent("assets"));
+
+    const fs::path save = PersistentData::Resolve(_options.saveDir);
+    std::string why;
+    if (!PersistentData::Ensure(save, &why)) {
+        Log::Error("No persistent data folder: " + why);
+        return false;
+    }
+    PersistentData::SetPath(save);
+    auto settings = std::make_unique<SettingsStore>(PersistentData::SettingsFile());
+    settings->Load();
+    SettingsStore::SetMain(std::move(settings));
+
+    SystemLanguage::Set(_options.lang.empty() ? SystemLanguage::FromEnvironment() : _options.lang);
+
+    _world = std::make_unique<World>();
+    _world->renderEnabled = !_options.headless;
+    _scenes = std::make_unique<SceneManager>(*_world);
+    _modules = ModuleRegistry::CreateAll(ModuleContext{*_world, _options.headless});
+    if (!_options.headless && !Application::hasWindow)
+        Log::Warning("No window backend is built in; running without a window");
+
+    // From here every data fault ends the run with status 1.
+    _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
+
+    if (!AssetDatabase::LoadAll()) return false;
+
+    std::string scene = _options.scene;
+    if (scene.empty()) {
+        scene = kDefaultScene;
+        if (!SceneManager::Exists(scene)) {
+            Log::Warning(std::string("No scene '") + kDefaultScene + "'; starting in '" + kFallbackScene + "'");
+            scene = kFallbackScene;
+        }
+    }
+    return _scenes->Load(scene) && !Application::quitRequested();
+}
+
+void App::Loop() {
+    using Clock = std::chrono::steady_clock;
+    const bool headless = _options.headless || !Application::hasWindow;
+    auto last = Clock::now();
+    int64_t frames = 0;
+    double elapsed = 0.0;
+    while (!Application::quitRequested()) {
+        if (g_signal) {
+            Log::Info("Stopped by signal " + std::to_string(static_cast<int>(g_signal)));
+            Application::Quit(128 + g_signal);
+            break;
+        }
+        if (_options.frames && frames >= *_options.frames) break;
+        if (_options.seconds && elapsed + 1e-9 >= *_options.seconds) break;
+        float dt;
+        if (_options.headless) {
+            dt = kHeadlessFrameTime;
+        } else {
+            // Paced to the target rate; without a window nothing else would hold the loop back.
+            const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+            if (headless || Application::vSyncCount == 0) {
+                const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+                std::this_thread::sleep_until(due);
+            }
+            const auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        _world->Step(dt);
+        ++frames;
+        elapsed += Time::unscaledDeltaTime;
+    }
+}
+
+void App::ShutDown() {
+    if (!_world) return;
+    // Destroying the objects runs their OnDestroy; settings changed there are kept too.
+    _scenes.reset();
+    _world.reset();
+    _modules.clear();
+    if (SettingsStore::Main().dirty()) SettingsStore::Main().Save();
+}
+
+int App::Run() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (!SetUp()) {
+        ShutDown();
+        return 1;
+    }
+    Loop();
+    const int status = Application::exitCode();
+    ShutDown();
+    return status;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/platform/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/SystemLanguage.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseInteger(std::string_view text, T& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out > 0.0;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result r;
+    auto fail = [&r](std::string message) {
+        r.ok = false;
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view flag = arg;
+        std::optional<std::string> joined;
+        if (arg.substr(0, 2) == "--") {
+            if (size_t eq = arg.find('='); eq != std::string_view::npos) {
+                flag = arg.substr(0, eq);
+                joined = std::string(arg.substr(eq + 1));
+            }
+        }
+        auto takesNoValue = [&]() { return !joined; };
+        auto value = [&](std::string& out) {
+            if (joined) {
+                out = *joined;
+                return true;
+            }
+            // A flag right after another is a missing value, not a value.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--help" || flag == "-h") {
+            if (!takesNoValue()) return fail(std::string(flag) + " takes no value");
+            r.options.help = true;
+        } else if (flag == "--headless") {
+            if (!takesNoValue()) return fail("--headless takes no value");
+            r.options.headless = true;
+        } else if (flag == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseInteger(v, n)) return fail("--frames: '" + v + "' is not a whole number of frames");
+            r.options.frames = n;
+        } else if (flag == "--seconds") {
+            double s = 0;
+            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (!ParseSeconds(v, s)) return fail("--seconds: '" + v + "' is not a positive number of seconds");
+            r.options.seconds = s;
+        } else if (flag == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseInteger(v, s)) return fail("--seed: '" + v + "' is not a whole number from 0 to 2^64-1");
+            r.options.seed = s;
+        } else if (flag == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            if (!Resources::IsSafeName(v) || v.find('/') != std::string::npos)
+                return fail("--scene: '" + v + "' is not a scene name");
+            r.options.scene = v;
+        } else if (flag == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            r.options.dataDir = v;
+        } else if (flag == "--save-dir") {
+            if (!value(v) || v.empty()) return fail("--save-dir needs a folder");
+            r.options.saveDir = v;
+        } else if (flag == "--log-level") {
+            LogLevel level;
+            if (!value(v)) return fail("--log-level needs a level");
+            if (!Log::ParseLevel(v, level))
+                return fail("--log-level: '" + v + "' is not one of trace, debug, info, warning, error, off");
+            r.options.logLevel = level;
+        } else if (flag == "--lang") {
+            if (!value(v) || v.empty()) return fail("--lang needs a language code");
+            std::string code = SystemLanguage::CodeOf(v);
+            if (code.empty()) return fail("--lang: '" + v + "' is not a language code such as en or ru");
+            r.options.lang = code;
+        } else {
+            return fail("unknown argument '" + std::string(arg) + "'");
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+std::string CommandLine::Usage(std::string_view program) {
+    std::string u = "usage: " + std::string(program) + " [flags]\n";
+    u +=
+        "  --headless        no window, no sound; fixed frame time\n"
+        "  --frames N        stop after N frames\n"
+        "  --seconds S       stop after S seconds (of frame time)\n"
+        "  --seed N          seed the shared random generator\n"
+        "  --scene NAME      start in this scene\n"
+        "  --data-dir DIR    read game data from DIR instead of data/\n"
+        "  --save-dir DIR    keep saves and settings in DIR\n"
+        "  --log-level L     trace, debug, info, warning, error or off\n"
+        "  --lang CODE       language of the texts (en, ru); default: the system's\n"
+        "  --help            print this and exit\n";
+    return u;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/sandbox/SelfDestruct.h"
+
+#include "engine/core/FieldIO.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(SelfDestruct);
+
+void SelfDestruct::Start() { Destroy(&gameObject(), lifetime); }
+
+void SelfDestruct::Fields(FieldVisitor& v) { v("lifetime", lifetime); }
+
+}  // namespace engine
