@@ -1,11 +1,14 @@
-// Cost of the localization table: the first lookup parses the whole table, later ones are a hash lookup.
+// Cost of the localization table: the first lookup reads and parses the whole table, later ones are a
+// hash lookup.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "text/LocalizationSystem.h"
-#include "text/TextAssetSource.h"
 
 namespace {
 
@@ -20,29 +23,41 @@ std::string MakeTable(int rows) {
     return table;
 }
 
-void Serve(const std::string& table) {
-    TextAssetSource::SetLoader(
-        [&table](const std::string&, std::string&) { return std::optional<std::string>(table); });
-}
+// Puts the table where the resource "localization" is read from, for the life of the object.
+class ServedTable {
+  public:
+    explicit ServedTable(const std::string& table)
+        : _dir(std::filesystem::temp_directory_path() / "eh-bench-localization"),
+          _data(engine::Resources::DataRoot()),
+          _assets(engine::Resources::AssetsRoot()) {
+        std::filesystem::create_directories(_dir / "assets");
+        std::ofstream(_dir / "assets" / "localization.csv", std::ios::binary) << table;
+        engine::Resources::SetContent(_dir / "data", _dir / "assets");
+        LocalizationSystem::Unload();
+    }
+    ~ServedTable() {
+        engine::Resources::SetContent(_data, _assets);
+        LocalizationSystem::Unload();
+        std::filesystem::remove_all(_dir);
+    }
+
+  private:
+    std::filesystem::path _dir, _data, _assets;
+};
 
 void BM_FirstLookup3000Rows(benchmark::State& state) {
-    const std::string table = MakeTable(3000);
-    Serve(table);
+    ServedTable served(MakeTable(3000));
     for (auto _ : state) {
         state.PauseTiming();
         LocalizationSystem::Unload();
         state.ResumeTiming();
         benchmark::DoNotOptimize(LocalizationSystem::GetLocalisedValue("Item_Name_1500_desc"));
     }
-    TextAssetSource::SetLoader({});
-    LocalizationSystem::Unload();
 }
 BENCHMARK(BM_FirstLookup3000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_LookupAfterLoad(benchmark::State& state) {
-    const std::string table = MakeTable(3000);
-    Serve(table);
-    LocalizationSystem::Unload();
+    ServedTable served(MakeTable(3000));
     LocalizationSystem::GetLocalisedValue("warm");
     std::vector<std::string> keys;
     for (int i = 0; i < 64; ++i) keys.push_back("Item_Name_" + std::to_string(i * 37) + "_desc");
@@ -51,8 +66,6 @@ void BM_LookupAfterLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(LocalizationSystem::GetLocalisedValue(keys[next]));
         next = (next + 1) & 63;
     }
-    TextAssetSource::SetLoader({});
-    LocalizationSystem::Unload();
 }
 BENCHMARK(BM_LookupAfterLoad)->Unit(benchmark::kNanosecond);
 

@@ -1,10 +1,11 @@
 #include "text/CSVloader.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "text/TextAssetSource.h"
 
 namespace {
 constexpr const char* kResourceName = "localization";
@@ -12,7 +13,7 @@ constexpr const char* kResourceName = "localization";
 
 bool CSVloader::LoadCSV() {
     std::string error;
-    std::optional<std::string> text = TextAssetSource::Load(kResourceName, error);
+    std::optional<std::string> text = engine::Resources::LoadText(kResourceName, &error);
     if (!text) {
         csvFile.clear();
         engine::Log::Error(std::string("Could not load the localization table \"") + kResourceName +
@@ -45,8 +46,11 @@ std::vector<std::string_view> CSVloader::Lines() const {
     return lines;
 }
 
-std::vector<std::string_view> CSVloader::SplitLine(std::string_view line) {
-    std::vector<std::string_view> fields;
+namespace {
+
+// The split rule, stopping once `maxFields` fields are complete (the rest of the line is not needed).
+void SplitInto(std::string_view line, std::vector<std::string_view>& fields, size_t maxFields) {
+    fields.clear();
     size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     size_t start = 0;
     // Between two quotes the count of quotes after a comma is the same, so the line is walked quote to
@@ -57,6 +61,7 @@ std::vector<std::string_view> CSVloader::SplitLine(std::string_view line) {
         if (quotesAfter % 2 == 0) {
             for (size_t comma = line.find(',', from); comma < quote; comma = line.find(',', comma + 1)) {
                 fields.push_back(line.substr(start, comma - start));
+                if (fields.size() == maxFields) return;
                 start = comma + 1;
             }
         }
@@ -65,6 +70,13 @@ std::vector<std::string_view> CSVloader::SplitLine(std::string_view line) {
         from = quote + 1;
     }
     fields.push_back(line.substr(start));
+}
+
+}  // namespace
+
+std::vector<std::string_view> CSVloader::SplitLine(std::string_view line) {
+    std::vector<std::string_view> fields;
+    SplitInto(line, fields, std::numeric_limits<size_t>::max());
     return fields;
 }
 
@@ -116,12 +128,13 @@ std::optional<CSVloader::Dictionary> CSVloader::GetDictionaryValues(std::string_
 
     Dictionary dictionary;
     dictionary.reserve(lines.size());
+    const size_t needed = static_cast<size_t>(attributeIndex) + 1;
+    std::vector<std::string_view> fields;
     for (std::string_view line : lines) {
-        const std::vector<std::string_view> fields = SplitLine(line);
-        if (fields.size() <= static_cast<size_t>(attributeIndex)) continue;
-        std::string key = CleanField(fields[0]);
-        if (dictionary.find(key) != dictionary.end()) continue;
-        dictionary.emplace(std::move(key), CleanField(fields[attributeIndex]));
+        SplitInto(line, fields, needed);
+        if (fields.size() < needed) continue;
+        auto [entry, added] = dictionary.try_emplace(CleanField(fields[0]));
+        if (added) entry->second = CleanField(fields[attributeIndex]);
     }
     return dictionary;
 }

@@ -5,13 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "engine/platform/SystemLanguage.h"
+
 LocalizationSystem::Language LocalizationSystem::language = LocalizationSystem::Language::English;
 std::unordered_map<std::string, std::string> LocalizationSystem::localisedEN;
 std::unordered_map<std::string, std::string> LocalizationSystem::localizedRU;
 bool LocalizationSystem::isInit = false;
 CSVloader LocalizationSystem::csvloader;
 bool LocalizationSystem::_loadFailed = false;
-std::string LocalizationSystem::_systemLanguage;
 
 void LocalizationSystem::Init() {
     csvloader = CSVloader();
@@ -27,7 +28,7 @@ void LocalizationSystem::Init() {
     }
     isInit = loaded;
     _loadFailed = !loaded;
-    language = LanguageFromSystemName(_systemLanguage);
+    language = LanguageFromSystemName(engine::SystemLanguage::Get());
 }
 
 std::string LocalizationSystem::GetLocalisedValue(const std::string& key) {
@@ -41,10 +42,6 @@ std::string LocalizationSystem::MakeKey(std::string_view name) {
     std::string key(name);
     std::replace(key.begin(), key.end(), ' ', '_');
     return key;
-}
-
-void LocalizationSystem::SetSystemLanguage(std::string name) {
-    _systemLanguage = std::move(name);
 }
 
 LocalizationSystem::Language LocalizationSystem::LanguageFromSystemName(std::string_view name) {

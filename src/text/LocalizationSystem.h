@@ -24,9 +24,9 @@ class LocalizationSystem {
     static bool isInit;
     static CSVloader csvloader;
 
-    /// Loads the table and picks the language: Russian when the device language is Russian, else
-    /// English. A table that cannot be read, or whose header lacks a language column, logs one error
-    /// and leaves both dictionaries empty.
+    /// Loads the table (the resource "localization") and picks the language: Russian when the device
+    /// language (engine::SystemLanguage) is Russian, else English. A table that cannot be read, or whose
+    /// header lacks a language column, logs one error and leaves both dictionaries empty.
     static void Init();
     /// The text of `key` in the current language; empty when the key is missing (or the table failed
     /// to load). Loads the table on first use; a failed load is not retried by lookups.
@@ -35,9 +35,6 @@ class LocalizationSystem {
     /// The key of an authored name (item, ability, trait, action): every blank becomes "_".
     static std::string MakeKey(std::string_view name);
 
-    /// The device's language as the platform reports it ("ru", "ru_RU.UTF-8", "Russian", ...), set at
-    /// start-up before the first lookup.
-    static void SetSystemLanguage(std::string name);
     /// Russian for a Russian language name or code, English for anything else.
     static Language LanguageFromSystemName(std::string_view name);
     /// Forgets the loaded table so the next lookup loads it again (tests and tools).
@@ -45,5 +42,4 @@ class LocalizationSystem {
 
   private:
     static bool _loadFailed;
-    static std::string _systemLanguage;
 };

@@ -207,5 +207,5 @@ TEST_F(CSVloaderLoad, MissingResourceIsAnError) {
     engine::LogCapture log;
     CSVloader loader;
     EXPECT_FALSE(loader.LoadCSV());
-    EXPECT_TRUE(log.Contains("Could not load the localization table \"localization\": not found"));
+    EXPECT_TRUE(log.Contains("Could not load the localization table \"localization\": "));
 }

@@ -17,9 +17,9 @@ TEST_F(Localization, LoadsOnFirstLookupOnly) {
     EXPECT_FALSE(LocalizationSystem::isInit);
     EXPECT_EQ(LocalizationSystem::GetLocalisedValue("evade"), "Evade");
     EXPECT_TRUE(LocalizationSystem::isInit);
+    Serve(std::nullopt);  // nothing reads the table again
     EXPECT_EQ(LocalizationSystem::GetLocalisedValue("evade"), "Evade");
     EXPECT_EQ(LocalizationSystem::GetLocalisedValue("no_such_key"), "");
-    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(Localization, DeviceLanguagePicksTheColumn) {
@@ -36,7 +36,7 @@ TEST_F(Localization, DeviceLanguagePicksTheColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         LocalizationSystem::Unload();
-        LocalizationSystem::SetSystemLanguage(c.device);
+        engine::SystemLanguage::Set(c.device);
         EXPECT_EQ(LocalizationSystem::GetLocalisedValue("evade"), c.expected);
     }
 }
@@ -63,11 +63,11 @@ TEST_F(Localization, FailedLoadIsReportedOnceAndGivesEmptyTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         LocalizationSystem::Unload();
-        loads = 0;
         Serve(c.table);
         engine::LogCapture log;
+        EXPECT_EQ(LocalizationSystem::GetLocalisedValue("evade"), "");
+        Serve(kTable);  // a good table appearing later is not picked up by lookups
         for (int i = 0; i < 3; ++i) EXPECT_EQ(LocalizationSystem::GetLocalisedValue("evade"), "");
-        EXPECT_EQ(loads, 1);
         EXPECT_EQ(log.Count(c.message), 1);
         EXPECT_FALSE(LocalizationSystem::isInit);
         EXPECT_TRUE(LocalizationSystem::localisedEN.empty());

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/testing/TestPaths.h"
 #include "text/CSVloader.h"
 #include "text/LocalizationSystem.h"
-#include "text/TextAssetSource.h"
 
 namespace fs = std::filesystem;
 
@@ -129,11 +129,16 @@ class ShippedTable : public ::testing::Test {
         text = ReadFile(root / "assets" / "localization.csv");
         ASSERT_FALSE(text.empty()) << "assets/localization.csv is missing or empty";
         LocalizationSystem::Unload();
-        TextAssetSource::SetFolder(root / "assets");
+        data = engine::Resources::DataRoot();
+        assets = engine::Resources::AssetsRoot();
+        engine::Resources::SetContent(root / "data", root / "assets");
     }
-    void TearDown() override { LocalizationSystem::Unload(); }
+    void TearDown() override {
+        engine::Resources::SetContent(data, assets);
+        LocalizationSystem::Unload();
+    }
 
-    fs::path root;
+    fs::path root, data, assets;
     std::string text;
 };
 
