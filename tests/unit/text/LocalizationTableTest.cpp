@@ -76,16 +76,18 @@ void ScanJson(const nlohmann::json& node, bool isTrait, const std::string& where
     AskForName(uses, text("itemName"), {"_desc"}, where);
     AskForName(uses, text("abilityName"), {"_desc"}, where);
     if (isTrait) AskForName(uses, text("_name"), {"_desc", "_brief_desc"}, where);
-    bool localizer = false;
-    for (const auto& [name, value] : node.items())
-        localizer |= value.is_string() && value == "TextLocalizerUI";
-    if (localizer) {
-        const auto fields = node.find("fields");
-        const nlohmann::json& holder = fields != node.end() && fields->is_object() ? *fields : node;
-        if (auto key = holder.find("key"); key != holder.end() && key->is_string()) {
+    // A text field's key: {"type": "TextLocalizerUI", "fields": {"key": ...}}, or a template instance's
+    // override {"<object path>": {"TextLocalizerUI": {"key": ...}}}.
+    auto askKeyOf = [&](const nlohmann::json& fields) {
+        if (!fields.is_object()) return;
+        if (auto key = fields.find("key"); key != fields.end() && key->is_string()) {
             Ask(uses, key->get<std::string>(), where);
         }
+    };
+    if (auto type = node.find("type"); type != node.end() && *type == "TextLocalizerUI") {
+        askKeyOf(node.contains("fields") ? node["fields"] : node);
     }
+    if (auto overrides = node.find("TextLocalizerUI"); overrides != node.end()) askKeyOf(*overrides);
     for (const auto& [name, value] : node.items()) ScanJson(value, isTrait, where, uses);
 }
 
@@ -95,7 +97,8 @@ void ScanData(const fs::path& root, KeyUses& uses) {
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string where = fs::relative(entry.path(), root).string();
-        const bool isTrait = where.find("/traits/") != std::string::npos;
+        // Among data assets only traits name their texts with `_name` (components use it for a text field).
+        const bool isTrait = where.rfind("data/assets/", 0) == 0;
         nlohmann::json json = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
         ASSERT_FALSE(json.is_discarded()) << where << " is not valid JSON";
         ScanJson(json, isTrait, where, uses);
@@ -110,6 +113,10 @@ void ScanCode(const fs::path& root, KeyUses& uses) {
         const auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
         const std::string code = ReadFile(entry.path());
+        if (code.find("GetLocalisedValue") == std::string::npos &&
+            code.find("GetActionName") == std::string::npos) {
+            continue;  // std::regex is slow; most files ask for nothing
+        }
         const std::string where = fs::relative(entry.path(), root).string();
         for (auto it = std::sregex_iterator(code.begin(), code.end(), lookup); it != std::sregex_iterator();
              ++it) {
