@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
 
 using engine::Random;
 using engine::ScriptedRandom;
@@ -191,16 +194,31 @@ TEST(RoomGraph, LivesOnTheGeneratorAndLeavesWithDeleteGraph) {
     EXPECT_FALSE(log.Contains("RoomNum"));
 }
 
-TEST(RoomGraph, RoomNumIsBoundedWhenTheLevelLoads) {
-    engine::World world;
-    engine::GameObject* generator = engine::GameObject::Create("Generator");
-    generator->SetActive(false);
-    auto* g = generator->AddComponent<RoomGraph>();
-    g->RoomNum = 501;
-    engine::LogCapture log;
-    generator->SetActive(true);  // Awake
-    EXPECT_EQ(g->RoomNum, RoomGraph::ROOM_NUM_MAX);
-    EXPECT_TRUE(log.Contains("RoomNum 501 is outside 0..500; using 500"));
+TEST(RoomGraph, RoomNumComesFromTheLevelDataAndIsBounded) {
+    struct Case {
+        const char* fields;
+        int roomNum;
+        bool warned;
+    } cases[] = {{R"({"RoomNum": 12})", 12, false},
+                 {R"({"RoomNum": 9000})", RoomGraph::ROOM_NUM_MAX, true},
+                 {R"({"RoomNum": -4})", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        engine::World world;
+        const auto doc =
+            nlohmann::json::parse(R"({"name": "Generator", "components": [{"type": "RoomGraph", "fields": )" +
+                                  std::string(c.fields) + "}]}");
+        engine::LoadError error;
+        auto t = engine::Template::Parse(doc, "Generator", "test", error);
+        ASSERT_TRUE(t);
+        engine::LogCapture log;
+        engine::GameObject* generator = engine::ObjectBuilder::Build(*t, {}, error);
+        ASSERT_NE(generator, nullptr);
+        auto* g = generator->GetComponent<RoomGraph>();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->RoomNum, c.roomNum);
+        EXPECT_EQ(log.Contains("is outside 0..500"), c.warned);
+    }
 }
 
 TEST(RoomGraph, RoomNumIsBoundedWithAWarning) {
