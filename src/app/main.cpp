@@ -1,3 +1,5 @@
 #include "engine/platform/App.h"
 
-int main(int argc, char** argv) { return engine::App::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return engine::App::Main(argc, argv);
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Time.h"
 #include "stats/DamageRule.h"
@@ -13,7 +14,7 @@ void CharacterStat::Awake() {
 
 void CharacterStat::Update() {
     if (_timeLeft <= 0.0f) {
-        TickEffects();
+        EffectController.Tick();
         _timeLeft = TICK_TIME;
     }
     _timeLeft -= engine::Time::deltaTime;
@@ -57,7 +58,7 @@ void CharacterStat::TakeDamage(float phyDamage, float magDamage, std::unique_ptr
     // A dodged hit carries no effect, and a dying character takes none.
     if (!TakeDamage(phyDamage, magDamage)) return;
     if (IsDeathStarted()) return;
-    AddEffectToController(std::move(effect));
+    EffectController.AddEffect(std::move(effect), this);
 }
 
 void CharacterStat::StagerLogic(float damage) {

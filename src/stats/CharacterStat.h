@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/EffectController.h"
 #include "effects/EffectType.h"
 #include "engine/core/Component.h"
 #include "stats/Stat.h"
@@ -32,8 +33,8 @@ class CharacterStat : public engine::Component {
     /// The damage rule: each part reduced by its protection, the sum truncated toward zero, the stagger
     /// accumulator fed, health lowered, Die() at 0 or less. Always true here.
     virtual bool TakeDamage(float phyDamage, float magDamage);
-    /// A hit that carries a status effect: the effect is handed on only when the hit landed and the
-    /// character is not dying. The caller keeps the copy when it is not taken.
+    /// A hit that carries a status effect copy: handed to the effects only when the hit landed and the
+    /// character is not dying (then the copy stays with the caller).
     virtual void TakeDamage(float phyDamage, float magDamage, std::unique_ptr<Effect>&& effect);
     virtual void StagerLogic(float damage);
     virtual void Stager();
@@ -64,13 +65,10 @@ class CharacterStat : public engine::Component {
     float currentHealth = 100.0f;
     float damageReceived = 0.0f;
     bool AllowControll = true;
+    /// The character's active status effects; ticked once per second by Update.
+    ::EffectController EffectController;
 
   protected:
-    /// The status effects' once-per-second step.
-    void TickEffects();
-    /// Hands an effect copy to this character's effects.
-    void AddEffectToController(std::unique_ptr<Effect>&& effect);
-
     float _timeLeft = TICK_TIME;
     float _stager_time_left = 0.0f;
     float _stagerDamage = 0.0f;

@@ -120,7 +120,7 @@ void EnemyStat::Die() {
     // notify twice.
     if (_isDead) return;
     _isDead = true;
-    RemoveAllEffects();
+    EffectController.RemoveAll();
     PlayerStat* player = FindPlayer();
     if (player) {
         player->Kills += 1;

@@ -76,7 +76,6 @@ class EnemyStat : public CharacterStat, public IDamaged {
     void SetFlash(float value);
     void PlayDamageSound();
     void PushBody(engine::Vec2 force);
-    void RemoveAllEffects();
     void DropPickups();
     void DropItem(int playerLevel);
     void StopBody();

@@ -34,9 +34,6 @@ void EnemyStat::PlayDamageSound() {}
 // Rigidbody2D: AddForce(force).
 void EnemyStat::PushBody(engine::Vec2) {}
 
-// Status effects: EffectController->RemoveAll().
-void EnemyStat::RemoveAllEffects() {}
-
 // The coin and XPOrb templates at the enemy's position, their Gold.GoldAmount = gainedGold and
 // XP.XPAmount = gainedXP.
 void EnemyStat::DropPickups() {}

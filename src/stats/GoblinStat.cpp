@@ -1,5 +1,7 @@
 #include "stats/GoblinStat.h"
 
+#include "effects/Effect.h"
+#include "engine/assets/AssetField.h"
 #include "engine/core/FieldIO.h"
 
 REGISTER_COMPONENT(GoblinStat);
@@ -12,4 +14,5 @@ void GoblinStat::SetLevel(int newLevel) {
 void GoblinStat::Fields(engine::FieldVisitor& v) {
     EnemyStat::Fields(v);
     v("PoisonChance", PoisonChance);
+    v("PoisonEffect", PoisonEffect);
 }

@@ -45,7 +45,7 @@ void PlayerStat::Tick() {
     ModifyHealth(HPRegeneration.Value());
     ModifyStamina(Agility.StaminaRegeniration.Value());
     ModifyMana(Intelligence.ManaRegeniration.Value());
-    TickEffects();
+    EffectController.Tick();
     _timeLeft = TICK_TIME;
 }
 

@@ -33,14 +33,14 @@ struct State {
 State& S() {
     static State* s = [] {
         auto* st = new State();
-        st->providers.emplace(
-            detail::kDataAssetKind,
-            Provider{[](std::string_view name, LoadError*) -> const void* {
-                         return static_cast<const DataAsset*>(AssetDatabase::Find(name));
-                     },
-                     [](const void* asset) -> std::string {
-                         return asset ? static_cast<const DataAsset*>(asset)->name() : std::string();
-                     }});
+        st->providers.emplace(detail::kDataAssetKind,
+                              Provider{[](std::string_view name, LoadError*) -> const void* {
+                                           return static_cast<const DataAsset*>(AssetDatabase::Find(name));
+                                       },
+                                       [](const void* asset) -> std::string {
+                                           return asset ? static_cast<const DataAsset*>(asset)->name()
+                                                        : std::string();
+                                       }});
         return st;
     }();
     return *s;
@@ -152,7 +152,8 @@ void AssetCheck::Fail(const DataAsset& asset, std::string_view path, std::string
     } else {
         p = "$";
     }
-    _error = LoadError{asset.file().empty() ? asset.name() : asset.file(), std::move(p), std::string(message)};
+    _error =
+        LoadError{asset.file().empty() ? asset.name() : asset.file(), std::move(p), std::string(message)};
 }
 
 bool AssetDatabase::RegisterKind(std::string kind, KindFactory factory) {
@@ -184,11 +185,14 @@ void AssetDatabase::RegisterProvider(std::string kind, Lookup lookup, NameOf nam
 void AssetDatabase::RegisterProvider(std::string kind, std::function<const void*(std::string_view)> lookup,
                                      NameOf nameOf) {
     RegisterProvider(
-        std::move(kind), [lookup = std::move(lookup)](std::string_view name, LoadError*) { return lookup(name); },
+        std::move(kind),
+        [lookup = std::move(lookup)](std::string_view name, LoadError*) { return lookup(name); },
         std::move(nameOf));
 }
 
-bool AssetDatabase::HasProvider(std::string_view kind) { return S().providers.count(kind) > 0; }
+bool AssetDatabase::HasProvider(std::string_view kind) {
+    return S().providers.count(kind) > 0;
+}
 
 const void* AssetDatabase::FindAsset(std::string_view kind, std::string_view name, LoadError* error) {
     auto& providers = S().providers;
@@ -218,8 +222,8 @@ bool AssetDatabase::LoadAll() {
 bool AssetDatabase::LoadFrom(const fs::path& folder) {
     std::vector<Source> sources;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
         fs::path rel = fs::relative(it->path(), folder, ec);
         rel.replace_extension();
@@ -229,7 +233,8 @@ bool AssetDatabase::LoadFrom(const fs::path& folder) {
         LoadErrors::Report(LoadError{folder.string(), {}, "cannot list the folder: " + ec.message()});
         return false;
     }
-    std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.name < b.name; });
+    std::sort(sources.begin(), sources.end(),
+              [](const Source& a, const Source& b) { return a.name < b.name; });
     return LoadSources(sources);
 }
 
@@ -250,7 +255,9 @@ void AssetDatabase::Clear() {
     S().isLoaded = false;
 }
 
-bool AssetDatabase::IsLoaded() { return S().isLoaded; }
+bool AssetDatabase::IsLoaded() {
+    return S().isLoaded;
+}
 
 DataAsset* AssetDatabase::Find(std::string_view name) {
     AssetMap& map = Visible();
@@ -274,9 +281,13 @@ std::vector<DataAsset*> AssetDatabase::AllAssets() {
     return out;
 }
 
-void AssetDatabase::AddCheck(std::function<void(AssetCheck&)> check) { S().checks.push_back(std::move(check)); }
+void AssetDatabase::AddCheck(std::function<void(AssetCheck&)> check) {
+    S().checks.push_back(std::move(check));
+}
 
-Event<>& AssetDatabase::assetsLoaded() { return S().loaded; }
+Event<>& AssetDatabase::assetsLoaded() {
+    return S().loaded;
+}
 
 // --- DataAsset ------------------------------------------------------------------
 

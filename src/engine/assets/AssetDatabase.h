@@ -101,3 +101,7 @@ struct AssetKindRegistrar {
 }  // namespace detail
 
 }  // namespace engine
+
+/// In a data asset class's .cpp: makes the kind creatable by the name written in "kind".
+#define REGISTER_ASSET_KIND(Type) \
+    static const ::engine::detail::AssetKindRegistrar<Type> eh_asset_registrar_##Type(#Type)

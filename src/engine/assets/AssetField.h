@@ -48,7 +48,8 @@ struct FieldIO<T*, std::enable_if_t<detail::kIsAssetType<T>>> {
             v = nullptr;
             return true;
         }
-        if (!j.is_string()) return ctx.Fail(std::string("expected the name of a ") + Kind() + " or null"), false;
+        if (!j.is_string())
+            return ctx.Fail(std::string("expected the name of a ") + Kind() + " or null"), false;
         const std::string name = j.get<std::string>();
         const void* found = ctx.FindAsset(Kind(), name);
         if (!found) return ctx.Fail(std::string("missing ") + Kind() + " '" + name + "'"), false;

@@ -57,9 +57,8 @@ class DataAsset {
 
 }  // namespace engine
 
-/// Inside a data asset class: its registered kind name.
-#define EH_ASSET_KIND(Type) \
-    const char* KindName() const override { return #Type; }
-/// In the class's .cpp: makes the kind creatable by the name written in "kind".
-#define REGISTER_ASSET_KIND(Type) \
-    static const ::engine::detail::AssetKindRegistrar<Type> eh_asset_registrar_##Type(#Type)
+/// Inside a data asset class: its registered kind name. REGISTER_ASSET_KIND (AssetDatabase.h) in its .cpp.
+#define EH_ASSET_KIND(Type)                 \
+    const char* KindName() const override { \
+        return #Type;                       \
+    }

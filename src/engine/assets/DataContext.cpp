@@ -13,7 +13,8 @@ void DataContext::SetLocation(std::string_view file, std::string_view basePath) 
 
 std::string DataContext::CurrentPath() const {
     std::string path(_base);
-    for (const Segment& s : _stack) path = s.isIndex ? JsonDocument::Index(path, s.index) : JsonDocument::Key(path, s.key);
+    for (const Segment& s : _stack)
+        path = s.isIndex ? JsonDocument::Index(path, s.index) : JsonDocument::Key(path, s.key);
     return path;
 }
 
@@ -34,7 +35,14 @@ void DataContext::Adopt(const LoadError& nested) {
 const void* DataContext::FindAsset(std::string_view kind, std::string_view name) {
     LoadError nested;
     const void* asset = AssetDatabase::FindAsset(kind, name, &nested);
-    if (!asset && !nested.message.empty()) Adopt(nested);
+    if (!asset && !nested.message.empty()) {
+        // A fault in the asset's own file is the one to report; any other reason belongs here.
+        if (nested.file.empty()) {
+            Fail(nested.message);
+        } else {
+            Adopt(nested);
+        }
+    }
     return asset;
 }
 

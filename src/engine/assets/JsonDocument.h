@@ -14,7 +14,8 @@ namespace engine {
 class JsonDocument {
   public:
     /// Parsed text, or none with `error` filled (file as given).
-    static std::optional<nlohmann::json> Parse(std::string_view text, std::string_view file, LoadError& error);
+    static std::optional<nlohmann::json> Parse(std::string_view text, std::string_view file,
+                                               LoadError& error);
     /// Reads and parses a file.
     static std::optional<nlohmann::json> Load(const std::filesystem::path& file, LoadError& error);
 

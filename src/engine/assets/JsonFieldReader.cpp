@@ -13,7 +13,8 @@ void JsonFieldReader::Visit(const char* name, const FieldBinding& field) {
     ++_matched;
     _ctx.EnterKey(name);
     if (!field.read(*it, field.value, _ctx) && !_ctx.failed())
-        _ctx.Fail(std::string("expected a value of type ") + field.typeName + ", got " + JsonDocument::Describe(*it));
+        _ctx.Fail(std::string("expected a value of type ") + field.typeName + ", got " +
+                  JsonDocument::Describe(*it));
     _ctx.LeaveKey();
 }
 
@@ -21,7 +22,8 @@ void JsonFieldReader::NameCollector::Visit(const char* name, const FieldBinding&
     fields.emplace_back(name, field.typeName);
 }
 
-void JsonFieldReader::ReportUnknown(const nlohmann::json& fields, const NameCollector& names, DataContext& ctx) {
+void JsonFieldReader::ReportUnknown(const nlohmann::json& fields, const NameCollector& names,
+                                    DataContext& ctx) {
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         bool known = false;
         for (auto& [n, t] : names.fields) known = known || it.key() == n;
@@ -29,7 +31,8 @@ void JsonFieldReader::ReportUnknown(const nlohmann::json& fields, const NameColl
         std::string list;
         for (auto& [n, t] : names.fields) list += (list.empty() ? "" : ", ") + std::string(n);
         ctx.EnterKey(it.key());
-        ctx.Fail("unknown field '" + it.key() + "'" + (list.empty() ? " (none declared)" : " (fields: " + list + ")"));
+        ctx.Fail("unknown field '" + it.key() + "'" +
+                 (list.empty() ? " (none declared)" : " (fields: " + list + ")"));
         ctx.LeaveKey();
         return;
     }

@@ -22,7 +22,9 @@ class JsonFieldWriter : public FieldVisitor {
         return out;
     }
 
-    void Visit(const char* name, const FieldBinding& field) override { field.write(field.value, _out[name], _ctx); }
+    void Visit(const char* name, const FieldBinding& field) override {
+        field.write(field.value, _out[name], _ctx);
+    }
 
   private:
     nlohmann::json& _out;

@@ -32,9 +32,15 @@ void LoadErrors::Report(const LoadError& error) {
     s.reported.Invoke(error);
 }
 
-Event<const LoadError&>& LoadErrors::reported() { return S().reported; }
-int LoadErrors::Count() { return S().count; }
-const LoadError* LoadErrors::Last() { return S().last ? &*S().last : nullptr; }
+Event<const LoadError&>& LoadErrors::reported() {
+    return S().reported;
+}
+int LoadErrors::Count() {
+    return S().count;
+}
+const LoadError* LoadErrors::Last() {
+    return S().last ? &*S().last : nullptr;
+}
 void LoadErrors::Reset() {
     S().count = 0;
     S().last.reset();

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "engine/assets/JsonDocument.h"
@@ -38,10 +37,18 @@ void Resources::SetContent(fs::path data, fs::path assets) {
     s.roots = {s.data, s.assets};
 }
 
-void Resources::AddRoot(fs::path root) { S().roots.insert(S().roots.begin(), std::move(root)); }
-const std::vector<fs::path>& Resources::Roots() { return S().roots; }
-const fs::path& Resources::DataRoot() { return S().data; }
-const fs::path& Resources::AssetsRoot() { return S().assets; }
+void Resources::AddRoot(fs::path root) {
+    S().roots.insert(S().roots.begin(), std::move(root));
+}
+const std::vector<fs::path>& Resources::Roots() {
+    return S().roots;
+}
+const fs::path& Resources::DataRoot() {
+    return S().data;
+}
+const fs::path& Resources::AssetsRoot() {
+    return S().assets;
+}
 
 bool Resources::IsSafeName(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
@@ -94,17 +101,23 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
 
 std::optional<std::string> Resources::ReadFile(const fs::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!in || fs::is_directory(path, ec)) {
         if (error) *error = "cannot open " + path.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    if (in.peek() != std::char_traits<char>::eof()) text << in.rdbuf();
+    // One allocation of the right size: data files can be large.
+    std::string text;
+    const auto size = fs::file_size(path, ec);
+    if (!ec) text.reserve(static_cast<size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) {
         if (error) *error = "cannot read " + path.string();
         return std::nullopt;
     }
-    return text.str();
+    return text;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name, std::string* error) {
@@ -127,8 +140,7 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name, 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view name, LoadError& error) {
     auto path = Find(name);
     if (!path) {
-        error = LoadError{std::string(name), {},
-                          IsSafeName(name) ? "no such resource" : "bad resource name"};
+        error = LoadError{std::string(name), {}, IsSafeName(name) ? "no such resource" : "bad resource name"};
         return std::nullopt;
     }
     return JsonDocument::Load(*path, error);
@@ -141,8 +153,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
         const fs::path dir = root / fs::path(std::string(folder));
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
             fs::path rel = fs::relative(it->path(), dir, ec);
             if (ec) continue;

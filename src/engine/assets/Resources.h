@@ -45,7 +45,8 @@ class Resources {
     static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
     /// Reads a whole file; none with the reason in `error`.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                               std::string* error = nullptr);
 };
 
 }  // namespace engine

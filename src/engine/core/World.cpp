@@ -25,8 +25,9 @@ World::World() : _previous(g_current) {
 World::~World() {
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnWorldTeardown();
     _scheduler.Clear();
-    for (auto& scene : _scenes) {
-        for (auto& root : scene->_roots) TearDown(*root);
+    // Index loops: OnDestroy may create objects, which lands them in these lists.
+    for (size_t s = 0; s < _scenes.size(); ++s) {
+        for (size_t i = 0; i < _scenes[s]->_roots.size(); ++i) TearDown(*_scenes[s]->_roots[i]);
     }
     _scheduler.Clear();
     _updates.clear();

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 volatile std::sig_atomic_t g_signal = 0;
-extern "C" void OnSignal(int sig) { g_signal = sig; }
+extern "C" void OnSignal(int sig) {
+    g_signal = sig;
+}
 
 // The content folders: --data-dir, else data/ in the working folder, else the source tree's.
 fs::path DefaultContent(const char* folder) {
@@ -37,7 +39,9 @@ fs::path DefaultContent(const char* folder) {
 
 App::App(CommandLineOptions options) : _options(std::move(options)) {}
 
-App::~App() { ShutDown(); }
+App::~App() {
+    ShutDown();
+}
 
 int App::Main(int argc, const char* const* argv) {
     const char* program = argc > 0 ? argv[0] : "emberhollow";
@@ -100,7 +104,8 @@ bool App::SetUp() {
     if (scene.empty()) {
         scene = kDefaultScene;
         if (!SceneManager::Exists(scene)) {
-            Log::Warning(std::string("No scene '") + kDefaultScene + "'; starting in '" + kFallbackScene + "'");
+            Log::Warning(std::string("No scene '") + kDefaultScene + "'; starting in '" + kFallbackScene +
+                         "'");
             scene = kFallbackScene;
         }
     }
@@ -128,7 +133,8 @@ void App::Loop() {
             // Paced to the target rate; without a window nothing else would hold the loop back.
             const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
             if (headless || Application::vSyncCount == 0) {
-                const auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+                const auto due = last + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(1.0 / rate));
                 std::this_thread::sleep_until(due);
             }
             const auto now = Clock::now();

@@ -26,18 +26,30 @@ void Application::Quit(int exitCode) {
     g_quit = true;
     g_exitCode = exitCode;
 }
-bool Application::quitRequested() { return g_quit; }
-int Application::exitCode() { return g_exitCode; }
+bool Application::quitRequested() {
+    return g_quit;
+}
+int Application::exitCode() {
+    return g_exitCode;
+}
 void Application::ResetQuit() {
     g_quit = false;
     g_exitCode = 0;
 }
 
-bool Application::isHeadless() { return g_headless; }
-void Application::SetHeadless(bool headless) { g_headless = headless; }
+bool Application::isHeadless() {
+    return g_headless;
+}
+void Application::SetHeadless(bool headless) {
+    g_headless = headless;
+}
 
-std::string Application::persistentDataPath() { return PersistentData::Path().string(); }
-const std::string& Application::systemLanguage() { return SystemLanguage::Get(); }
+std::string Application::persistentDataPath() {
+    return PersistentData::Path().string();
+}
+const std::string& Application::systemLanguage() {
+    return SystemLanguage::Get();
+}
 
 bool Application::OpenURL(const std::string& url) {
     const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;

@@ -68,12 +68,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (flag == "--seconds") {
             double s = 0;
             if (!value(v)) return fail("--seconds needs a number of seconds");
-            if (!ParseSeconds(v, s)) return fail("--seconds: '" + v + "' is not a positive number of seconds");
+            if (!ParseSeconds(v, s))
+                return fail("--seconds: '" + v + "' is not a positive number of seconds");
             r.options.seconds = s;
         } else if (flag == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return fail("--seed needs a number");
-            if (!ParseInteger(v, s)) return fail("--seed: '" + v + "' is not a whole number from 0 to 2^64-1");
+            if (!ParseInteger(v, s))
+                return fail("--seed: '" + v + "' is not a whole number from 0 to 2^64-1");
             r.options.seed = s;
         } else if (flag == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
@@ -113,17 +115,16 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 
 std::string CommandLine::Usage(std::string_view program) {
     std::string u = "usage: " + std::string(program) + " [flags]\n";
-    u +=
-        "  --headless        no window, no sound; fixed frame time\n"
-        "  --frames N        stop after N frames\n"
-        "  --seconds S       stop after S seconds (of frame time)\n"
-        "  --seed N          seed the shared random generator\n"
-        "  --scene NAME      start in this scene\n"
-        "  --data-dir DIR    read game data from DIR instead of data/\n"
-        "  --save-dir DIR    keep saves and settings in DIR\n"
-        "  --log-level L     trace, debug, info, warning, error or off\n"
-        "  --lang CODE       language of the texts (en, ru); default: the system's\n"
-        "  --help            print this and exit\n";
+    u += "  --headless        no window, no sound; fixed frame time\n"
+         "  --frames N        stop after N frames\n"
+         "  --seconds S       stop after S seconds (of frame time)\n"
+         "  --seed N          seed the shared random generator\n"
+         "  --scene NAME      start in this scene\n"
+         "  --data-dir DIR    read game data from DIR instead of data/\n"
+         "  --save-dir DIR    keep saves and settings in DIR\n"
+         "  --log-level L     trace, debug, info, warning, error or off\n"
+         "  --lang CODE       language of the texts (en, ru); default: the system's\n"
+         "  --help            print this and exit\n";
     return u;
 }
 

@@ -12,14 +12,14 @@ namespace engine {
 /// What the command line asks for.
 struct CommandLineOptions {
     bool headless = false;
-    std::optional<int64_t> frames;   ///< stop after this many frames
-    std::optional<double> seconds;   ///< stop after this many seconds of frame time
-    std::optional<uint64_t> seed;    ///< seed of the shared random generator
-    std::string scene;               ///< starting scene (empty: the default)
-    std::string dataDir;             ///< game data folder (empty: data/)
-    std::string saveDir;             ///< persistent data folder (empty: the platform rule)
+    std::optional<int64_t> frames;  ///< stop after this many frames
+    std::optional<double> seconds;  ///< stop after this many seconds of frame time
+    std::optional<uint64_t> seed;   ///< seed of the shared random generator
+    std::string scene;              ///< starting scene (empty: the default)
+    std::string dataDir;            ///< game data folder (empty: data/)
+    std::string saveDir;            ///< persistent data folder (empty: the platform rule)
     std::optional<LogLevel> logLevel;
-    std::string lang;                ///< language code (empty: the system's)
+    std::string lang;  ///< language code (empty: the system's)
     bool help = false;
 };
 

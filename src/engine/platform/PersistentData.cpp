@@ -14,7 +14,9 @@ fs::path& Current() {
     static auto* p = new fs::path();
     return *p;
 }
-bool Set(const char* v) { return v && *v; }
+bool Set(const char* v) {
+    return v && *v;
+}
 }  // namespace
 
 fs::path PersistentData::Resolve(const std::string& saveDir, const Environment& env) {
@@ -35,8 +37,12 @@ fs::path PersistentData::Resolve(const std::string& saveDir) {
     return {};
 }
 
-const fs::path& PersistentData::Path() { return Current(); }
-void PersistentData::SetPath(fs::path folder) { Current() = std::move(folder); }
+const fs::path& PersistentData::Path() {
+    return Current();
+}
+void PersistentData::SetPath(fs::path folder) {
+    Current() = std::move(folder);
+}
 
 bool PersistentData::Ensure(const fs::path& folder, std::string* error) {
     if (folder.empty()) {
@@ -52,6 +58,8 @@ bool PersistentData::Ensure(const fs::path& folder, std::string* error) {
     return true;
 }
 
-fs::path PersistentData::SettingsFile() { return Current().empty() ? fs::path() : Current() / "settings.json"; }
+fs::path PersistentData::SettingsFile() {
+    return Current().empty() ? fs::path() : Current() / "settings.json";
+}
 
 }  // namespace engine

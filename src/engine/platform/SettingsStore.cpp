@@ -28,7 +28,9 @@ bool SettingsStore::Load() {
     if (text) doc = JsonDocument::Parse(*text, _file.string(), error);
     if (!text || !doc || !doc->is_object()) {
         Log::Warning("Settings file " + _file.string() + " cannot be read (" +
-                     (!text ? why : !doc ? error.ToString() : std::string("not an object")) +
+                     (!text  ? why
+                      : !doc ? error.ToString()
+                             : std::string("not an object")) +
                      "); starting with default settings");
         _badFile = true;
         return false;
@@ -68,8 +70,8 @@ bool SettingsStore::Save() {
         aside += ".bad";
         fs::rename(_file, aside, ec);
         if (ec) {
-            Log::Error("Settings are not saved: the unreadable " + _file.string() + " cannot be moved aside (" +
-                       ec.message() + ")");
+            Log::Error("Settings are not saved: the unreadable " + _file.string() +
+                       " cannot be moved aside (" + ec.message() + ")");
             return false;
         }
         Log::Warning("Unreadable settings file kept as " + aside.string());
@@ -120,7 +122,9 @@ int SettingsStore::GetInt(std::string_view key, int fallback) const {
     return fallback;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
@@ -142,7 +146,9 @@ std::unique_ptr<SettingsStore>& MainSlot() {
 }
 }  // namespace
 
-SettingsStore& SettingsStore::Main() { return *MainSlot(); }
+SettingsStore& SettingsStore::Main() {
+    return *MainSlot();
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::SetMain(std::unique_ptr<SettingsStore> store) {
     if (!store) store = std::make_unique<SettingsStore>();

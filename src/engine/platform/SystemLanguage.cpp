@@ -50,7 +50,11 @@ std::string SystemLanguage::FromEnvironment() {
     return FromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
-const std::string& SystemLanguage::Get() { return Current(); }
-void SystemLanguage::Set(std::string code) { Current() = std::move(code); }
+const std::string& SystemLanguage::Get() {
+    return Current();
+}
+void SystemLanguage::Set(std::string code) {
+    Current() = std::move(code);
+}
 
 }  // namespace engine

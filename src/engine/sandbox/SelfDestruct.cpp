@@ -7,8 +7,12 @@ namespace engine {
 
 REGISTER_COMPONENT(SelfDestruct);
 
-void SelfDestruct::Start() { Destroy(&gameObject(), lifetime); }
+void SelfDestruct::Start() {
+    Destroy(&gameObject(), lifetime);
+}
 
-void SelfDestruct::Fields(FieldVisitor& v) { v("lifetime", lifetime); }
+void SelfDestruct::Fields(FieldVisitor& v) {
+    v("lifetime", lifetime);
+}
 
 }  // namespace engine

@@ -25,7 +25,10 @@ bool BuildContext::PathTo(const GameObject* target, std::string& path) {
     if (!_owner || !target) return false;
     if (ObjectPath::Relative(*_owner, *target, _scope, path)) return true;
     if (!_live) return false;
-    path = "@" + std::to_string(target->RegistrySlot()) + ":" + std::to_string(target->RegistryGeneration());
+    path = '@';
+    path += std::to_string(target->RegistrySlot());
+    path += ':';
+    path += std::to_string(target->RegistryGeneration());
     return true;
 }
 

@@ -36,7 +36,9 @@ const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view name)
     return it == t.end() ? nullptr : &it->second;
 }
 
-bool ComponentRegistry::Has(std::string_view name) { return Table().count(name) > 0; }
+bool ComponentRegistry::Has(std::string_view name) {
+    return Table().count(name) > 0;
+}
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;

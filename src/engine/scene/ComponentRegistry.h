@@ -12,7 +12,7 @@ class Component;
 /// Component types creatable by name from templates and scenes. Types register themselves with
 /// REGISTER_COMPONENT(Type) in their .cpp (the game library is linked whole so none is dropped).
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     /// False (and a logged error) when the name is taken by another type.
@@ -43,5 +43,7 @@ struct ComponentRegistrar {
     static const ::engine::detail::ComponentRegistrar<Type> eh_registrar_##Type(#Type)
 
 /// Inside a component class: its registered type name.
-#define EH_COMPONENT(Type) \
-    const char* TypeName() const override { return #Type; }
+#define EH_COMPONENT(Type)                  \
+    const char* TypeName() const override { \
+        return #Type;                       \
+    }

@@ -24,10 +24,11 @@ GameObject* FromTemplate(const Template* t, ObjectBuilder::Options options) {
 }
 
 GameObject* Clone(GameObject& original, ObjectBuilder::Options options) {
-    if (original.IsDestroying()) Log::Warning("Instantiate: cloning '" + original.name + "', which is being destroyed");
-    const nlohmann::json doc = ObjectWriter::Write(original, true);
+    if (original.IsDestroying())
+        Log::Warning("Instantiate: cloning '" + original.name + "', which is being destroyed");
+    nlohmann::json doc = ObjectWriter::Write(original, true);
     LoadError error;
-    auto t = Template::Parse(doc, original.name, "<clone of " + original.name + ">", error);
+    auto t = Template::Parse(std::move(doc), original.name, "<clone of " + original.name + ">", error, true);
     GameObject* go = nullptr;
     if (t) {
         options.rootName = original.name + "(Clone)";

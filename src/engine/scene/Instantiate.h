@@ -30,14 +30,13 @@ Component* Counterpart(const Component& component, GameObject& clone);
 
 /// Clones a component's object; returns the clone's matching component.
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T& component, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T& component, Transform* parent = nullptr) {
     GameObject* copy = Instantiate(component.gameObject(), parent);
     return copy ? dynamic_cast<T*>(detail::Counterpart(component, *copy)) : nullptr;
 }
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T& component, Vec3 position, Vec3 rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T& component, Vec3 position, Vec3 rotation,
+                                                        Transform* parent = nullptr) {
     GameObject* copy = Instantiate(component.gameObject(), position, rotation, parent);
     return copy ? dynamic_cast<T*>(detail::Counterpart(component, *copy)) : nullptr;
 }

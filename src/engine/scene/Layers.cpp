@@ -3,8 +3,8 @@
 namespace engine {
 namespace {
 constexpr std::string_view kLayerNames[Layers::kCount] = {
-    "Default", "", "IgnoreRaycast", "", "", "UI", "", "", "Player", "Wall", "MinimapIcon", "EnvObjects",
-    "Enemy", "Door", "Projectile", "Interaction"};
+    "Default", "",     "IgnoreRaycast", "",           "",      "UI",   "",           "",
+    "Player",  "Wall", "MinimapIcon",   "EnvObjects", "Enemy", "Door", "Projectile", "Interaction"};
 constexpr std::string_view kTags[] = {"Untagged", "Player", "Enemy", "BurnItems", "Doll", "MainCamera"};
 }  // namespace
 
@@ -37,7 +37,11 @@ bool Tags::IsKnown(std::string_view tag) {
     return false;
 }
 
-const std::string_view* Tags::begin() { return std::begin(kTags); }
-const std::string_view* Tags::end() { return std::end(kTags); }
+const std::string_view* Tags::begin() {
+    return std::begin(kTags);
+}
+const std::string_view* Tags::end() {
+    return std::end(kTags);
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace {
 
 class Builder {
   public:
-    Builder(LoadError& error, bool liveReferences) : _error(error) { _ctx.AllowLiveReferences(liveReferences); }
+    Builder(LoadError& error, bool liveReferences) : _error(error) {
+        _ctx.AllowLiveReferences(liveReferences);
+    }
 
     // Makes one node and its subtree. `scope` is the reference scope of the file the node comes from; a
     // scope without root takes the node as its root.
@@ -24,13 +26,14 @@ class Builder {
         if (!name && n.name) name = &*n.name;
         if (n.instance) {
             const Template& inner = *n.instance;
-            go = Make(inner.root(), inner, parent, scene, ObjectPath::Scope{}, name ? name : &inner.rootName());
+            go = Make(inner.root(), inner, parent, scene, ObjectPath::Scope{},
+                      name ? name : &inner.rootName());
             if (!go) return nullptr;
         } else {
             const std::string& objectName = name ? *name : kDefaultName;
-            go = parent ? GameObject::Create(objectName, parent)
-                        : scene ? GameObject::CreateIn(*scene, objectName)
-                                : GameObject::Create(objectName);
+            go = parent  ? GameObject::Create(objectName, parent)
+                 : scene ? GameObject::CreateIn(*scene, objectName)
+                         : GameObject::Create(objectName);
             if (!go) return Fail(owner.file(), n.path, "no world to build in"), nullptr;
         }
         if (!scope.root && !scope.sceneRoots) scope.root = go;
@@ -43,8 +46,10 @@ class Builder {
         if (n.active) go->SetActive(*n.active);
 
         for (const TemplateOverride& o : n.overrides) {
-            GameObject* target = o.target.empty() ? go : ObjectPath::Resolve(*go, o.target, ObjectPath::Scope{go});
-            if (!target) return Fail(owner.file(), o.path, "no object '" + o.target + "' in the template"), nullptr;
+            GameObject* target =
+                o.target.empty() ? go : ObjectPath::Resolve(*go, o.target, ObjectPath::Scope{go});
+            if (!target)
+                return Fail(owner.file(), o.path, "no object '" + o.target + "' in the template"), nullptr;
             Component* found = nullptr;
             for (auto& c : target->components()) {
                 if (o.type == c->TypeName()) {
@@ -53,7 +58,8 @@ class Builder {
                 }
             }
             if (!found)
-                return Fail(owner.file(), o.path, "object '" + o.target + "' has no " + o.type + " to override"),
+                return Fail(owner.file(), o.path,
+                            "object '" + o.target + "' has no " + o.type + " to override"),
                        nullptr;
             _jobs.push_back({found, &o.fields, &owner.file(), &o.path, scope});
         }

@@ -45,8 +45,10 @@ std::string SegmentOf(const List& list, const GameObject& g) {
     bool seen = false;
     for (auto& s : list) {
         if (s->name != g.name) continue;
-        if (&*s == &g) seen = true;
-        else if (!seen) ++before;
+        if (&*s == &g)
+            seen = true;
+        else if (!seen)
+            ++before;
         ++same;
     }
     if (same <= 1) return g.name;
@@ -117,7 +119,8 @@ GameObject* ObjectPath::Resolve(GameObject& owner, std::string_view path, const 
     return atSceneLevel ? nullptr : at;
 }
 
-bool ObjectPath::Relative(const GameObject& from, const GameObject& to, const Scope& scope, std::string& out) {
+bool ObjectPath::Relative(const GameObject& from, const GameObject& to, const Scope& scope,
+                          std::string& out) {
     if (!InScope(to, scope) || !InScope(from, scope)) return false;
     // Ancestors of `from`, nearest first, up to the scope's top.
     std::vector<const GameObject*> up;
@@ -146,7 +149,8 @@ bool ObjectPath::Relative(const GameObject& from, const GameObject& to, const Sc
     for (size_t i = 0; i < ups; ++i) out += out.empty() ? ".." : "/..";
     for (auto it = down.rbegin(); it != down.rend(); ++it) {
         const GameObject* g = *it;
-        std::string seg = g->parent() ? SegmentOf(g->parent()->children(), *g) : SegmentOf(*scope.sceneRoots, *g);
+        std::string seg =
+            g->parent() ? SegmentOf(g->parent()->children(), *g) : SegmentOf(*scope.sceneRoots, *g);
         out += out.empty() ? seg : "/" + seg;
     }
     return true;

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-nlohmann::json Vec(const Vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json Vec(const Vec3& v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
 
 nlohmann::json Node(GameObject& go, BuildContext& ctx, const ObjectPath::Scope& scope) {
     nlohmann::json j = nlohmann::json::object();
@@ -34,7 +36,8 @@ nlohmann::json Node(GameObject& go, BuildContext& ctx, const ObjectPath::Scope& 
         if (c.get() == &go.transform()) continue;
         const char* type = c->TypeName();
         if (!type || !*type) {
-            Log::Warning("Object '" + go.name + "' has a component of an unregistered type; it is not written");
+            Log::Warning("Object '" + go.name +
+                         "' has a component of an unregistered type; it is not written");
             continue;
         }
         nlohmann::json cj = {{"type", type}};
@@ -47,7 +50,8 @@ nlohmann::json Node(GameObject& go, BuildContext& ctx, const ObjectPath::Scope& 
     if (!components.empty()) j["components"] = std::move(components);
     if (!go.children().empty()) {
         nlohmann::json children = nlohmann::json::array();
-        for (size_t i = 0; i < go.children().size(); ++i) children.push_back(Node(*go.children()[i], ctx, scope));
+        for (size_t i = 0; i < go.children().size(); ++i)
+            children.push_back(Node(*go.children()[i], ctx, scope));
         j["children"] = std::move(children);
     }
     return j;

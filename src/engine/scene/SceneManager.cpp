@@ -15,7 +15,9 @@ SceneManager* g_current = nullptr;
 bool IsSceneName(std::string_view name) {
     return Resources::IsSafeName(name) && name.find('/') == std::string_view::npos;
 }
-std::string SceneFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+std::string SceneFile(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+}
 }  // namespace
 
 SceneManager::SceneManager(World& world) : _world(&world), _previous(g_current) {
@@ -28,7 +30,9 @@ SceneManager::~SceneManager() {
     if (g_current == this) g_current = _previous;
 }
 
-SceneManager* SceneManager::Current() { return g_current; }
+SceneManager* SceneManager::Current() {
+    return g_current;
+}
 
 bool SceneManager::Exists(std::string_view name) {
     return IsSceneName(name) && Resources::FindFile(SceneFile(name)).has_value();
@@ -47,7 +51,7 @@ bool SceneManager::Read(const std::string& name, std::unique_ptr<Template>& out)
         return false;
     }
     auto doc = JsonDocument::Load(*path, error);
-    if (doc) out = Template::ParseScene(*doc, name, path->string(), error);
+    if (doc) out = Template::ParseScene(std::move(*doc), name, path->string(), error);
     if (!out) {
         Fail(error);
         return false;
@@ -82,7 +86,8 @@ bool SceneManager::Build(const std::string& name, const Template& t, LoadSceneMo
 
 bool SceneManager::Load(std::string_view name, LoadSceneMode mode) {
     if (!Exists(name)) {
-        Fail(LoadError{SceneFile(name), {},
+        Fail(LoadError{SceneFile(name),
+                       {},
                        IsSceneName(name) ? "no scene named '" + std::string(name) + "'"
                                          : "bad scene name '" + std::string(name) + "'"});
         return false;
@@ -102,7 +107,8 @@ bool SceneManager::Load(std::string_view name, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(std::string_view name, LoadSceneMode mode) {
     if (!Exists(name)) {
-        Fail(LoadError{SceneFile(name), {},
+        Fail(LoadError{SceneFile(name),
+                       {},
                        IsSceneName(name) ? "no scene named '" + std::string(name) + "'"
                                          : "bad scene name '" + std::string(name) + "'"});
         return nullptr;
@@ -168,7 +174,9 @@ void SceneManager::OnWorldTeardown() {
     _world = nullptr;
 }
 
-Scene& SceneManager::ActiveScene() const { return _world->ActiveScene(); }
+Scene& SceneManager::ActiveScene() const {
+    return _world->ActiveScene();
+}
 
 const std::string& SceneManager::ActiveSceneName() const {
     static const std::string none;
@@ -191,6 +199,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return g_current->LoadAsync(name, mode);
 }
 
-std::string SceneManager::GetActiveSceneName() { return g_current ? g_current->ActiveSceneName() : std::string(); }
+std::string SceneManager::GetActiveSceneName() {
+    return g_current ? g_current->ActiveSceneName() : std::string();
+}
 
 }  // namespace engine

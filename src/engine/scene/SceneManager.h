@@ -38,7 +38,8 @@ class SceneManager : public WorldSystem {
     bool Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Starts a load that completes over the next frames: read at the end of this frame, built and made
     /// current at the end of the next one. Null when no scene has the name.
-    std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name,
+                                              LoadSceneMode mode = LoadSceneMode::Single);
     /// Destroys a loaded scene's objects and removes it; false when no loaded scene has the name.
     bool Unload(std::string_view name);
 

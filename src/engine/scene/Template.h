@@ -56,11 +56,12 @@ struct TemplateNode {
 class Template {
   public:
     /// Parses a template document; none with the fault in `error`. Nested templates are loaded through
-    /// the TemplateLibrary.
-    static std::unique_ptr<Template> Parse(const nlohmann::json& doc, std::string name, std::string file,
-                                           LoadError& error);
+    /// the TemplateLibrary. `ofLiveObject`: written from a live object (a clone), which may carry a tag
+    /// its code set outside the tag table.
+    static std::unique_ptr<Template> Parse(nlohmann::json doc, std::string name, std::string file,
+                                           LoadError& error, bool ofLiveObject = false);
     /// Parses a scene document ({"objects": [...]}).
-    static std::unique_ptr<Template> ParseScene(const nlohmann::json& doc, std::string name, std::string file,
+    static std::unique_ptr<Template> ParseScene(nlohmann::json doc, std::string name, std::string file,
                                                 LoadError& error);
 
     /// The name it is known by ("sandbox/Spark", or the scene's name).

@@ -84,14 +84,15 @@ const Template* TemplateLibrary::Load(std::string_view name, LoadError& error) {
         return nullptr;
     }
     if (s.parsing.count(name)) {
-        error = LoadError{path->string(), "$", "template '" + std::string(name) + "' contains itself"};
+        // Reported where the file names itself.
+        error = LoadError{{}, {}, "template '" + std::string(name) + "' contains itself"};
         return nullptr;
     }
     s.parsing.emplace(name);
     Entry entry;
     LoadError fault;
     if (auto doc = JsonDocument::Load(*path, fault)) {
-        entry.t = Template::Parse(*doc, std::string(name), path->string(), fault);
+        entry.t = Template::Parse(std::move(*doc), std::string(name), path->string(), fault);
     }
     s.parsing.erase(s.parsing.find(name));
     if (!entry.t) entry.error = fault;
@@ -118,8 +119,12 @@ const Template* TemplateLibrary::Add(std::string name, const nlohmann::json& doc
     return Finish(slot, error);
 }
 
-void TemplateLibrary::Clear() { S().entries.clear(); }
+void TemplateLibrary::Clear() {
+    S().entries.clear();
+}
 
-std::string TemplateLibrary::NameOf(const Template* t) { return t ? t->name() : std::string(); }
+std::string TemplateLibrary::NameOf(const Template* t) {
+    return t ? t->name() : std::string();
+}
 
 }  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+#include "effects/Effect.h"
+
+/// Bleeding: effect damage to the bearer each tick.
+class BleedEffect : public Effect {
+  public:
+    EH_EFFECT(BleedEffect)
+
+    void ApplyEffect() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "effects/Effect.h"
+
+/// Restores the adventurer's mana by the intensity each tick.
+class MPRegEffect : public Effect {
+  public:
+    EH_EFFECT(MPRegEffect)
+
+    void ApplyEffect() override;
+};

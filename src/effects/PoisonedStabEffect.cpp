@@ -1,0 +1,5 @@
+#include "effects/PoisonedStabEffect.h"
+
+#include "engine/assets/AssetDatabase.h"
+
+REGISTER_ASSET_KIND(PoisonedStabEffect);

@@ -1,0 +1,8 @@
+#pragma once
+#include "effects/Effect.h"
+
+/// Marker shown while the poisoned stab's window lasts; does nothing itself.
+class PoisonedStabEffect : public Effect {
+  public:
+    EH_EFFECT(PoisonedStabEffect)
+};

@@ -1,0 +1,5 @@
+#include "effects/RepulsiveFeintEffect.h"
+
+#include "engine/assets/AssetDatabase.h"
+
+REGISTER_ASSET_KIND(RepulsiveFeintEffect);

@@ -1,0 +1,8 @@
+#pragma once
+#include "effects/Effect.h"
+
+/// Marker shown while the repulsive feint lasts; does nothing itself.
+class RepulsiveFeintEffect : public Effect {
+  public:
+    EH_EFFECT(RepulsiveFeintEffect)
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "effects/Effect.h"
+
+/// Restores the adventurer's stamina by the intensity each tick.
+class SPRegenEffect : public Effect {
+  public:
+    EH_EFFECT(SPRegenEffect)
+
+    void ApplyEffect() override;
+};

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/CommandLine.h"
+
+using namespace engine;
+
+TEST(CommandLine, GoodFlags) {
+    auto r = CommandLine::Parse({"--headless", "--frames", "300", "--seconds=2.5", "--seed",
+                                 "18446744073709551615", "--scene", "Sandbox", "--data-dir", "/tmp/d",
+                                 "--save-dir=/tmp/s", "--log-level", "warning", "--lang", "ru_RU.UTF-8"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const CommandLineOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.scene, "Sandbox");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.saveDir, "/tmp/s");
+    EXPECT_EQ(o.logLevel, LogLevel::Warning);
+    EXPECT_EQ(o.lang, "ru");
+
+    auto empty = CommandLine::Parse(std::vector<std::string>{});
+    ASSERT_TRUE(empty.ok);
+    EXPECT_FALSE(empty.options.headless);
+    EXPECT_FALSE(empty.options.frames);
+
+    auto last = CommandLine::Parse({"--frames", "1", "--frames", "0"});
+    ASSERT_TRUE(last.ok);
+    EXPECT_EQ(last.options.frames, 0) << "a later flag wins; zero frames is a valid run";
+    EXPECT_TRUE(CommandLine::Parse({"--help"}).options.help);
+}
+
+TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"Sandbox"},
+        {"-headless"},
+        {"--headless=yes"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-5"},
+        {"--frames", "+5"},
+        {"--frames", "3.5"},
+        {"--frames", "99999999999999999999"},
+        {"--frames="},
+        {"--frames", "--headless"},
+        {"--seconds", "0"},
+        {"--seconds", "-1"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "1e999"},
+        {"--seed", "-1"},
+        {"--seed", "0x10"},
+        {"--scene"},
+        {"--scene", ""},
+        {"--scene", "../etc/passwd"},
+        {"--scene", "a/b"},
+        {"--data-dir"},
+        {"--save-dir", ""},
+        {"--log-level", "loud"},
+        {"--lang", "x"},
+        {"--lang", "english!"},
+    };
+    for (const auto& args : bad) {
+        std::string shown;
+        for (auto& a : args) shown += "[" + a + "]";
+        SCOPED_TRACE(shown);
+        auto r = CommandLine::Parse(args);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+    }
+    EXPECT_NE(CommandLine::Usage("emberhollow").find("--save-dir"), std::string::npos);
+}
