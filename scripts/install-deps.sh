@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev
+  libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime
 )

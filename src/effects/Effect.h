@@ -55,7 +55,7 @@ class Effect : public engine::Object, public engine::DataAsset {
     bool IsHeld() const { return _held; }
 
     std::string EffectName;
-    /// Sprite name of the icon on the display ("icons/<name>").
+    /// Sprite name of the icon on the display ("icons_effects/<frame>").
     std::string Icon;
     engine::Event<> OnDelete;
 

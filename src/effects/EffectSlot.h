@@ -17,7 +17,7 @@ class EffectSlot : public engine::Component {
     /// The ticks left, written as a decimal integer.
     void SetTicks(int ticks);
 
-    /// Sprite name of the icon shown ("icons/<name>").
+    /// Sprite name of the icon shown ("icons_effects/<frame>").
     const std::string& Icon() const { return _icon; }
     /// The text shown for the ticks.
     const std::string& Ticks() const { return _ticks; }

@@ -62,6 +62,7 @@ bool App::SetUp() {
     if (_options.logLevel) Log::SetLevel(*_options.logLevel);
     Application::ResetQuit();
     Application::SetHeadless(_options.headless);
+    Application::SetOffline(_options.offline);
 
     const uint64_t seed = _options.seed ? *_options.seed : std::random_device{}();
     Random::InitState(seed);

@@ -14,6 +14,7 @@ namespace {
 bool g_quit = false;
 int g_exitCode = 0;
 bool g_headless = true;
+bool g_offline = false;
 }  // namespace
 
 int Application::targetFrameRate = -1;
@@ -42,6 +43,12 @@ bool Application::isHeadless() {
 }
 void Application::SetHeadless(bool headless) {
     g_headless = headless;
+}
+bool Application::isOffline() {
+    return g_offline;
+}
+void Application::SetOffline(bool offline) {
+    g_offline = offline;
 }
 
 std::string Application::persistentDataPath() {

@@ -21,6 +21,9 @@ class Application {
     /// No window, no sound (set by the App).
     static bool isHeadless();
     static void SetHeadless(bool headless);
+    /// Signed out of online services for this run (--offline; set by the App).
+    static bool isOffline();
+    static void SetOffline(bool offline);
     /// A window backend is present and drawing (set by the window module).
     static bool hasWindow;
 

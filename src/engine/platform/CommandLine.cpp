@@ -60,6 +60,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (flag == "--headless") {
             if (!takesNoValue()) return fail("--headless takes no value");
             r.options.headless = true;
+        } else if (flag == "--offline") {
+            if (!takesNoValue()) return fail("--offline takes no value");
+            r.options.offline = true;
         } else if (flag == "--frames") {
             int64_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
@@ -124,6 +127,7 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --save-dir DIR    keep saves and settings in DIR\n"
          "  --log-level L     trace, debug, info, warning, error or off\n"
          "  --lang CODE       language of the texts (en, ru); default: the system's\n"
+         "  --offline         signed out of online services (the cloud copy of the account)\n"
          "  --help            print this and exit\n";
     return u;
 }

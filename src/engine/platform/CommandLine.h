@@ -20,6 +20,7 @@ struct CommandLineOptions {
     std::string saveDir;            ///< persistent data folder (empty: the platform rule)
     std::optional<LogLevel> logLevel;
     std::string lang;  ///< language code (empty: the system's)
+    bool offline = false;  ///< signed out of online services (cloud saves)
     bool help = false;
 };
 

@@ -58,7 +58,7 @@ TEST(EffectAssets, TheShippedAssetsLoadAsTheirKinds) {
     for (const auto& [name, effect] : assets) {
         found[name] = effect->KindName();
         EXPECT_GT(effect->Ticks(), 0) << name;
-        EXPECT_EQ(effect->Icon.rfind("icons/", 0), 0u) << name;
+        EXPECT_EQ(effect->Icon.rfind("icons_effects/", 0), 0u) << name;
         EXPECT_FALSE(effect->EffectName.empty()) << name;
         // Same type and name would make two different assets refresh each other.
         EXPECT_TRUE(identities.insert({static_cast<int>(effect->EffectType()), effect->EffectName}).second)

@@ -7,7 +7,7 @@ using namespace engine;
 TEST(CommandLine, GoodFlags) {
     auto r = CommandLine::Parse({"--headless", "--frames", "300", "--seconds=2.5", "--seed",
                                  "18446744073709551615", "--scene", "Sandbox", "--data-dir", "/tmp/d",
-                                 "--save-dir=/tmp/s", "--log-level", "warning", "--lang", "ru_RU.UTF-8"});
+                                 "--save-dir=/tmp/s", "--log-level", "warning", "--lang", "ru_RU.UTF-8", "--offline"});
     ASSERT_TRUE(r.ok) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -19,11 +19,13 @@ TEST(CommandLine, GoodFlags) {
     EXPECT_EQ(o.saveDir, "/tmp/s");
     EXPECT_EQ(o.logLevel, LogLevel::Warning);
     EXPECT_EQ(o.lang, "ru");
+    EXPECT_TRUE(o.offline);
 
     auto empty = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(empty.ok);
     EXPECT_FALSE(empty.options.headless);
     EXPECT_FALSE(empty.options.frames);
+    EXPECT_FALSE(empty.options.offline);
 
     auto last = CommandLine::Parse({"--frames", "1", "--frames", "0"});
     ASSERT_TRUE(last.ok);
@@ -37,6 +39,7 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {"Sandbox"},
         {"-headless"},
         {"--headless=yes"},
+        {"--offline=1"},
         {"--frames"},
         {"--frames", "ten"},
         {"--frames", "-5"},

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FakePlayer.h"
+#include "core/AccountManager.h"
+#include "core/GPGSManger.h"
+#include "core/SaveManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/testing/TestPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = engine::TestPaths::MakeTempDir("eh-save");
+        SaveManager::SetDataFolder(dir.string());
+        SaveManager::SetPlayerSource(
+            [this]() -> const PlayerRecordSource* { return havePlayer ? &player : nullptr; });
+        SaveManager::SetDialogIndexSource([this] { return dialog; });
+        GPGSManger::Reset();
+        account = engine::GameObject::Create("Account")->AddComponent<AccountManager>();
+    }
+    void TearDown() override {
+        SaveManager::SetPlayerSource({});
+        SaveManager::SetDialogIndexSource({});
+        SaveManager::SetDataFolder("");
+        GPGSManger::Reset();
+        fs::remove_all(dir);
+    }
+
+    engine::World world;
+    fs::path dir;
+    FakePlayer player;
+    bool havePlayer = true;
+    std::vector<int32_t> dialog = {3, 1, 4, 1, 5, 9};
+    AccountManager* account = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SaveFiles, SavesAndLoadsBothRecords) {
+    player.inventory[3] = std::array<int32_t, 2>{501, 5};
+    account->SetRenown(275.5f);
+    account->IncreaseSmithLevel();
+
+    SaveManager::AccountAutoSave();
+    EXPECT_EQ(SaveManager::PlayerPath(), dir.string() + "/player.dat");
+    ASSERT_TRUE(SaveManager::PlayerFileExists());
+    ASSERT_TRUE(SaveManager::AccountFileExists());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary left";
+    EXPECT_FALSE(SaveManager::IsSaving());
+    EXPECT_FALSE(SaveManager::IsSavingAccount());
+
+    const auto loadedPlayer = SaveManager::LoadPlayer();
+    ASSERT_TRUE(loadedPlayer.record) << loadedPlayer.error;
+    EXPECT_EQ(*loadedPlayer.record, PlayerData(player));
+
+    const auto loadedAccount = SaveManager::LoadAccount();
+    ASSERT_TRUE(loadedAccount.record) << loadedAccount.error;
+    EXPECT_EQ(loadedAccount.record->renown, 275.5f);
+    EXPECT_EQ(loadedAccount.record->smith_lvl, 2);
+    EXPECT_EQ(loadedAccount.record->dialogIndexes, dialog);
+
+    SaveManager::DeletePlayer();
+    EXPECT_FALSE(SaveManager::PlayerFileExists());
+    const auto none = SaveManager::LoadPlayer();
+    EXPECT_FALSE(none.record);
+    EXPECT_FALSE(none.Failed()) << "a missing file is not an error";
+    engine::LogCapture log;
+    SaveManager::DeletePlayer();
+    EXPECT_TRUE(log.Lines().empty()) << "deleting an absent file is quiet";
+}
+
+TEST_F(SaveFiles, PlayerSaveNeedsALivePlayerAndIgnoresASaveDuringASave) {
+    havePlayer = false;
+    SaveManager::SavePlayer();
+    SaveManager::AccountAutoSave();
+    EXPECT_FALSE(SaveManager::PlayerFileExists());
+    EXPECT_TRUE(SaveManager::AccountFileExists());
+
+    havePlayer = true;
+    int nested = 0;
+    player.onRead = [&] {
+        EXPECT_TRUE(SaveManager::IsSaving());
+        player.onRead = nullptr;
+        SaveManager::SavePlayer();
+        EXPECT_FALSE(SaveManager::PlayerFileExists()) << "the nested save wrote";
+        ++nested;
+    };
+    SaveManager::SavePlayer();
+    EXPECT_EQ(nested, 1);
+    EXPECT_FALSE(SaveManager::IsSaving());
+    EXPECT_TRUE(SaveManager::PlayerFileExists());
+
+    // Same for the account: a save asked while one is being written does nothing.
+    int accountSaves = 0;
+    SaveManager::SetDialogIndexSource([&] {
+        EXPECT_TRUE(SaveManager::IsSavingAccount());
+        if (++accountSaves == 1) SaveManager::SaveAccount();
+        return dialog;
+    });
+    SaveManager::SaveAccount();
+    EXPECT_EQ(accountSaves, 1);
+    EXPECT_FALSE(SaveManager::IsSavingAccount());
+}
+
+TEST_F(SaveFiles, AccountSaveWithoutAnAccountKeepsTheFile) {
+    SaveManager::SaveAccount();
+    const auto before = FileBytes(SaveManager::AccountPath());
+    world.DestroyImmediate(&account->gameObject());
+    engine::LogCapture log;
+    SaveManager::SaveAccount();
+    SaveManager::SaveAccountToCloud();
+    EXPECT_EQ(FileBytes(SaveManager::AccountPath()), before);
+    EXPECT_TRUE(log.Contains("no account manager"));
+}
+
+TEST_F(SaveFiles, LoadsThatFailLeaveTheFileAsItWas) {
+    SaveManager::SavePlayer();
+    const auto good = FileBytes(SaveManager::PlayerPath());
+    std::vector<uint8_t> big(SaveManager::kMaxRecordBytes + 1, 0);
+    std::copy(good.begin(), good.end(), big.begin());
+    std::vector<uint8_t> cut(good.begin(), good.end() - 20);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> content;
+        const char* error;  // empty: none comes back without an error
+    };
+    const std::vector<Case> cases = {
+        {"garbage", {1, 2, 3}, "cannot decode"},
+        {"cut short", cut, "stream ends early"},
+        {"over 1 MiB", big, "larger than 1 MiB"},
+        {"an account in the player file", AccountData().Encode(), ""},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(SaveManager::PlayerPath(), c.content);
+        engine::LogCapture log;
+        const auto loaded = SaveManager::LoadPlayer();
+        EXPECT_FALSE(loaded.record) << c.name;
+        if (*c.error) {
+            EXPECT_NE(loaded.error.find(c.error), std::string::npos) << c.name << ": " << loaded.error;
+            EXPECT_EQ(log.Count("Could not load save"), 1) << c.name;
+        } else {
+            EXPECT_FALSE(loaded.Failed()) << c.name << ": " << loaded.error;
+        }
+        EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), c.content) << c.name << ": loading never rewrites";
+    }
+
+    fs::remove(SaveManager::PlayerPath());
+    fs::create_directory(SaveManager::PlayerPath());
+    engine::LogCapture log;
+    EXPECT_TRUE(SaveManager::LoadPlayer().Failed()) << "an unreadable file is an error, not a missing one";
+}
+
+TEST_F(SaveFiles, AFailedWriteKeepsTheOldFile) {
+    player.gold = 10;
+    SaveManager::SavePlayer();
+    const auto old = FileBytes(SaveManager::PlayerPath());
+    player.gold = 20;
+
+    // The disk fills part-way through the new file.
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        engine::LogCapture log;  // not echoed: stderr may be a file under the same limit
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        SaveManager::SavePlayer();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_TRUE(log.Contains("Could not save " + SaveManager::PlayerPath()));
+    }
+    EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
+    EXPECT_FALSE(SaveManager::IsSaving());
+
+    // The temporary file cannot be made at all (the folder is gone).
+    SaveManager::SetDataFolder((dir / "gone").string());
+    {
+        engine::LogCapture log;
+        SaveManager::SavePlayer();
+        EXPECT_TRUE(log.Contains("cannot create"));
+    }
+    EXPECT_FALSE(SaveManager::IsSaving());
+    SaveManager::SetDataFolder(dir.string());
+    EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);
+
+    SaveManager::SavePlayer();
+    EXPECT_EQ(SaveManager::LoadPlayer().record->gold, 20) << "the next save goes through";
+}
