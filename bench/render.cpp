@@ -10,10 +10,15 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -143,6 +148,46 @@ void FortyWorldHealthBars(benchmark::State& state) {
     state.counters["lights"] = 0;
 }
 BENCHMARK(FortyWorldHealthBars)->Unit(benchmark::kMicrosecond);
+
+// The same 40 bars as the game builds them: a world-space canvas per enemy with a back image and a
+// horizontally filled image, laid out and drawn through the main camera as the screen pass does.
+void FortyWorldHealthBarCanvases(benchmark::State& state) {
+    World world;
+    auto* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->orthographicSize = 11.25f;
+    auto part = [](GameObject* bar, const char* name, Vec2 size, Color colour) {
+        GameObject* go = GameObject::Create(name, &bar->transform());
+        go->AddComponent<ui::RectTransform>()->SetSizeDelta(size);
+        auto* img = go->AddComponent<ui::Image>();
+        img->color = colour;
+        return img;
+    };
+    for (int i = 0; i < 40; ++i) {
+        GameObject* bar = GameObject::Create("HealthBar");
+        bar->transform().SetPosition(
+            {-18.0f + 0.9f * static_cast<float>(i), -9.0f + 0.45f * static_cast<float>(i)});
+        bar->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::WorldSpace;
+        part(bar, "Back", {1.0f, 0.1875f}, Color(0.08f, 0.06f, 0.09f));
+        ui::Image* fill = part(bar, "Fill", {0.9375f, 0.125f}, Color(0.8f, 0.12f, 0.12f));
+        fill->type = ui::Image::Type::Filled;
+        fill->fillMethod = ui::Image::FillMethod::Horizontal;
+        fill->fillAmount = 0.25f + 0.75f * static_cast<float>(i % 4) / 3.0f;
+    }
+    Renderer renderer(std::make_unique<SoftwareBackend>(1280, 720));
+    RenderBackend& b = renderer.backend();
+    b.BeginFrame(Color::black());
+    std::vector<ScreenLayer*> layers;
+    for (auto _ : state) {
+        ScreenLayer::Collect(layers);
+        ScreenDrawList list(b);
+        for (ScreenLayer* layer : layers) layer->DrawScreen(list);
+        benchmark::ClobberMemory();
+    }
+    state.counters["sprites"] = 80;
+    state.counters["lights"] = 0;
+}
+BENCHMARK(FortyWorldHealthBarCanvases)->Unit(benchmark::kMicrosecond);
 
 // The minimap's pass: a camera that sees only the MinimapIcon layer draws 300 icons into a 256x256
 // render texture (clear, pick the icons out of 1,300 drawables, sort, draw, publish the picture).
