@@ -59,8 +59,11 @@ bool AnimationEvents::Send(GameObject& target, const AnimationEvent& event) {
     std::vector<Entry> calls;
     for (const Entry& e : it->second)
         if (e.function == event.function) calls.push_back(e);
-    for (const Entry& e : calls)
-        if (e.owner) e.handler(event);
+    // A component destroyed, or whose object is going, by an earlier handler (or before) hears nothing.
+    for (const Entry& e : calls) {
+        const Component* owner = e.owner.Get();
+        if (owner && !owner->IsDestroying()) e.handler(event);
+    }
     return !calls.empty();
 }
 

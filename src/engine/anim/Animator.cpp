@@ -14,6 +14,99 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
+
+namespace {
+
+std::string Listing(const std::vector<std::string>& names) {
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    return list.empty() ? "none" : list;
+}
+
+std::vector<std::string> ParameterNames(const AnimatorController& c) {
+    std::vector<std::string> names;
+    for (const auto& p : c.parameters) names.push_back(p.name);
+    return names;
+}
+
+// The first name of `names` the controller lacks, as a message; empty when all are there.
+std::string Missing(const AnimatorController* c, const std::vector<std::string>& names, bool events,
+                    size_t& index) {
+    for (index = 0; index < names.size(); ++index) {
+        const std::string& n = names[index];
+        if (!c)
+            return "the animator has no controller to have " + std::string(events ? "event" : "parameter") +
+                   " '" + n + "'";
+        if (events ? c->HasEvent(n) : c->FindParameter(n) >= 0) continue;
+        if (events)
+            return "no clip of controller '" + c->name + "' sends event '" + n +
+                   "' (events: " + Listing(c->EventNames()) + ")";
+        return "controller '" + c->name + "' has no parameter '" + n +
+               "' (parameters: " + Listing(ParameterNames(*c)) + ")";
+    }
+    return {};
+}
+
+}  // namespace
+
+/// The "controller" field: a controller by name, checked against the names already declared (an
+/// override may change the controller under them).
+struct AnimatorControllerField {
+    const AnimatorController** controller;
+    const std::vector<std::string>* parameters;
+    const std::vector<std::string>* events;
+};
+
+/// The "parameters" and "events" fields: names checked against the controller read before them.
+struct AnimatorExpectedNames {
+    std::vector<std::string>* names;
+    const AnimatorController* const* controller;
+    bool events;
+};
+
+template <>
+struct FieldIO<AnimatorControllerField> {
+    using Asset = FieldIO<const AnimatorController*>;
+    static const char* TypeName() { return Asset::TypeName(); }
+    static bool Read(const nlohmann::json& j, AnimatorControllerField& f, FieldContext& ctx) {
+        const AnimatorController* c = nullptr;
+        if (!Asset::Read(j, c, ctx)) return false;
+        size_t index = 0;
+        for (const auto* list : {f.parameters, f.events}) {
+            const std::string why = Missing(c, *list, list == f.events, index);
+            if (!why.empty()) return ctx.Fail(why), false;
+        }
+        *f.controller = c;
+        return true;
+    }
+    static void Write(const AnimatorControllerField& f, nlohmann::json& j, FieldContext& ctx) {
+        Asset::Write(*f.controller, j, ctx);
+    }
+};
+
+template <>
+struct FieldIO<AnimatorExpectedNames> {
+    using List = FieldIO<std::vector<std::string>>;
+    static const char* TypeName() { return "list of names"; }
+    static bool Read(const nlohmann::json& j, AnimatorExpectedNames& f, FieldContext& ctx) {
+        std::vector<std::string> names;
+        if (!List::Read(j, names, ctx)) return false;
+        size_t index = 0;
+        const std::string why = Missing(*f.controller, names, f.events, index);
+        if (!why.empty()) {
+            ctx.EnterIndex(index);
+            ctx.Fail(why);
+            ctx.LeaveIndex();
+            return false;
+        }
+        *f.names = std::move(names);
+        return true;
+    }
+    static void Write(const AnimatorExpectedNames& f, nlohmann::json& j, FieldContext& ctx) {
+        List::Write(*f.names, j, ctx);
+    }
+};
+
 REGISTER_COMPONENT(Animator);
 
 namespace {
@@ -142,7 +235,12 @@ const std::vector<Animator*>& Animator::All() {
 }
 
 void Animator::Fields(FieldVisitor& v) {
-    v("controller", _controller);
+    AnimatorControllerField controller{&_controller, &expectedParameters, &expectedEvents};
+    v("controller", controller);
+    AnimatorExpectedNames parameters{&expectedParameters, &_controller, false};
+    v("parameters", parameters);
+    AnimatorExpectedNames events{&expectedEvents, &_controller, true};
+    v("events", events);
     v("speed", speed);
     v("updateMode", updateMode);
     v("fireEvents", fireEvents);

@@ -48,6 +48,12 @@ class Animator : public Component {
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool fireEvents = true;
+    /// What the object's code relies on, as its template declares it: the parameters it sets
+    /// ("parameters") and the event functions its components listen to ("events"). Each must be in the
+    /// controller (a parameter of that name; an event some clip sends), else the template does not load,
+    /// naming the file and the entry. Checked whenever either list or the controller is read.
+    std::vector<std::string> expectedParameters;
+    std::vector<std::string> expectedEvents;
 
     const AnimatorController* runtimeAnimatorController() const { return _controller; }
     /// Sets the controller and restarts every layer at its default state with default parameters.

@@ -72,6 +72,21 @@ int AnimatorController::FindClip(std::string_view n) const {
     return -1;
 }
 
+std::vector<std::string> AnimatorController::EventNames() const {
+    std::vector<std::string> names;
+    for (const auto& clip : clips)
+        for (const auto& e : clip.events)
+            if (std::find(names.begin(), names.end(), e.function) == names.end()) names.push_back(e.function);
+    return names;
+}
+
+bool AnimatorController::HasEvent(std::string_view function) const {
+    for (const auto& clip : clips)
+        for (const auto& e : clip.events)
+            if (e.function == function) return true;
+    return false;
+}
+
 std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& file,
                                                              std::string* error) {
     std::ifstream in(file, std::ios::binary);

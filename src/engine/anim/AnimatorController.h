@@ -87,6 +87,10 @@ class AnimatorController {
 
     int FindParameter(std::string_view name) const;
     int FindClip(std::string_view name) const;
+    /// The functions its clips' events call, each once, in clip then time order.
+    std::vector<std::string> EventNames() const;
+    /// Whether some clip sends an event calling `function`.
+    bool HasEvent(std::string_view function) const;
 
     /// Reads a controller file; null with `error` naming the file and the JSON path of the fault.
     static std::unique_ptr<AnimatorController> Load(const std::filesystem::path& file, std::string* error);

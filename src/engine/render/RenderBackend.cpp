@@ -14,6 +14,13 @@ void RenderBackend::FillRect(const RectF& rect, Color color) {
     DrawQuad(q);
 }
 
+void RenderBackend::ClearRect(const RectInt& rect, Color color) {
+    color.a = 1.0f;
+    FillRect({static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+              static_cast<float>(rect.h)},
+             color);
+}
+
 std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height) {
     return std::make_unique<SoftwareBackend>(width, height);
 }

@@ -67,9 +67,12 @@ class RenderBackend {
                                BlendMode blend = BlendMode::Alpha) = 0;
     /// Axis-aligned filled rectangle, alpha blended.
     virtual void FillRect(const RectF& rect, Color color);
+    /// Sets the pixels of `rect` (inside the clip) to `color`, no blending: a camera clearing its
+    /// viewport. Screens are opaque, so by default the colour counts as opaque.
+    virtual void ClearRect(const RectInt& rect, Color color);
     /// Limits later draws to `clip` (pixels); a null clip lifts the limit.
     virtual void SetClip(const RectInt* clip) = 0;
-    /// Multiplies the frame drawn so far by the light (see LightingPass).
+    /// Multiplies the frame drawn so far, inside the current clip, by the light (see LightingPass).
     virtual void ApplyLighting(const LightingPass& pass) = 0;
     /// Finishes the frame (a window presents it).
     virtual void EndFrame() = 0;

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/SoftwareBackend.h"
@@ -52,67 +53,34 @@ void Renderer::RenderFrame() {
     RenderBackend& b = *_backend;
     const Vec2 screen = b.outputSize();
     Camera::SetLastScreenSize(screen);
-    Camera* cam = Camera::main();
-    if (!b.BeginFrame(cam ? cam->backgroundColor : Color::black())) return;
-
-    if (cam) {
-        struct Item {
-            bool unlit;
-            int layer, order;
-            uint64_t serial;
-            WorldDrawable* drawable;
-        };
-        std::vector<Item> items;
-        items.reserve(WorldDrawable::All().size());
-        for (WorldDrawable* d : WorldDrawable::All()) {
-            if (d->IsVisible())
-                items.push_back({!d->IsLit(), d->sortingLayer.value, d->sortingOrder, d->drawSerial(), d});
+    Camera::Collect(_cameras);
+    // Pictures first, so a UI image showing one this frame shows this frame's picture.
+    if (b.drawsPixels()) {
+        for (Camera* cam : _cameras)
+            if (cam->targetTexture) RenderToTexture(*cam);
+    }
+    Camera* first = nullptr;
+    for (Camera* cam : _cameras) {
+        if (!cam->targetTexture) {
+            first = cam;
+            break;
         }
-        std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
-            if (x.unlit != y.unlit) return y.unlit;
-            if (x.layer != y.layer) return x.layer < y.layer;
-            if (x.order != y.order) return x.order < y.order;
-            return x.serial < y.serial;
-        });
-        const Affine2D view = cam->WorldToScreenMatrix(screen);
-        const float ppu = cam->PixelsPerUnit(screen);
-        WorldPainter painter(b, view, ppu);
-        size_t next = 0;
-        for (; next < items.size() && !items[next].unlit; ++next) items[next].drawable->Draw(painter);
-        _stats.drawables = static_cast<int>(items.size());
-
-        LightingPass pass;
-        bool anyLight = false;
-        for (Light2D* light : Light2D::All()) {
-            if (!light->isActiveAndEnabled()) continue;
-            anyLight = true;
-            if (light->lightType == Light2DType::Global) {
-                pass.ambient.r += light->color.r * light->intensity;
-                pass.ambient.g += light->color.g * light->intensity;
-                pass.ambient.b += light->color.b * light->intensity;
-                continue;
-            }
-            ScreenLight s;
-            s.center = view.Apply(Vec2(light->transform().position()));
-            const float scale =
-                std::max(light->transform().lossyScale().x, light->transform().lossyScale().y);
-            s.radius = std::max(0.0f, light->pointLightOuterRadius * scale * ppu);
-            s.innerRadius = std::max(0.0f, light->pointLightInnerRadius * scale * ppu);
-            s.color = light->color;
-            s.intensity = light->intensity;
-            s.falloff = 0.5f + 3.0f * std::clamp(light->falloffIntensity, 0.0f, 1.0f);
-            // Off-screen lights cost nothing.
-            if (s.center.x + s.radius < 0 || s.center.y + s.radius < 0 || s.center.x - s.radius > screen.x ||
-                s.center.y - s.radius > screen.y)
-                continue;
-            pass.lights.push_back(s);
+    }
+    // The first screen camera's clear is the frame's own when it covers the whole screen.
+    const bool firstClears =
+        first && first->clearFlags == CameraClearFlags::SolidColor &&
+        first->PixelRect(screen) == RectInt{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    if (!b.BeginFrame(firstClears ? first->backgroundColor : Color::black())) return;
+    for (Camera* cam : _cameras) {
+        if (cam->targetTexture) continue;
+        if (cam == first && firstClears) {
+            const CameraClearFlags flags = cam->clearFlags;
+            cam->clearFlags = CameraClearFlags::Nothing;
+            DrawCamera(b, *cam);
+            cam->clearFlags = flags;
+        } else {
+            DrawCamera(b, *cam);
         }
-        if (anyLight) {
-            b.SetClip(nullptr);
-            b.ApplyLighting(pass);
-            _stats.lights = static_cast<int>(pass.lights.size());
-        }
-        for (; next < items.size(); ++next) items[next].drawable->Draw(painter);
     }
 
     std::vector<ScreenLayer*> layers;
@@ -126,6 +94,81 @@ void Renderer::RenderFrame() {
     }
     _stats.screenLayers = static_cast<int>(layers.size());
     b.EndFrame();
+}
+
+bool Renderer::RenderToTexture(Camera& camera) {
+    RenderTexture* target = camera.targetTexture;
+    if (!target) return false;
+    SoftwareBackend& canvas = target->canvas();
+    // Outside the viewport the picture stays see-through.
+    if (!canvas.BeginFrame(Color{0, 0, 0, 0})) return false;
+    DrawCamera(canvas, camera);
+    canvas.EndFrame();
+    target->Publish();
+    return true;
+}
+
+void Renderer::DrawCamera(RenderBackend& b, Camera& cam) {
+    const Vec2 target = b.outputSize();
+    const RectInt viewport = cam.PixelRect(target);
+    b.SetClip(&viewport);
+    if (cam.clearFlags == CameraClearFlags::SolidColor) b.ClearRect(viewport, cam.backgroundColor);
+    ++_stats.cameras;
+
+    const LayerMask mask = cam.cullingMask;
+    _items.clear();
+    for (WorldDrawable* d : WorldDrawable::All()) {
+        if (mask.Contains(d->gameObject().layer()) && d->IsVisible())
+            _items.push_back({!d->IsLit(), d->sortingLayer.value, d->sortingOrder, d->drawSerial(), d});
+    }
+    std::sort(_items.begin(), _items.end(), [](const Item& x, const Item& y) {
+        if (x.unlit != y.unlit) return y.unlit;
+        if (x.layer != y.layer) return x.layer < y.layer;
+        if (x.order != y.order) return x.order < y.order;
+        return x.serial < y.serial;
+    });
+    const Affine2D view = cam.WorldToScreenMatrix(target);
+    const float ppu = cam.PixelsPerUnit(target);
+    WorldPainter painter(b, view, ppu);
+    size_t next = 0;
+    for (; next < _items.size() && !_items[next].unlit; ++next) _items[next].drawable->Draw(painter);
+    _stats.drawables += static_cast<int>(_items.size());
+
+    // Lights belong to layers like drawables: a camera that culls a light's layer is not lit by it.
+    _pass.ambient = {0, 0, 0, 1};
+    _pass.lights.clear();
+    bool anyLight = false;
+    const float vx0 = static_cast<float>(viewport.x), vy0 = static_cast<float>(viewport.y);
+    const float vx1 = vx0 + static_cast<float>(viewport.w), vy1 = vy0 + static_cast<float>(viewport.h);
+    for (Light2D* light : Light2D::All()) {
+        if (!light->isActiveAndEnabled() || !mask.Contains(light->gameObject().layer())) continue;
+        anyLight = true;
+        if (light->lightType == Light2DType::Global) {
+            _pass.ambient.r += light->color.r * light->intensity;
+            _pass.ambient.g += light->color.g * light->intensity;
+            _pass.ambient.b += light->color.b * light->intensity;
+            continue;
+        }
+        ScreenLight s;
+        s.center = view.Apply(Vec2(light->transform().position()));
+        const float scale = std::max(light->transform().lossyScale().x, light->transform().lossyScale().y);
+        s.radius = std::max(0.0f, light->pointLightOuterRadius * scale * ppu);
+        s.innerRadius = std::max(0.0f, light->pointLightInnerRadius * scale * ppu);
+        s.color = light->color;
+        s.intensity = light->intensity;
+        s.falloff = 0.5f + 3.0f * std::clamp(light->falloffIntensity, 0.0f, 1.0f);
+        // Lights outside the viewport cost nothing.
+        if (s.center.x + s.radius < vx0 || s.center.y + s.radius < vy0 || s.center.x - s.radius > vx1 ||
+            s.center.y - s.radius > vy1)
+            continue;
+        _pass.lights.push_back(s);
+    }
+    if (anyLight) {
+        b.ApplyLighting(_pass);
+        _stats.lights += static_cast<int>(_pass.lights.size());
+    }
+    for (; next < _items.size(); ++next) _items[next].drawable->Draw(painter);
+    b.SetClip(nullptr);
 }
 
 bool Renderer::RenderToImage(int width, int height, Image& out) {

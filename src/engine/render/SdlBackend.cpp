@@ -39,6 +39,8 @@ struct SdlBackend::Impl {
     int windowedW = 1280, windowedH = 720;
     bool vsync = false;
     uint64_t frame = 0;
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
 
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -78,7 +80,16 @@ struct SdlBackend::Impl {
     Entry* Find(const Texture& tex, bool wantSilhouette) {
         Entry& e = cache[tex.id()];
         if (e.version != tex.version()) {
-            Release(e);
+            // Pictures redrawn every frame (render textures) keep their upload when the size holds.
+            int w = 0, h = 0;
+            if (e.texture && SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h) == 0 &&
+                w == std::max(1, tex.width()) && h == std::max(1, tex.height()) && !tex.image().Empty()) {
+                SDL_UpdateTexture(e.texture, nullptr, tex.image().data(), tex.width() * 4);
+                if (e.silhouette) SDL_DestroyTexture(e.silhouette);
+                e.silhouette = nullptr;
+            } else {
+                Release(e);
+            }
             e.version = tex.version();
             e.owner = tex.weak_from_this();
         }
@@ -211,6 +222,7 @@ bool SdlBackend::BeginFrame(Color clear) {
     m.EnsureTargets();
     SDL_SetRenderTarget(m.renderer, m.scene);
     SDL_RenderSetClipRect(m.renderer, nullptr);
+    m.clipped = false;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(m.renderer);
@@ -286,13 +298,16 @@ void SdlBackend::FillRect(const RectF& rect, Color color) {
 }
 
 void SdlBackend::SetClip(const RectInt* clip) {
+    Impl& m = *_impl;
+    m.clipped = clip != nullptr;
     if (!clip) {
-        SDL_RenderSetClipRect(_impl->renderer, nullptr);
+        SDL_RenderSetClipRect(m.renderer, nullptr);
         return;
     }
     SDL_Rect r{clip->x, clip->y, std::max(clip->w, 0), std::max(clip->h, 0)};
     if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // an empty clip shows nothing, not everything
-    SDL_RenderSetClipRect(_impl->renderer, &r);
+    m.clip = r;
+    SDL_RenderSetClipRect(m.renderer, &r);
 }
 
 void SdlBackend::ApplyLighting(const LightingPass& pass) {
@@ -314,7 +329,9 @@ void SdlBackend::ApplyLighting(const LightingPass& pass) {
         SDL_FRect dst{l.center.x - l.radius, l.center.y - l.radius, l.radius * 2, l.radius * 2};
         SDL_RenderCopyF(m.renderer, g, nullptr, &dst);
     }
+    // Switching targets drops the clip; the light lands only inside it (a camera's viewport).
     SDL_SetRenderTarget(m.renderer, m.scene);
+    SDL_RenderSetClipRect(m.renderer, m.clipped ? &m.clip : nullptr);
     SDL_RenderCopy(m.renderer, m.light, nullptr, nullptr);
 }
 

@@ -102,7 +102,7 @@ void SoftwareBackend::Resize(int width, int height) {
 
 bool SoftwareBackend::BeginFrame(Color clear) {
     Color c = clear;
-    c.a = 1.0f;
+    if (!_keepClearAlpha) c.a = 1.0f;
     _frame.Fill(Image::Pack(c));
     _clip = {0, 0, _frame.width(), _frame.height()};
     return true;
@@ -127,6 +127,13 @@ void SoftwareBackend::FillRect(const RectF& rect, Color color) {
         uint32_t* row = _frame.Row(y);
         for (int x = x0; x < x1; ++x) Blend(row[x], r, g, b, a);
     }
+}
+
+void SoftwareBackend::ClearRect(const RectInt& rect, Color color) {
+    if (!_keepClearAlpha) color.a = 1.0f;
+    const RectInt r = RectInt::Intersect(rect, _clip);
+    const uint32_t p = Image::Pack(color);
+    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(_frame.Row(y) + r.x, r.w, p);
 }
 
 void SoftwareBackend::DrawQuad(const QuadCommand& q) {
@@ -351,7 +358,9 @@ void SoftwareBackend::DrawTriangle(const Vertex& a, const Vertex& b, const Verte
 }
 
 void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
-    const int w = _frame.width(), h = _frame.height();
+    // Only the clip is lit: a camera's viewport, not the whole frame.
+    const int cx0 = _clip.x, cx1 = _clip.x + _clip.w, cy0 = _clip.y, cy1 = _clip.y + _clip.h;
+    if (_clip.Empty()) return;
     const float maxL = LightingPass::kMaxLight;
     const float amb[3] = {pass.ambient.r * pass.ambientIntensity, pass.ambient.g * pass.ambientIntensity,
                           pass.ambient.b * pass.ambientIntensity};
@@ -383,26 +392,28 @@ void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
         table[kFalloffSteps] = 0.0f;  // at and past the radius
     }
     // Light is smooth: it is worked out once per 2x2 block of pixels (one texel at the usual 2x scale).
-    const int bw = (w + 1) / 2;
+    // Blocks sit on even screen coordinates whatever the clip, so a clip does not shift the light.
+    const int blo = cx0 / 2, bhi = (cx1 + 1) / 2;
+    const int bw = bhi;
     _lightRow.resize(static_cast<size_t>(bw) * 3);
     _multipliers.resize(static_cast<size_t>(bw) * 3);
     float* Lr = _lightRow.data();
     float* Lg = Lr + bw;
     float* Lb = Lg + bw;
     int* M = _multipliers.data();
-    for (int y = 0; y < h; y += 2) {
-        const int rows = std::min(2, h - y);
+    for (int y = cy0 - (cy0 & 1); y < cy1; y += 2) {
+        const int rowFrom = std::max(y, cy0), rowTo = std::min(y + 2, cy1);
         const float py = static_cast<float>(y) + 1.0f;
-        int spanLo = bw, spanHi = 0;  // in blocks
+        int spanLo = bhi, spanHi = blo;  // in blocks
         for (const ScreenLight& light : pass.lights) {
             if (light.radius <= 0.0f || light.intensity <= 0.0f) continue;
             const float dy = py - light.center.y;
             if (std::fabs(dy) >= light.radius) continue;
             const float half = std::sqrt(light.radius * light.radius - dy * dy);
             spanLo =
-                std::min(spanLo, std::max(0, static_cast<int>(std::floor((light.center.x - half) * 0.5f))));
+                std::min(spanLo, std::max(blo, static_cast<int>(std::floor((light.center.x - half) * 0.5f))));
             spanHi = std::max(spanHi,
-                              std::min(bw, static_cast<int>(std::ceil((light.center.x + half) * 0.5f)) + 1));
+                              std::min(bhi, static_cast<int>(std::ceil((light.center.x + half) * 0.5f)) + 1));
         }
         auto ambientOnly = [&](uint32_t* row, int from, int to) {
             for (int x = from; x < to; ++x) {
@@ -413,13 +424,13 @@ void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
             }
         };
         if (spanLo >= spanHi) {
-            for (int r = 0; r < rows; ++r) ambientOnly(_frame.Row(y + r), 0, w);
+            for (int r = rowFrom; r < rowTo; ++r) ambientOnly(_frame.Row(r), cx0, cx1);
             continue;
         }
-        const int pxLo = spanLo * 2, pxHi = std::min(w, spanHi * 2);
-        for (int r = 0; r < rows; ++r) {
-            ambientOnly(_frame.Row(y + r), 0, pxLo);
-            ambientOnly(_frame.Row(y + r), pxHi, w);
+        const int pxLo = std::max(cx0, spanLo * 2), pxHi = std::min(cx1, spanHi * 2);
+        for (int r = rowFrom; r < rowTo; ++r) {
+            ambientOnly(_frame.Row(r), cx0, pxLo);
+            ambientOnly(_frame.Row(r), pxHi, cx1);
         }
         for (int bx = spanLo; bx < spanHi; ++bx) {
             Lr[bx] = amb[0];
@@ -453,8 +464,8 @@ void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
             M[3 * bx + 1] = static_cast<int>(std::min(Lg[bx], maxL) * 256.0f);
             M[3 * bx + 2] = static_cast<int>(std::min(Lb[bx], maxL) * 256.0f);
         }
-        for (int r = 0; r < rows; ++r) {
-            uint32_t* row = _frame.Row(y + r);
+        for (int r = rowFrom; r < rowTo; ++r) {
+            uint32_t* row = _frame.Row(r);
             for (int x = pxLo; x < pxHi; ++x) {
                 const int* m = M + 3 * (x >> 1);
                 const uint32_t p = row[x];

@@ -15,11 +15,15 @@ class SoftwareBackend : public RenderBackend {
     }
     /// Changes the output size (takes effect at once; the frame is cleared).
     void Resize(int width, int height);
+    /// Whether clears keep the colour's alpha (offscreen pictures that may be see-through) instead of
+    /// making the frame opaque (a screen). Off by default.
+    void SetKeepClearAlpha(bool keep) { _keepClearAlpha = keep; }
 
     bool BeginFrame(Color clear) override;
     void DrawQuad(const QuadCommand& quad) override;
     void DrawTriangles(const Vertex* vertices, int count, const Texture* texture, BlendMode blend) override;
     void FillRect(const RectF& rect, Color color) override;
+    void ClearRect(const RectInt& rect, Color color) override;
     void SetClip(const RectInt* clip) override;
     void ApplyLighting(const LightingPass& pass) override;
     void EndFrame() override {}
@@ -33,6 +37,7 @@ class SoftwareBackend : public RenderBackend {
                       BlendMode blend);
     Image _frame;
     RectInt _clip;
+    bool _keepClearAlpha = false;
     std::vector<float> _lightRow;
     std::vector<int> _columns;
     static constexpr int kFalloffSteps = 4096;

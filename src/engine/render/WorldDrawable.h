@@ -27,6 +27,7 @@ class WorldDrawable : public Component {
     /// Lit drawables are drawn before the 2D lights and darkened by them; unlit ones (labels, damage
     /// numbers) are drawn after, in their own sorted order, at full brightness.
     virtual bool IsLit() const { return true; }
+    /// Draws through the painter; the backend's clip is the camera's viewport and must be left as it is.
     virtual void Draw(WorldPainter& painter) = 0;
 
     uint64_t drawSerial() const { return _serial; }

@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateLibrary.h"
 
 using namespace engine;
 
@@ -224,5 +227,96 @@ TEST(AnimatorController, BadDataNamesTheFault) {
         EXPECT_FALSE(c) << k.json;
         EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
         EXPECT_NE(error.find(k.fragment), std::string::npos) << error;
+    }
+}
+
+namespace {
+// Destroys its own object from inside an event, before the listener after it hears the event.
+struct Destroyer : Component {
+    int calls = 0;
+    void Awake() override {
+        AnimationEvents::Register(*this, "Hit", [this] {
+            ++calls;
+            World::Current()->Destroy(&gameObject());
+        });
+    }
+};
+}  // namespace
+
+TEST_F(AnimatorFixture, EventsSkipComponentsThatAreDestroyedOrGoing) {
+    auto c = Controller(R"({
+      "clips": {"walk": {"length": 1, "loop": true, "events": [{"time": 0.25, "function": "Hit"},
+                                                                {"time": 0.5, "function": "Hit"}]}},
+      "layers": [{"states": [{"name": "Walk", "motion": "walk"}]}]})");
+    auto* gone = go->AddComponent<Listener>();
+    world.DestroyImmediate(gone);
+    auto* destroyer = go->AddComponent<Destroyer>();
+    auto* listener = go->AddComponent<Listener>();
+    anim->SetController(c.get());
+    LogCapture log;
+    anim->Advance(0.6f);  // both moments pass in one step
+    EXPECT_EQ(destroyer->calls, 1);
+    EXPECT_EQ(listener->hits, 0);  // registered after the destroyer: its object was already going
+    EXPECT_EQ(log.Count("has no receiver"), 0);
+    world.Step(0.1f);  // the object goes at the end of the frame
+    EXPECT_EQ(World::Current()->Find("Hero"), nullptr);
+}
+
+TEST(AnimatorTemplate, ListsWhatItsCodeSetsAndHearsOrDoesNotLoad) {
+    World world;
+    std::string error;
+    auto combat = AnimatorController::FromJson("TemplateCombat", nlohmann::json::parse(R"({
+      "parameters": [{"name": "Attack", "type": "Trigger"}, {"name": "Dead", "type": "Bool"}],
+      "clips": {"swing": {"length": 1, "events": [{"time": 0.5, "function": "AttackLogic"}]}},
+      "layers": [{"states": [{"name": "Swing", "motion": "swing"}]}]})"),
+                                               "TemplateCombat.json", &error);
+    ASSERT_TRUE(combat) << error;
+    AnimatorControllerLibrary::Instance().Add(std::move(combat));
+    auto plain = AnimatorController::FromJson(
+        "TemplatePlain", nlohmann::json::parse(R"({"layers": [{"states": [{"name": "Idle"}]}]})"),
+        "TemplatePlain.json", &error);
+    AnimatorControllerLibrary::Instance().Add(std::move(plain));
+
+    auto build = [](const char* json, LoadError& e) -> GameObject* {
+        auto t = Template::Parse(nlohmann::json::parse(json), "test/Fighter", "Fighter.json", e);
+        return t ? ObjectBuilder::Build(*t, {}, e) : nullptr;
+    };
+    LoadError e;
+    GameObject* fighter = build(R"({"components": [{"type": "Animator", "fields": {
+        "controller": "TemplateCombat", "parameters": ["Attack", "Dead"], "events": ["AttackLogic"]}}]})",
+                                e);
+    ASSERT_TRUE(fighter) << e.ToString();
+    auto* anim = fighter->GetComponent<Animator>();
+    EXPECT_EQ(anim->expectedParameters, (std::vector<std::string>{"Attack", "Dead"}));
+    EXPECT_EQ(anim->runtimeAnimatorController()->EventNames(), std::vector<std::string>{"AttackLogic"});
+
+    struct Case {
+        const char* json;
+        const char* path;
+        const char* fragment;
+    } cases[] = {
+        {R"({"components": [{"type": "Animator", "fields": {"controller": "TemplateCombat",
+            "parameters": ["Attack", "Jump"]}}]})",
+         "components[0].fields.parameters[1]", "no parameter 'Jump' (parameters: Attack, Dead)"},
+        {R"({"components": [{"type": "Animator", "fields": {"controller": "TemplateCombat",
+            "events": ["AttackLogic", "OpenDiePanel"]}}]})",
+         "components[0].fields.events[1]", "sends event 'OpenDiePanel' (events: AttackLogic)"},
+        {R"({"components": [{"type": "Animator", "fields": {"parameters": ["Attack"]}}]})",
+         "components[0].fields.parameters[0]", "no controller"},
+        // An instance that swaps the controller under the names its template lists.
+        {R"({"template": "test/ListedFighter", "overrides": {"": {"Animator": {"controller": "TemplatePlain"}}}})",
+         "controller", "no parameter 'Attack'"},
+    };
+    LoadError added;
+    ASSERT_TRUE(TemplateLibrary::Add("test/ListedFighter", nlohmann::json::parse(R"({"components": [
+        {"type": "Animator", "fields": {"controller": "TemplateCombat", "parameters": ["Attack"]}}]})"),
+                                     added))
+        << added.ToString();
+    for (const Case& k : cases) {
+        LoadError err;
+        EXPECT_EQ(build(k.json, err), nullptr) << k.json;
+        EXPECT_EQ(err.file, "Fighter.json") << err.ToString();
+        EXPECT_NE(err.path.find(k.path), std::string::npos) << err.ToString();
+        EXPECT_NE(err.message.find(k.fragment), std::string::npos) << err.ToString();
     }
 }
