@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -46,7 +47,7 @@ Scene& World::CreateScene(std::string name) {
 }
 
 void World::SetActiveScene(Scene& scene) {
-    if (&scene == _persistent) return;
+    if (&scene == _persistent || &scene == _active) return;
     _active = &scene;
     activeSceneChanged.Invoke(scene);
 }
@@ -83,6 +84,7 @@ void World::UnloadScene(Scene& scene) {
             if (s.get() != _persistent) _active = s.get();
         }
         if (!_active) _active = &CreateScene("Untitled");
+        activeSceneChanged.Invoke(*_active);
     }
 }
 
@@ -182,10 +184,71 @@ void World::ForUpdates(Fn fn) {
     CompactUpdates();
 }
 
+void World::OrderByHierarchy(std::vector<Ref<Component>>& queue) const {
+    if (queue.size() < 2) return;
+    // Position of an object among its siblings; long root lists are indexed once per call.
+    std::unordered_map<const GameObject*, uint32_t> rootIndex;
+    std::vector<const Scene*> indexedScenes;
+    auto siblingIndex = [&](const GameObject& g) -> uint32_t {
+        const auto& list = g._parent ? g._parent->_children : g._scene->_roots;
+        if (!g._parent && list.size() > 32) {
+            if (std::find(indexedScenes.begin(), indexedScenes.end(), g._scene) == indexedScenes.end()) {
+                indexedScenes.push_back(g._scene);
+                for (size_t i = 0; i < list.size(); ++i) rootIndex[list[i].get()] = static_cast<uint32_t>(i);
+            }
+            auto it = rootIndex.find(&g);
+            return it == rootIndex.end() ? UINT32_MAX : it->second;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].get() == &g) return static_cast<uint32_t>(i);
+        }
+        return UINT32_MAX;
+    };
+    auto sceneIndex = [&](const Scene* scene) -> uint32_t {
+        if (scene == _persistent) return UINT32_MAX;  // persistent objects last, as in ForEachObject
+        for (size_t i = 0; i < _scenes.size(); ++i) {
+            if (_scenes[i].get() == scene) return static_cast<uint32_t>(i);
+        }
+        return UINT32_MAX - 1;
+    };
+    struct Keyed {
+        std::vector<uint32_t> key;
+        Component* c;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(queue.size());
+    for (auto& r : queue) {
+        Component* c = r.Get();
+        if (!c) continue;
+        Keyed k{{}, c};
+        const GameObject& go = c->gameObject();
+        uint32_t own = 0;
+        while (own < go._components.size() && go._components[own].get() != c) ++own;
+        k.key.push_back(own);
+        for (const GameObject* g = &go; g; g = g->_parent) k.key.push_back(siblingIndex(*g));
+        k.key.push_back(sceneIndex(go._scene));
+        std::reverse(k.key.begin(), k.key.end());
+        keyed.push_back(std::move(k));
+    }
+    // A parent's path is a prefix of its children's, so it sorts first.
+    auto before = [](const Keyed& a, const Keyed& b) {
+        const size_t n = std::min(a.key.size(), b.key.size());
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
+        }
+        if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+        return a.key.back() < b.key.back();
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    queue.clear();
+    for (auto& k : keyed) queue.emplace_back(k.c);
+}
+
 void World::RunStarts() {
     for (int round = 0; round < 16 && !_startQueue.empty(); ++round) {
         auto queue = std::move(_startQueue);
         _startQueue.clear();
+        OrderByHierarchy(queue);
         for (auto& r : queue) {
             Component* c = r.Get();
             if (!c) continue;
@@ -291,6 +354,7 @@ void World::ProcessDestroys() {
 void World::TearDown(Component& c) {
     if (c._destroyed) return;
     c._destroyed = true;
+    c._subscriptions.clear();
     if (c._live) {
         c._live = false;
         RemoveFromUpdates(c);
@@ -301,6 +365,7 @@ void World::TearDown(Component& c) {
     if (c._awoken) c.OnDestroy();
     c.StopAllCoroutines();  // OnDestroy may have started some
     c.CancelInvoke();
+    c._subscriptions.clear();
 }
 
 void World::TearDown(GameObject& root) {
@@ -315,6 +380,10 @@ void World::TearDown(GameObject& root) {
         g->_destroying = true;
         subtree.push_back(g);
         for (auto it = g->_children.rbegin(); it != g->_children.rend(); ++it) stack.push_back(it->get());
+    }
+    // No listener of the subtree hears what its neighbours' OnDisable or OnDestroy announce.
+    for (GameObject* g : subtree) {
+        for (auto& c : g->_components) c->_subscriptions.clear();
     }
     for (GameObject* g : subtree) {
         for (size_t i = 0; i < g->_components.size(); ++i) {
@@ -336,6 +405,7 @@ void World::TearDown(GameObject& root) {
             if (c._awoken) c.OnDestroy();
             c.StopAllCoroutines();
             c.CancelInvoke();
+            c._subscriptions.clear();
         }
     }
 }
@@ -399,7 +469,29 @@ void Walk(GameObject& g, const std::function<void(GameObject&)>& fn, bool includ
     fn(g);
     for (size_t i = 0; i < g.children().size(); ++i) Walk(*g.children()[i], fn, includeInactive);
 }
+// The first active object of the subtree that matches, depth-first.
+GameObject* FirstActive(GameObject& g, const std::function<bool(const GameObject&)>& match) {
+    if (!g.activeInHierarchy()) return nullptr;
+    if (match(g)) return &g;
+    for (size_t i = 0; i < g.children().size(); ++i) {
+        if (GameObject* found = FirstActive(*g.children()[i], match)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
+
+GameObject* World::FindFirstActive(const std::function<bool(const GameObject&)>& match) const {
+    for (auto& s : _scenes) {
+        if (s.get() == _persistent) continue;
+        for (size_t i = 0; i < s->_roots.size(); ++i) {
+            if (GameObject* found = FirstActive(*s->_roots[i], match)) return found;
+        }
+    }
+    for (size_t i = 0; i < _persistent->_roots.size(); ++i) {
+        if (GameObject* found = FirstActive(*_persistent->_roots[i], match)) return found;
+    }
+    return nullptr;
+}
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
     for (auto& s : _scenes) {
@@ -411,13 +503,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject& g) {
-            if (!found && g.CompareTag(tag)) found = &g;
-        },
-        false);
-    return found;
+    return FindFirstActive([tag](const GameObject& g) { return g.CompareTag(tag); });
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
@@ -431,13 +517,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 GameObject* World::Find(std::string_view name) const {
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject& g) {
-            if (!found && g.name == name) found = &g;
-        },
-        false);
-    return found;
+    return FindFirstActive([name](const GameObject& g) { return g.name == name; });
 }
 
 void Destroy(Object* target, float delay) {
