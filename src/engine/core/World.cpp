@@ -186,62 +186,69 @@ void World::ForUpdates(Fn fn) {
 
 void World::OrderByHierarchy(std::vector<Ref<Component>>& queue) const {
     if (queue.size() < 2) return;
-    // Position of an object among its siblings; long root lists are indexed once per call.
-    std::unordered_map<const GameObject*, uint32_t> rootIndex;
-    std::vector<const Scene*> indexedScenes;
-    auto siblingIndex = [&](const GameObject& g) -> uint32_t {
-        const auto& list = g._parent ? g._parent->_children : g._scene->_roots;
-        if (!g._parent && list.size() > 32) {
-            if (std::find(indexedScenes.begin(), indexedScenes.end(), g._scene) == indexedScenes.end()) {
-                indexedScenes.push_back(g._scene);
-                for (size_t i = 0; i < list.size(); ++i) rootIndex[list[i].get()] = static_cast<uint32_t>(i);
-            }
-            auto it = rootIndex.find(&g);
-            return it == rootIndex.end() ? UINT32_MAX : it->second;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i].get() == &g) return static_cast<uint32_t>(i);
-        }
-        return UINT32_MAX;
-    };
-    auto sceneIndex = [&](const Scene* scene) -> uint32_t {
-        if (scene == _persistent) return UINT32_MAX;  // persistent objects last, as in ForEachObject
-        for (size_t i = 0; i < _scenes.size(); ++i) {
-            if (_scenes[i].get() == scene) return static_cast<uint32_t>(i);
-        }
-        return UINT32_MAX - 1;
-    };
-    struct Keyed {
-        std::vector<uint32_t> key;
-        Component* c;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(queue.size());
+    // The trees holding queued components, each once; walking them depth-first gives the order.
+    std::vector<GameObject*> roots;
     for (auto& r : queue) {
         Component* c = r.Get();
         if (!c) continue;
-        Keyed k{{}, c};
-        const GameObject& go = c->gameObject();
-        uint32_t own = 0;
-        while (own < go._components.size() && go._components[own].get() != c) ++own;
-        k.key.push_back(own);
-        for (const GameObject* g = &go; g; g = g->_parent) k.key.push_back(siblingIndex(*g));
-        k.key.push_back(sceneIndex(go._scene));
-        std::reverse(k.key.begin(), k.key.end());
-        keyed.push_back(std::move(k));
+        GameObject* g = &c->gameObject();
+        while (g->_parent) g = g->_parent;
+        roots.push_back(g);
     }
-    // A parent's path is a prefix of its children's, so it sorts first.
-    auto before = [](const Keyed& a, const Keyed& b) {
-        const size_t n = std::min(a.key.size(), b.key.size());
-        for (size_t i = 0; i + 1 < n; ++i) {
-            if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    if (roots.size() > 1) {
+        struct Place {
+            uint32_t scene, index;
+            GameObject* root;
+        };
+        std::vector<Place> places;
+        places.reserve(roots.size());
+        std::unordered_map<const GameObject*, uint32_t> indexOf;  // for long root lists
+        const Scene* indexed = nullptr;
+        for (GameObject* root : roots) {
+            uint32_t scene = UINT32_MAX;  // the persistent scene last, as in ForEachObject
+            for (size_t i = 0; i < _scenes.size(); ++i) {
+                if (_scenes[i].get() == root->_scene && root->_scene != _persistent)
+                    scene = static_cast<uint32_t>(i);
+            }
+            const auto& list = root->_scene->_roots;
+            uint32_t index = UINT32_MAX;
+            if (list.size() > 64 && roots.size() > 4) {
+                if (indexed != root->_scene) {
+                    indexed = root->_scene;
+                    indexOf.clear();
+                    for (size_t i = 0; i < list.size(); ++i) indexOf[list[i].get()] = static_cast<uint32_t>(i);
+                }
+                if (auto it = indexOf.find(root); it != indexOf.end()) index = it->second;
+            } else {
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (list[i].get() == root) index = static_cast<uint32_t>(i);
+                }
+            }
+            places.push_back({scene, index, root});
         }
-        if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
-        return a.key.back() < b.key.back();
-    };
-    std::stable_sort(keyed.begin(), keyed.end(), before);
-    queue.clear();
-    for (auto& k : keyed) queue.emplace_back(k.c);
+        std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+            return a.scene != b.scene ? a.scene < b.scene : a.index < b.index;
+        });
+        for (size_t i = 0; i < places.size(); ++i) roots[i] = places[i].root;
+    }
+    std::vector<Ref<Component>> ordered;
+    ordered.reserve(queue.size());
+    std::vector<GameObject*> stack;
+    for (GameObject* root : roots) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            // Every queued component is in this queue (it was moved out whole), so the flag finds them.
+            for (auto& c : g->_components) {
+                if (c->_startQueued) ordered.emplace_back(c.get());
+            }
+            for (auto it = g->_children.rbegin(); it != g->_children.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    queue = std::move(ordered);
 }
 
 void World::RunStarts() {

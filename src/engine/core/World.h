@@ -102,9 +102,9 @@ class World {
 
   private:
     void RunStarts();
+    GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match) const;
     /// Puts one round of starts in hierarchy order: scenes in load order (the persistent one last), each
     /// tree depth-first with parents before children, an object's components in the order they were added.
-    GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match) const;
     void OrderByHierarchy(std::vector<Ref<Component>>& queue) const;
     void RunFixedSteps();
     void ProcessDestroys();

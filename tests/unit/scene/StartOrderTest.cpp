@@ -79,4 +79,17 @@ TEST(StartOrder, ParentsBeforeChildrenInHierarchyOrder) {
     parent->AddComponent<StartRecorder>();
     hw.Step();
     EXPECT_EQ(g_starts, (std::vector<std::string>{"P#0", "C#0", "Q#0"}));
+
+    // Many roots, their components added last first, one of them kept across loads.
+    g_starts.clear();
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 80; ++i) roots.push_back(GameObject::Create("R" + std::to_string(i)));
+    DontDestroyOnLoad(*roots[0]);
+    std::vector<std::string> expected;
+    roots[0]->AddComponent<StartRecorder>();
+    for (int i = 79; i >= 0; i -= 8) roots[i]->AddComponent<StartRecorder>();
+    for (int i = 7; i < 80; i += 8) expected.push_back("R" + std::to_string(i) + "#0");
+    expected.push_back("R0#0");  // persistent objects last
+    hw.Step();
+    EXPECT_EQ(g_starts, expected);
 }
