@@ -218,7 +218,8 @@ void World::OrderByHierarchy(std::vector<Ref<Component>>& queue) const {
                 if (indexed != root->_scene) {
                     indexed = root->_scene;
                     indexOf.clear();
-                    for (size_t i = 0; i < list.size(); ++i) indexOf[list[i].get()] = static_cast<uint32_t>(i);
+                    for (size_t i = 0; i < list.size(); ++i)
+                        indexOf[list[i].get()] = static_cast<uint32_t>(i);
                 }
                 if (auto it = indexOf.find(root); it != indexOf.end()) index = it->second;
             } else {
