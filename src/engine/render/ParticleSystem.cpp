@@ -59,6 +59,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v("gravity", gravity);
     v("drag", drag);
     v("additive", additive);
+    v("lit", lit);
     v("sprite", sprite);
     v("seed", seed);
     SortingFields(v);

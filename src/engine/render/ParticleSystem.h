@@ -41,6 +41,7 @@ class ParticleSystem : public WorldDrawable {
     Vec2 gravity{0, 0};        ///< world units / s²
     float drag = 0.0f;         ///< fraction of speed lost per second
     bool additive = false;
+    bool lit = true;                 ///< false: drawn after the 2D lights at full brightness (sparks, embers)
     const Sprite* sprite = nullptr;  ///< none: square particles
     uint32_t seed = 0;               ///< 0: a seed of its own
 
@@ -61,6 +62,7 @@ class ParticleSystem : public WorldDrawable {
     void Awake() override;
     void Update() override;
     bool IsVisible() const override { return !_particles.empty() && isActiveAndEnabled(); }
+    bool IsLit() const override { return lit; }
     void Draw(WorldPainter& painter) override;
     void Fields(FieldVisitor& v) override;
 

@@ -75,6 +75,13 @@ class RenderBackend {
     virtual void EndFrame() = 0;
     /// Copies the last finished frame; false when the backend has no pixels to give.
     virtual bool ReadPixels(Image& out) = 0;
+
+    /// Once a frame before input: a window stays responsive and applies the vsync asked for. False when
+    /// the user asked to close the window (events themselves are left to the input module).
+    virtual bool PollWindow(bool /*vsync*/) { return true; }
+    /// Windowed or desktop fullscreen (windows only).
+    virtual void SetFullscreen(bool /*fullscreen*/) {}
+    virtual bool fullscreen() const { return false; }
 };
 
 /// Offscreen software renderer of the given size (headless runs, tests, screenshots).

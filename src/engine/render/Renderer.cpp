@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ScreenDrawList.h"
@@ -14,11 +16,32 @@
 
 namespace engine {
 
+namespace {
+Renderer* g_main = nullptr;
+}
+
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {
     if (!_backend) _backend = CreateNullBackend();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (g_main == this) g_main = nullptr;
+}
+
+Renderer* Renderer::Main() {
+    return g_main;
+}
+
+void Renderer::SetMain(Renderer* renderer) {
+    g_main = renderer;
+}
+
+void Renderer::OnInput() {
+    if (!_backend->PollWindow(Application::vSyncCount > 0)) {
+        Log::Info("Window closed");
+        Application::Quit(0);
+    }
+}
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
     _backend = backend ? std::move(backend) : CreateNullBackend();
@@ -34,6 +57,7 @@ void Renderer::RenderFrame() {
 
     if (cam) {
         struct Item {
+            bool unlit;
             int layer, order;
             uint64_t serial;
             WorldDrawable* drawable;
@@ -41,9 +65,11 @@ void Renderer::RenderFrame() {
         std::vector<Item> items;
         items.reserve(WorldDrawable::All().size());
         for (WorldDrawable* d : WorldDrawable::All()) {
-            if (d->IsVisible()) items.push_back({d->sortingLayer.value, d->sortingOrder, d->drawSerial(), d});
+            if (d->IsVisible())
+                items.push_back({!d->IsLit(), d->sortingLayer.value, d->sortingOrder, d->drawSerial(), d});
         }
         std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+            if (x.unlit != y.unlit) return y.unlit;
             if (x.layer != y.layer) return x.layer < y.layer;
             if (x.order != y.order) return x.order < y.order;
             return x.serial < y.serial;
@@ -51,7 +77,8 @@ void Renderer::RenderFrame() {
         const Affine2D view = cam->WorldToScreenMatrix(screen);
         const float ppu = cam->PixelsPerUnit(screen);
         WorldPainter painter(b, view, ppu);
-        for (const Item& item : items) item.drawable->Draw(painter);
+        size_t next = 0;
+        for (; next < items.size() && !items[next].unlit; ++next) items[next].drawable->Draw(painter);
         _stats.drawables = static_cast<int>(items.size());
 
         LightingPass pass;
@@ -85,6 +112,7 @@ void Renderer::RenderFrame() {
             b.ApplyLighting(pass);
             _stats.lights = static_cast<int>(pass.lights.size());
         }
+        for (; next < items.size(); ++next) items[next].drawable->Draw(painter);
     }
 
     std::vector<ScreenLayer*> layers;

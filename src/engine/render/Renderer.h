@@ -18,8 +18,9 @@ struct RenderStats {
     int screenLayers = 0;
 };
 
-/// Draws the world through the main camera, then the 2D lights, then the screen layers (UI), with one
-/// backend. As a world system it draws in the render phase; RenderFrame draws on demand.
+/// Draws the world through the main camera, then the 2D lights, then unlit world drawables, then the
+/// screen layers (UI), with one backend. As a world system it draws in the render phase; RenderFrame
+/// draws on demand.
 class Renderer : public WorldSystem {
   public:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
@@ -28,8 +29,14 @@ class Renderer : public WorldSystem {
     RenderBackend& backend() { return *_backend; }
     void SetBackend(std::unique_ptr<RenderBackend> backend);
 
+    /// The renderer the engine module made for the window (null in tests and before start-up).
+    static Renderer* Main();
+    static void SetMain(Renderer* renderer);
+
     int order() const override { return 1000; }
+    void OnInput() override;
     void OnRender() override { RenderFrame(); }
+    void OnWorldTeardown() override {}
 
     /// Draws one frame of everything alive now. Without a camera the frame is cleared to black and only
     /// the screen layers draw.

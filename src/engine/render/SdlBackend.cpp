@@ -37,6 +37,7 @@ struct SdlBackend::Impl {
     bool doubleMultiply = false;  // lights may brighten up to 2x
     SDL_BlendMode multiplyMode = SDL_BLENDMODE_MOD;
     int windowedW = 1280, windowedH = 720;
+    bool vsync = false;
     uint64_t frame = 0;
 
     struct Entry {
@@ -188,6 +189,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
         return nullptr;
     }
     m.targets = SDL_RenderTargetSupported(m.renderer) == SDL_TRUE;
+    m.vsync = options.vsync;
     // result = 2 × light × frame: light maps store half their value so lights can brighten.
     m.multiplyMode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR,
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
@@ -370,6 +372,14 @@ bool SdlBackend::fullscreen() const {
 
 void SdlBackend::SetVSync(bool on) {
     SDL_RenderSetVSync(_impl->renderer, on ? 1 : 0);
+    _impl->vsync = on;
+}
+
+bool SdlBackend::PollWindow(bool vsync) {
+    if (vsync != _impl->vsync) SetVSync(vsync);
+    SDL_PumpEvents();
+    // Peeks without taking the event: the input module reads the queue too.
+    return SDL_QuitRequested() == SDL_FALSE;
 }
 
 void SdlBackend::SetTitle(const std::string& title) {

@@ -42,9 +42,10 @@ class SdlBackend : public RenderBackend {
     void EndFrame() override;
     bool ReadPixels(Image& out) override;
 
+    bool PollWindow(bool vsync) override;
     /// Switches between a desktop-sized fullscreen window and the windowed size.
-    void SetFullscreen(bool fullscreen);
-    bool fullscreen() const;
+    void SetFullscreen(bool fullscreen) override;
+    bool fullscreen() const override;
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     void SetVSync(bool on);
     void SetTitle(const std::string& title);

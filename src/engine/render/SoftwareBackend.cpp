@@ -181,6 +181,58 @@ void SoftwareBackend::DrawQuad(const QuadCommand& q) {
     const uint32_t outline = Image::Pack(q.effect.outlineColor);
     const int outlineA = static_cast<int>(((outline >> 24) * shade.ca) >> 8);
 
+    if (img && k == 0 && U.y == 0.0f && V.x == 0.0f) {
+        // Axis-aligned (the usual sprite): texel columns and rows are found once per quad.
+        _columns.resize(static_cast<size_t>(x1 - x0));
+        int firstCol = -1, lastCol = -1;
+        for (int x = x0; x < x1; ++x) {
+            const float u = ((x + 0.5f) - O.x) / U.x;
+            int tx = -1;
+            if (u >= 0.0f && u < 1.0f) {
+                int ex = std::min(iw - 1, static_cast<int>(u * srcW));
+                if (q.flipX) ex = iw - 1 - ex;
+                tx = baseX + ex;
+                if (tx < 0 || tx >= texW) tx = -1;
+            }
+            _columns[static_cast<size_t>(x - x0)] = tx;
+            if (tx >= 0) {
+                if (firstCol < 0) firstCol = x - x0;
+                lastCol = x - x0;
+            }
+        }
+        if (firstCol < 0) return;
+        for (int y = y0; y < y1; ++y) {
+            const float v = ((y + 0.5f) - O.y) / V.y;
+            if (!(v >= 0.0f && v < 1.0f)) continue;
+            int ey = std::min(ih - 1, static_cast<int>(v * srcH));
+            if (q.flipY) ey = ih - 1 - ey;
+            const int ty = baseY + ey;
+            if (ty < 0 || ty >= texH) continue;
+            const uint32_t* src = img->Row(ty);
+            uint32_t* row = _frame.Row(y) + x0;
+            const int* cols = _columns.data();
+            for (int i = firstCol; i <= lastCol; ++i) {
+                const int tx = cols[i];
+                if (tx < 0) continue;
+                const uint32_t t = src[tx];
+                const uint32_t ta = t >> 24;
+                if (ta == 0) continue;
+                if (ta == 255 && shade.plainWhite && !additive) {
+                    row[i] = t;
+                    continue;
+                }
+                int r, g, b, a;
+                shade.Apply(t, r, g, b, a);
+                if (additive) {
+                    Add(row[i], r, g, b, a);
+                } else {
+                    Blend(row[i], r, g, b, a);
+                }
+            }
+        }
+        return;
+    }
+
     for (int y = y0; y < y1; ++y) {
         const float dx0 = (x0 + 0.5f) - O.x, dy = (y + 0.5f) - O.y;
         const float u0 = dx0 * dudx + dy * dudy;
@@ -300,55 +352,118 @@ void SoftwareBackend::DrawTriangle(const Vertex& a, const Vertex& b, const Verte
 
 void SoftwareBackend::ApplyLighting(const LightingPass& pass) {
     const int w = _frame.width(), h = _frame.height();
-    _lightRow.assign(static_cast<size_t>(w) * 3, 0.0f);
-    const float ar = pass.ambient.r * pass.ambientIntensity, ag = pass.ambient.g * pass.ambientIntensity,
-                ab = pass.ambient.b * pass.ambientIntensity;
     const float maxL = LightingPass::kMaxLight;
-    for (int y = 0; y < h; ++y) {
-        float* L = _lightRow.data();
-        for (int x = 0; x < w; ++x) {
-            L[3 * x] = ar;
-            L[3 * x + 1] = ag;
-            L[3 * x + 2] = ab;
+    const float amb[3] = {pass.ambient.r * pass.ambientIntensity, pass.ambient.g * pass.ambientIntensity,
+                          pass.ambient.b * pass.ambientIntensity};
+    // Where no light reaches, the multiply is the same everywhere: a table per channel.
+    uint8_t lut[3][256];
+    for (int c = 0; c < 3; ++c) {
+        const int m = static_cast<int>(std::clamp(amb[c], 0.0f, maxL) * 256.0f);
+        for (int v = 0; v < 256; ++v) lut[c][v] = static_cast<uint8_t>(std::min(255, (v * m) >> 8));
+    }
+    // Each light's fall-off by squared distance: no square root or power per pixel.
+    _falloff.resize(pass.lights.size() * (kFalloffSteps + 1));
+    for (size_t li = 0; li < pass.lights.size(); ++li) {
+        const ScreenLight& light = pass.lights[li];
+        float* table = _falloff.data() + li * (kFalloffSteps + 1);
+        const float radius = std::max(light.radius, 1e-3f);
+        const float inner = std::clamp(light.innerRadius, 0.0f, radius);
+        const float invSpan = 1.0f / std::max(radius - inner, 1e-3f);
+        const float exponent = std::max(light.falloff, 0.01f);
+        for (int i = 0; i < kFalloffSteps; ++i) {
+            const float dist = std::sqrt((i + 0.5f) / kFalloffSteps) * radius;
+            float att = std::clamp(1.0f - std::max(dist - inner, 0.0f) * invSpan, 0.0f, 1.0f);
+            if (exponent == 2.0f) {
+                att *= att;
+            } else if (exponent != 1.0f) {
+                att = std::pow(att, exponent);
+            }
+            table[i] = att;
         }
-        const float py = y + 0.5f;
+        table[kFalloffSteps] = 0.0f;  // at and past the radius
+    }
+    // Light is smooth: it is worked out once per 2x2 block of pixels (one texel at the usual 2x scale).
+    const int bw = (w + 1) / 2;
+    _lightRow.resize(static_cast<size_t>(bw) * 3);
+    _multipliers.resize(static_cast<size_t>(bw) * 3);
+    float* Lr = _lightRow.data();
+    float* Lg = Lr + bw;
+    float* Lb = Lg + bw;
+    int* M = _multipliers.data();
+    for (int y = 0; y < h; y += 2) {
+        const int rows = std::min(2, h - y);
+        const float py = static_cast<float>(y) + 1.0f;
+        int spanLo = bw, spanHi = 0;  // in blocks
         for (const ScreenLight& light : pass.lights) {
             if (light.radius <= 0.0f || light.intensity <= 0.0f) continue;
             const float dy = py - light.center.y;
             if (std::fabs(dy) >= light.radius) continue;
             const float half = std::sqrt(light.radius * light.radius - dy * dy);
-            const int lx0 = std::max(0, static_cast<int>(std::floor(light.center.x - half)));
-            const int lx1 = std::min(w, static_cast<int>(std::ceil(light.center.x + half)));
+            spanLo =
+                std::min(spanLo, std::max(0, static_cast<int>(std::floor((light.center.x - half) * 0.5f))));
+            spanHi = std::max(spanHi,
+                              std::min(bw, static_cast<int>(std::ceil((light.center.x + half) * 0.5f)) + 1));
+        }
+        auto ambientOnly = [&](uint32_t* row, int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const uint32_t p = row[x];
+                row[x] = static_cast<uint32_t>(lut[0][p & 0xFF]) |
+                         (static_cast<uint32_t>(lut[1][(p >> 8) & 0xFF]) << 8) |
+                         (static_cast<uint32_t>(lut[2][(p >> 16) & 0xFF]) << 16) | (p & 0xFF000000u);
+            }
+        };
+        if (spanLo >= spanHi) {
+            for (int r = 0; r < rows; ++r) ambientOnly(_frame.Row(y + r), 0, w);
+            continue;
+        }
+        const int pxLo = spanLo * 2, pxHi = std::min(w, spanHi * 2);
+        for (int r = 0; r < rows; ++r) {
+            ambientOnly(_frame.Row(y + r), 0, pxLo);
+            ambientOnly(_frame.Row(y + r), pxHi, w);
+        }
+        for (int bx = spanLo; bx < spanHi; ++bx) {
+            Lr[bx] = amb[0];
+            Lg[bx] = amb[1];
+            Lb[bx] = amb[2];
+        }
+        for (size_t li = 0; li < pass.lights.size(); ++li) {
+            const ScreenLight& light = pass.lights[li];
+            if (light.radius <= 0.0f || light.intensity <= 0.0f) continue;
+            const float dy = py - light.center.y;
+            if (std::fabs(dy) >= light.radius) continue;
+            const float half = std::sqrt(light.radius * light.radius - dy * dy);
+            const int b0 = std::max(spanLo, static_cast<int>(std::floor((light.center.x - half) * 0.5f)));
+            const int b1 = std::min(spanHi, static_cast<int>(std::ceil((light.center.x + half) * 0.5f)) + 1);
             const float lr = light.color.r * light.intensity, lg = light.color.g * light.intensity,
                         lb = light.color.b * light.intensity;
-            const float inner = std::clamp(light.innerRadius, 0.0f, light.radius);
-            const float invSpan = 1.0f / std::max(light.radius - inner, 1e-3f);
-            for (int x = lx0; x < lx1; ++x) {
-                const float dx = x + 0.5f - light.center.x;
-                const float dist = std::sqrt(dx * dx + dy * dy);
-                if (dist >= light.radius) continue;
-                float att = dist <= inner ? 1.0f : 1.0f - (dist - inner) * invSpan;
-                if (light.falloff == 2.0f) {
-                    att *= att;
-                } else if (light.falloff != 1.0f) {
-                    att = std::pow(att, std::max(light.falloff, 0.01f));
-                }
-                L[3 * x] += lr * att;
-                L[3 * x + 1] += lg * att;
-                L[3 * x + 2] += lb * att;
+            const float* table = _falloff.data() + li * (kFalloffSteps + 1);
+            const float scale = static_cast<float>(kFalloffSteps) / (light.radius * light.radius);
+            const float dy2 = dy * dy;
+            for (int bx = b0; bx < b1; ++bx) {
+                const float dx = static_cast<float>(2 * bx + 1) - light.center.x;
+                const int i = std::min(kFalloffSteps, static_cast<int>((dx * dx + dy2) * scale));
+                const float att = table[i];
+                Lr[bx] += lr * att;
+                Lg[bx] += lg * att;
+                Lb[bx] += lb * att;
             }
         }
-        uint32_t* row = _frame.Row(y);
-        for (int x = 0; x < w; ++x) {
-            const int mr = static_cast<int>(std::min(L[3 * x], maxL) * 256.0f);
-            const int mg = static_cast<int>(std::min(L[3 * x + 1], maxL) * 256.0f);
-            const int mb = static_cast<int>(std::min(L[3 * x + 2], maxL) * 256.0f);
-            const uint32_t p = row[x];
-            const int r = std::min(255, static_cast<int>((p & 0xFF) * mr) >> 8);
-            const int g = std::min(255, static_cast<int>(((p >> 8) & 0xFF) * mg) >> 8);
-            const int b = std::min(255, static_cast<int>(((p >> 16) & 0xFF) * mb) >> 8);
-            row[x] = static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) |
-                     (static_cast<uint32_t>(b) << 16) | (p & 0xFF000000u);
+        for (int bx = spanLo; bx < spanHi; ++bx) {
+            M[3 * bx] = static_cast<int>(std::min(Lr[bx], maxL) * 256.0f);
+            M[3 * bx + 1] = static_cast<int>(std::min(Lg[bx], maxL) * 256.0f);
+            M[3 * bx + 2] = static_cast<int>(std::min(Lb[bx], maxL) * 256.0f);
+        }
+        for (int r = 0; r < rows; ++r) {
+            uint32_t* row = _frame.Row(y + r);
+            for (int x = pxLo; x < pxHi; ++x) {
+                const int* m = M + 3 * (x >> 1);
+                const uint32_t p = row[x];
+                const int cr = std::min(255, static_cast<int>((p & 0xFF) * m[0]) >> 8);
+                const int cg = std::min(255, static_cast<int>(((p >> 8) & 0xFF) * m[1]) >> 8);
+                const int cb = std::min(255, static_cast<int>(((p >> 16) & 0xFF) * m[2]) >> 8);
+                row[x] = static_cast<uint32_t>(cr) | (static_cast<uint32_t>(cg) << 8) |
+                         (static_cast<uint32_t>(cb) << 16) | (p & 0xFF000000u);
+            }
         }
     }
 }

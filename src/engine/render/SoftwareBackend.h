@@ -34,6 +34,10 @@ class SoftwareBackend : public RenderBackend {
     Image _frame;
     RectInt _clip;
     std::vector<float> _lightRow;
+    std::vector<int> _columns;
+    static constexpr int kFalloffSteps = 4096;
+    std::vector<float> _falloff;
+    std::vector<int> _multipliers;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/FieldContext.h"
 #include "engine/core/Log.h"
 
@@ -31,11 +31,7 @@ void EnsureLoaded() {
     if (s.loaded) return;
     s.loaded = true;
     s.names = {"Default"};
-    std::filesystem::path root = EH_SOURCE_DIR;
-    if (const char* env = std::getenv("EH_SOURCE_DIR"); env && *env) root = env;
-    auto file = root / "data" / "render" / "sorting_layers.json";
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) SortingLayers::Load(file);
+    if (auto file = Resources::FindFile("render/sorting_layers.json")) SortingLayers::Load(*file);
 }
 
 }  // namespace

@@ -1,40 +1,42 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <cstdlib>
+#include <optional>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path ProjectRoot() {
-    if (const char* env = std::getenv("EH_SOURCE_DIR"); env && *env) return env;
-    return EH_SOURCE_DIR;
-}
-
 // A sheet name is a plain file stem, perhaps in sub-folders: no climbing out of the roots.
 bool SafeSheetName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string_view::npos) end = name.size();
-        auto part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    return Resources::IsSafeName(name);
 }
+
+const bool g_provider = [] {
+    AssetDatabase::RegisterProvider(
+        "sprite",
+        [](std::string_view name, LoadError* error) -> const void* {
+            std::string why, badFile;
+            const Sprite* s = SpriteLibrary::Instance().TryFindSprite(name, &why, &badFile);
+            if (!s && error && !badFile.empty()) {
+                error->file = badFile;
+                // The reason already names the file; the error carries it apart.
+                error->message = why.rfind(badFile + ": ", 0) == 0 ? why.substr(badFile.size() + 2) : why;
+            }
+            return s;
+        },
+        [](const void* asset) { return asset ? static_cast<const Sprite*>(asset)->name : std::string(); });
+    return true;
+}();
 
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::Instance() {
     static SpriteLibrary library;
     return library;
-}
-
-SpriteLibrary::SpriteLibrary() {
-    _roots.push_back(ProjectRoot() / "assets" / "sprites");
 }
 
 void SpriteLibrary::SetRoots(std::vector<std::filesystem::path> roots) {
@@ -45,51 +47,66 @@ void SpriteLibrary::AddRoot(std::filesystem::path root) {
     _roots.push_back(std::move(root));
 }
 
-const SpriteSheet* SpriteLibrary::FindSheet(std::string_view sheet) {
-    if (auto it = _sheets.find(sheet); it != _sheets.end()) {
-        _lastError.clear();
-        return it->second.get();
-    }
+const SpriteSheet* SpriteLibrary::Load(std::string_view sheet, std::string* error, std::string* badFile) {
+    if (auto it = _sheets.find(sheet); it != _sheets.end()) return it->second.get();
     if (!SafeSheetName(sheet)) {
-        _lastError = "bad sprite sheet name '" + std::string(sheet) + "'";
-        Log::Error(_lastError);
+        *error = "bad sprite sheet name '" + std::string(sheet) + "'";
         return nullptr;
     }
-    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) {
-        auto file = *it / (std::string(sheet) + ".json");
+    std::optional<std::filesystem::path> file;
+    for (auto it = _roots.rbegin(); it != _roots.rend() && !file; ++it) {
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) continue;
-        std::string error;
-        auto loaded = SpriteSheet::Load(file, &error);
-        if (!loaded) {
-            _lastError = error;
-            Log::Error(error);
-            return nullptr;
-        }
-        _lastError.clear();
-        return Add(std::move(loaded));
+        auto candidate = *it / (std::string(sheet) + ".json");
+        if (std::filesystem::exists(candidate, ec)) file = candidate;
     }
-    _lastError = "no sprite sheet '" + std::string(sheet) + "'";
-    Log::Error(_lastError);
-    return nullptr;
+    if (!file) file = Resources::FindFile("sprites/" + std::string(sheet) + ".json");
+    if (!file) {
+        *error = "no sprite sheet '" + std::string(sheet) + "'";
+        return nullptr;
+    }
+    auto loaded = SpriteSheet::Load(*file, error);
+    if (!loaded) {
+        if (badFile) *badFile = file->string();
+        return nullptr;
+    }
+    return Add(std::move(loaded));
+}
+
+const SpriteSheet* SpriteLibrary::FindSheet(std::string_view sheet) {
+    const SpriteSheet* s = Load(sheet, &_lastError);
+    if (s) {
+        _lastError.clear();
+    } else {
+        Log::Error(_lastError);
+    }
+    return s;
+}
+
+const Sprite* SpriteLibrary::TryFindSprite(std::string_view name, std::string* error, std::string* badFile) {
+    std::string local;
+    std::string& why = error ? *error : local;
+    auto slash = name.rfind('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == name.size()) {
+        why = "sprite name '" + std::string(name) + "' is not \"<sheet>/<frame>\"";
+        return nullptr;
+    }
+    const SpriteSheet* sheet = Load(name.substr(0, slash), &why, badFile);
+    if (!sheet) return nullptr;
+    const Sprite* sprite = sheet->Find(name.substr(slash + 1));
+    if (!sprite)
+        why =
+            "sprite sheet '" + sheet->name() + "' has no frame '" + std::string(name.substr(slash + 1)) + "'";
+    return sprite;
 }
 
 const Sprite* SpriteLibrary::FindSprite(std::string_view name) {
-    auto slash = name.rfind('/');
-    if (slash == std::string_view::npos || slash == 0 || slash + 1 == name.size()) {
-        _lastError = "sprite name '" + std::string(name) + "' is not \"<sheet>/<frame>\"";
-        Log::Error(_lastError);
-        return nullptr;
-    }
-    const SpriteSheet* sheet = FindSheet(name.substr(0, slash));
-    if (!sheet) return nullptr;
-    const Sprite* sprite = sheet->Find(name.substr(slash + 1));
-    if (!sprite) {
-        _lastError =
-            "sprite sheet '" + sheet->name() + "' has no frame '" + std::string(name.substr(slash + 1)) + "'";
+    const Sprite* s = TryFindSprite(name, &_lastError);
+    if (s) {
+        _lastError.clear();
+    } else {
         Log::Error(_lastError);
     }
-    return sprite;
+    return s;
 }
 
 const SpriteSequence* SpriteLibrary::FindSequence(std::string_view name) {
@@ -98,7 +115,7 @@ const SpriteSequence* SpriteLibrary::FindSequence(std::string_view name) {
         _lastError = "sequence name '" + std::string(name) + "' is not \"<sheet>/<anim>\"";
         return nullptr;
     }
-    const SpriteSheet* sheet = FindSheet(name.substr(0, slash));
+    const SpriteSheet* sheet = Load(name.substr(0, slash), &_lastError);
     if (!sheet) return nullptr;
     const SpriteSequence* seq = sheet->FindSequence(name.substr(slash + 1));
     if (!seq)

@@ -3,10 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,10 +16,7 @@ constexpr const char* kDefaultFont = "DejaVuSans.ttf";
 constexpr const char* kDefaultBoldFont = "DejaVuSans-Bold.ttf";
 constexpr size_t kMaxCachedRuns = 1024;
 
-std::filesystem::path ProjectRoot() {
-    if (const char* env = std::getenv("EH_SOURCE_DIR"); env && *env) return env;
-    return EH_SOURCE_DIR;
-}
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
 
 bool SafeFontName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -62,13 +59,13 @@ struct TextRasterizer::Impl {
         return true;
     }
 
-    // Resolves a spec to a file and whether bold must be synthesised.
-    std::pair<std::string, bool> FileFor(const FontSpec& spec) {
-        if (spec.font.empty()) {
-            if (spec.bold && !Locate(kDefaultBoldFont).empty()) return {kDefaultBoldFont, false};
-            return {kDefaultFont, spec.bold};
+    // The file a font request names, and whether bold must be synthesised.
+    std::pair<std::string, bool> FileFor(const FontSpec& fontSpec) {
+        if (fontSpec.font.empty()) {
+            if (fontSpec.bold && !Locate(kDefaultBoldFont).empty()) return {kDefaultBoldFont, false};
+            return {kDefaultFont, fontSpec.bold};
         }
-        return {spec.font, spec.bold};
+        return {fontSpec.font, fontSpec.bold};
     }
 
     std::filesystem::path Locate(const std::string& file) {
@@ -78,13 +75,17 @@ struct TextRasterizer::Impl {
             auto p = root / file;
             if (std::filesystem::exists(p, ec)) return p;
         }
+        if (auto p = Resources::FindFile("fonts/" + file)) return *p;
+        std::error_code ec;
+        auto system = std::filesystem::path(kSystemFonts) / file;
+        if (std::filesystem::exists(system, ec)) return system;
         return {};
     }
 
-    TTF_Font* Font(const FontSpec& spec) {
+    TTF_Font* Font(const FontSpec& fontSpec) {
         if (!EnsureTtf()) return nullptr;
-        auto [file, synthBold] = FileFor(spec);
-        const int size = std::clamp(spec.pixelSize, 1, 512);
+        auto [file, synthBold] = FileFor(fontSpec);
+        const int size = std::clamp(fontSpec.pixelSize, 1, 512);
         auto key = std::make_pair(file + (synthBold ? "#b" : ""), size);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         TTF_Font* font = nullptr;
@@ -109,9 +110,7 @@ TextRasterizer& TextRasterizer::Instance() {
     return instance;
 }
 
-TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {
-    _impl->roots = {ProjectRoot() / "assets" / "fonts", "/usr/share/fonts/truetype/dejavu"};
-}
+TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {}
 
 TextRasterizer::~TextRasterizer() = default;
 
@@ -120,13 +119,13 @@ void TextRasterizer::SetFontRoots(std::vector<std::filesystem::path> roots) {
     _impl->roots = std::move(roots);
 }
 
-bool TextRasterizer::Available(const FontSpec& spec) {
-    return _impl->Font(spec) != nullptr;
+bool TextRasterizer::Available(const FontSpec& fontSpec) {
+    return _impl->Font(fontSpec) != nullptr;
 }
 
-float TextRasterizer::MeasureWidth(std::string_view utf8, const FontSpec& spec) {
+float TextRasterizer::MeasureWidth(std::string_view utf8, const FontSpec& fontSpec) {
     if (utf8.empty()) return 0.0f;
-    TTF_Font* font = _impl->Font(spec);
+    TTF_Font* font = _impl->Font(fontSpec);
     if (!font) return 0.0f;
     std::string s(utf8);
     int w = 0, h = 0;
@@ -134,17 +133,18 @@ float TextRasterizer::MeasureWidth(std::string_view utf8, const FontSpec& spec) 
     return static_cast<float>(w);
 }
 
-int TextRasterizer::LineHeight(const FontSpec& spec) {
-    TTF_Font* font = _impl->Font(spec);
-    return font ? TTF_FontLineSkip(font) : spec.pixelSize;
+int TextRasterizer::LineHeight(const FontSpec& fontSpec) {
+    TTF_Font* font = _impl->Font(fontSpec);
+    return font ? TTF_FontLineSkip(font) : fontSpec.pixelSize;
 }
 
-int TextRasterizer::Ascent(const FontSpec& spec) {
-    TTF_Font* font = _impl->Font(spec);
-    return font ? TTF_FontAscent(font) : spec.pixelSize;
+int TextRasterizer::Ascent(const FontSpec& fontSpec) {
+    TTF_Font* font = _impl->Font(fontSpec);
+    return font ? TTF_FontAscent(font) : fontSpec.pixelSize;
 }
 
-std::vector<TextLine> TextRasterizer::WrapLines(std::string_view utf8, const FontSpec& spec, float maxWidth) {
+std::vector<TextLine> TextRasterizer::WrapLines(std::string_view utf8, const FontSpec& fontSpec,
+                                                float maxWidth) {
     std::vector<TextLine> out;
     size_t start = 0;
     while (true) {
@@ -153,7 +153,7 @@ std::vector<TextLine> TextRasterizer::WrapLines(std::string_view utf8, const Fon
             utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (maxWidth <= 0.0f) {
-            out.push_back({std::string(para), MeasureWidth(para, spec)});
+            out.push_back({std::string(para), MeasureWidth(para, fontSpec)});
         } else {
             std::string line;
             size_t i = 0;
@@ -163,34 +163,34 @@ std::vector<TextLine> TextRasterizer::WrapLines(std::string_view utf8, const Fon
                 std::string_view word =
                     para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
                 std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-                if (line.empty() || MeasureWidth(candidate, spec) <= maxWidth) {
+                if (line.empty() || MeasureWidth(candidate, fontSpec) <= maxWidth) {
                     line = std::move(candidate);
                 } else {
-                    out.push_back({line, MeasureWidth(line, spec)});
+                    out.push_back({line, MeasureWidth(line, fontSpec)});
                     any = true;
                     line = std::string(word);
                 }
                 // A word alone wider than the line breaks between characters.
-                while (MeasureWidth(line, spec) > maxWidth) {
+                while (MeasureWidth(line, fontSpec) > maxWidth) {
                     auto cps = DecodeUtf8(line);
                     std::string head, rest;
                     size_t n = 0;
                     for (; n < cps.size(); ++n) {
                         std::string next = head;
                         AppendUtf8(next, cps[n]);
-                        if (n > 0 && MeasureWidth(next, spec) > maxWidth) break;
+                        if (n > 0 && MeasureWidth(next, fontSpec) > maxWidth) break;
                         head = std::move(next);
                     }
                     if (n >= cps.size()) break;
                     for (size_t m = n; m < cps.size(); ++m) AppendUtf8(rest, cps[m]);
-                    out.push_back({head, MeasureWidth(head, spec)});
+                    out.push_back({head, MeasureWidth(head, fontSpec)});
                     any = true;
                     line = std::move(rest);
                 }
                 if (sp == std::string_view::npos) break;
                 i = sp + 1;
             }
-            if (!line.empty() || !any) out.push_back({line, MeasureWidth(line, spec)});
+            if (!line.empty() || !any) out.push_back({line, MeasureWidth(line, fontSpec)});
         }
         if (nl == std::string_view::npos) break;
         start = nl + 1;
@@ -198,11 +198,11 @@ std::vector<TextLine> TextRasterizer::WrapLines(std::string_view utf8, const Fon
     return out;
 }
 
-std::shared_ptr<Texture> TextRasterizer::RenderLine(std::string_view utf8, const FontSpec& spec) {
+std::shared_ptr<Texture> TextRasterizer::RenderLine(std::string_view utf8, const FontSpec& fontSpec) {
     if (utf8.empty()) return nullptr;
-    TTF_Font* font = _impl->Font(spec);
+    TTF_Font* font = _impl->Font(fontSpec);
     if (!font) return nullptr;
-    Impl::RunKey key{spec.font, spec.pixelSize, spec.bold, std::string(utf8)};
+    Impl::RunKey key{fontSpec.font, fontSpec.pixelSize, fontSpec.bold, std::string(utf8)};
     if (auto it = _impl->runs.find(key); it != _impl->runs.end()) return it->second;
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::get<3>(key).c_str(), white);

@@ -25,29 +25,29 @@ struct TextLine {
 };
 
 /// TrueType text over SDL2_ttf: UTF-8 in (Latin, Cyrillic and whatever the font covers), white glyph
-/// coverage out as textures that draws tint with their colour. Fonts come from the font roots (the
-/// project's assets/fonts, then the system's DejaVu folder). Rendered runs are cached.
+/// coverage out as textures that draws tint with their colour. Fonts come from the extra font roots, then
+/// "fonts/" in the content folders (assets/fonts), then the system's DejaVu folder. Runs are cached.
 class TextRasterizer {
   public:
     static TextRasterizer& Instance();
 
-    /// Replaces the folders searched for font files (earlier first).
+    /// Replaces the extra folders searched for font files first (earlier first).
     void SetFontRoots(std::vector<std::filesystem::path> roots);
     /// Whether the default font could be opened (false: text draws nothing, with one logged error).
-    bool Available(const FontSpec& spec = {});
+    bool Available(const FontSpec& fontSpec = {});
 
     /// Width in pixels of a single line of text.
-    float MeasureWidth(std::string_view utf8, const FontSpec& spec);
+    float MeasureWidth(std::string_view utf8, const FontSpec& fontSpec);
     /// Distance between baselines of two lines, in pixels.
-    int LineHeight(const FontSpec& spec);
+    int LineHeight(const FontSpec& fontSpec);
     /// Pixels from the top of a line to its baseline.
-    int Ascent(const FontSpec& spec);
+    int Ascent(const FontSpec& fontSpec);
     /// Splits text into lines no wider than maxWidth: breaks at "\n", then between words; a word wider
     /// than the line is broken between characters. maxWidth <= 0 breaks only at "\n".
-    std::vector<TextLine> WrapLines(std::string_view utf8, const FontSpec& spec, float maxWidth);
+    std::vector<TextLine> WrapLines(std::string_view utf8, const FontSpec& fontSpec, float maxWidth);
     /// A single line rendered as white glyphs with coverage in alpha (one line; "\n" is not
     /// interpreted). Null for empty text or when no font is available. Cached; do not modify.
-    std::shared_ptr<Texture> RenderLine(std::string_view utf8, const FontSpec& spec);
+    std::shared_ptr<Texture> RenderLine(std::string_view utf8, const FontSpec& fontSpec);
     /// Drops cached runs and closes fonts (fonts reopen on next use).
     void Clear();
 

@@ -24,6 +24,9 @@ class WorldDrawable : public Component {
 
     /// Active, enabled and with something to draw.
     virtual bool IsVisible() const { return isActiveAndEnabled(); }
+    /// Lit drawables are drawn before the 2D lights and darkened by them; unlit ones (labels, damage
+    /// numbers) are drawn after, in their own sorted order, at full brightness.
+    virtual bool IsLit() const { return true; }
     virtual void Draw(WorldPainter& painter) = 0;
 
     uint64_t drawSerial() const { return _serial; }

@@ -15,6 +15,7 @@ void WorldText::Fields(FieldVisitor& v) {
     v("alignment", alignment);
     v("font", font);
     v("bold", bold);
+    v("lit", lit);
     SortingFields(v);
 }
 

@@ -19,7 +19,8 @@ inline int CountDiffering(const engine::Image& img, uint32_t background, engine:
 }
 
 /// A 4-frame test sheet written to `dir` ("<name>.png" + "<name>.json"): frames walk_0..walk_3, 8x8 each,
-/// solid red, green, blue and white; "ring" 8x8 with only its centre 2x2 opaque.
+/// solid red, green, blue and white; "ring" 8x8 with only a 2x2 left of centre opaque (texels x 2..3,
+/// y 3..4).
 inline void WriteTestSheet(const std::filesystem::path& dir, const std::string& name) {
     engine::Image img(40, 8, 0);
     const uint32_t colours[4] = {engine::Image::Pack(255, 0, 0, 255), engine::Image::Pack(0, 255, 0, 255),
@@ -29,7 +30,7 @@ inline void WriteTestSheet(const std::filesystem::path& dir, const std::string& 
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) img.Set(f * 8 + x, y, colours[f]);
     for (int y = 3; y < 5; ++y)
-        for (int x = 35; x < 37; ++x) img.Set(x, y, engine::Image::Pack(200, 100, 50, 255));
+        for (int x = 34; x < 36; ++x) img.Set(x, y, engine::Image::Pack(200, 100, 50, 255));
     img.SavePng(dir / (name + ".png"));
     std::string json = R"({"image": ")" + name + R"(.png", "pixelsPerUnit": 8, "frames": {
         "walk_0": {"rect": [0, 0, 8, 8], "pivot": [0.5, 0]},

@@ -1,0 +1,107 @@
+// Runs the scenarios of a MovingAI benchmark through the game's grid search and prints one line:
+//   queries N mean_us X p99_us Y optimal K
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/nav/GridSearch.h"
+#include "engine/nav/MovingAiMap.h"
+#include "engine/nav/MovingAiScenarios.h"
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+
+// Length of a route, or -1 when some step is not a legal move (so a wrong route never counts).
+double RouteLength(const engine::MovingAiMap& map, std::span<const int> route) {
+    double length = 0.0;
+    for (size_t i = 1; i < route.size(); ++i) {
+        int ax = route[i - 1] % map.width, ay = route[i - 1] / map.width;
+        int bx = route[i] % map.width, by = route[i] / map.width;
+        int dx = bx - ax, dy = by - ay;
+        if (std::abs(dx) > 1 || std::abs(dy) > 1 || (dx == 0 && dy == 0) || !map.IsPassable(bx, by))
+            return -1.0;
+        if (dx != 0 && dy != 0) {
+            if (!map.IsPassable(ax + dx, ay) || !map.IsPassable(ax, ay + dy)) return -1.0;
+            length += kSqrt2;
+        } else {
+            length += 1.0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: emberhollow-pathbench MAP SCEN\n");
+        return 2;
+    }
+    const std::string mapPath = argv[1], scenPath = argv[2];
+    engine::MovingAiMap map;
+    engine::MovingAiScenarios scen;
+    std::string error;
+    if (!engine::MovingAiMap::Load(mapPath, map, error) ||
+        !engine::MovingAiScenarios::Load(scenPath, scen, error)) {
+        std::fprintf(stderr, "emberhollow-pathbench: %s\n", error.c_str());
+        return 1;
+    }
+    for (const engine::MovingAiScenario& s : scen.scenarios) {
+        const char* problem = nullptr;
+        if (s.mapWidth != map.width || s.mapHeight != map.height)
+            problem = "map size differs from the map file";
+        else if (!map.IsPassable(s.startX, s.startY))
+            problem = "start lies on a blocked cell";
+        else if (!map.IsPassable(s.goalX, s.goalY))
+            problem = "goal lies on a blocked cell";
+        if (problem) {
+            std::fprintf(stderr, "emberhollow-pathbench: %s:%d: %s\n", scenPath.c_str(), s.line, problem);
+            return 1;
+        }
+    }
+
+    engine::GridSearch search;
+    search.Resize(map.width, map.height);
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) search.SetWalkable(x, y, map.IsPassable(x, y));
+    // Warm the buffers and the area labels so the first timed query is not charged for them.
+    if (!scen.scenarios.empty()) {
+        const auto& s = scen.scenarios.front();
+        search.Find(s.startY * map.width + s.startX, s.goalY * map.width + s.goalX);
+    }
+
+    std::vector<double> micros;
+    micros.reserve(scen.scenarios.size());
+    int optimal = 0, reported = 0;
+    for (const engine::MovingAiScenario& s : scen.scenarios) {
+        const int start = s.startY * map.width + s.startX, goal = s.goalY * map.width + s.goalX;
+        auto t0 = std::chrono::steady_clock::now();
+        bool found = search.Find(start, goal);
+        auto t1 = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        double length = found ? RouteLength(map, search.Route()) : -1.0;
+        bool ends = found && search.Route().front() == start && search.Route().back() == goal;
+        if (ends && length >= 0.0 && std::fabs(length - s.optimalLength) <= 1e-3) {
+            ++optimal;
+        } else if (reported++ < 10) {
+            std::fprintf(stderr, "%s:%d: route length %.6f, optimal %.6f\n", scenPath.c_str(), s.line,
+                         found ? length : -1.0, s.optimalLength);
+        }
+    }
+
+    double mean = 0.0, p99 = 0.0;
+    if (!micros.empty()) {
+        for (double m : micros) mean += m;
+        mean /= static_cast<double>(micros.size());
+        std::vector<double> sorted = micros;
+        std::sort(sorted.begin(), sorted.end());
+        size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
+        p99 = sorted[std::max<size_t>(rank, 1) - 1];
+    }
+    std::printf("queries %zu mean_us %.3f p99_us %.3f optimal %d\n", micros.size(), mean, p99, optimal);
+    return 0;
+}

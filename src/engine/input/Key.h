@@ -1,0 +1,87 @@
+#pragma once
+#include <string_view>
+
+namespace engine {
+
+/// Keyboard keys the game and the UI read (layout-independent, by position for letters).
+enum class Key {
+    Unknown = 0,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    KeypadEnter,
+    Escape,
+    Backspace,
+    Tab,
+    Delete,
+    Insert,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
+};
+
+/// Name of a key as written in data and logs ("A", "Space", "LeftArrow"); "Unknown" for others.
+std::string_view KeyName(Key key);
+/// Key by name (exact, case-sensitive); Key::Unknown when there is none.
+Key KeyFromName(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/input/Screen.h"
+
+namespace engine {
+namespace {
+int g_width = 1920;
+int g_height = 1080;
+}  // namespace
+
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+void Screen::SetSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    g_width = width;
+    g_height = height;
+}
+
+}  // namespace engine

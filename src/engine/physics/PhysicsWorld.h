@@ -1,0 +1,203 @@
+#pragma once
+// Inside the physics module only: the Box2D world behind the components. Nothing outside
+// src/engine/physics includes this file.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Affine2D.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+struct ColliderRecord;
+
+/// A simulation body: a Rigidbody2D's, or the private static body of a collider without one.
+struct BodyRecord {
+    Rigidbody2D* rb = nullptr;
+    GameObject* owner = nullptr;  // object whose transform is the body's frame
+    b2Body* body = nullptr;
+    uint64_t syncedVersion = 0;  // owner transform version the body matches
+    float syncedAngle = 0.0f;    // body angle (radians) at that version
+    std::vector<ColliderRecord*> colliders;
+    bool propsDirty = true;
+    bool massDirty = true;
+    bool hasMove = false;
+    b2Vec2 moveTarget{0, 0};
+    b2Vec2 savedVelocity{0, 0};
+    bool restoreVelocity = false;
+
+    /// Dynamic or kinematic: a side of a trigger pair must have one.
+    bool Moves() const;
+};
+
+struct ColliderRecord {
+    Collider2D* collider = nullptr;
+    GameObject* go = nullptr;
+    uint64_t serial = 0;
+    BodyRecord* body = nullptr;             // attached body
+    std::unique_ptr<BodyRecord> ownStatic;  // used when no Rigidbody2D is above
+    std::vector<b2Fixture*> fixtures;
+    PhysicsShapeList built;  // the outline the fixtures were made from, in body space
+    uint64_t syncedVersion = 0;
+    Affine2D toBody;
+    int layer = 0;
+    bool trigger = false;
+    bool shapeDirty = true;
+    bool attachDirty = true;
+    bool valid = false;  // has a usable shape
+    bool warned = false;
+};
+
+/// Query shapes are made this much smaller, so shapes that only touch a collider (a room placed flush
+/// against another, a grid node beside a wall) do not overlap it.
+constexpr float kQueryShrink = 1.0e-4f;
+
+struct QueryFilter {
+    uint32_t layerMask = 0xffffffffu;
+    bool triggers = true;
+    const Collider2D* skip = nullptr;
+};
+
+/// The Box2D world of one engine world and the bookkeeping between it and the scene objects.
+class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // Components come and go.
+    void AddCollider(Collider2D& c);
+    /// Removes the collider; its trigger pairs report their exits at once unless `notify` is false.
+    void RemoveCollider(Collider2D& c, bool notify = true);
+    void ColliderChanged(Collider2D& c);
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void BodyChanged(Rigidbody2D& rb);
+    /// The world is going: forget every object without calling back.
+    void Detach();
+
+    /// Brings the Box2D world up to the scene's current state (before steps and queries).
+    void Sync();
+    /// One fixed step: sync, simulate, write back, then collision and trigger callbacks.
+    void Step(float dt);
+    void LayerMatrixChanged() { _matrixDirty = true; }
+
+    // Queries (each syncs first unless told not to).
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, const QueryFilter& f);
+    void RaycastAll(Vec2 origin, Vec2 direction, float distance, const QueryFilter& f,
+                    std::vector<RaycastHit2D>& out);
+    /// Overlaps of a query shape (already in world space), nearest to `centre` first.
+    void Overlap(const b2Shape& shape, Vec2 centre, const QueryFilter& f, std::vector<Collider2D*>& out,
+                 bool firstOnly);
+    void OverlapPoint(Vec2 point, const QueryFilter& f, std::vector<Collider2D*>& out, bool firstOnly);
+    /// Any solid (non-trigger) collider in the mask overlapping the circle; no sync, no allocation.
+    bool AnySolidInCircle(Vec2 centre, float radius, uint32_t mask);
+    /// A grid scan of the area is about to probe circles of this radius: sync once and bin the solid
+    /// colliders there, so each probe tests only its neighbours. Warm scans allocate nothing.
+    void BeginScan(Vec2 min, Vec2 max, float radius, uint32_t mask);
+    /// AnySolidInCircle, answered from the scan's bins when it lies in the scanned area.
+    bool ScanBlocked(Vec2 centre, float radius, uint32_t mask);
+    void EndScan() { _scan.active = false; }
+    /// True when a circle (world units) overlaps the fixture's shape; polygons without their skin.
+    static bool CircleHitsFixture(b2Vec2 centre, float radius, const b2Fixture& f);
+
+    // Body state for Rigidbody2D.
+    b2Body* BodyOf(const Rigidbody2D& rb) const;
+    const ColliderRecord* RecordOf(const Collider2D& c) const;
+    bool IsStepping() const { return _stepping; }
+
+    // Box2D callbacks.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    b2World& world() { return _world; }
+    /// Gap between two shapes, negative or zero when they overlap (or touch); polygons without their
+    /// collision skin, circles with their radius.
+    static float Separation(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb);
+
+  private:
+    friend struct PhysicsTriggers;
+    void CreateBody(BodyRecord& br);
+    void ApplyBodyProps(BodyRecord& br);
+    void ApplyMass(BodyRecord& br);
+    void Teleport(BodyRecord& br);
+    void Attach(ColliderRecord& cr);
+    void SetBody(ColliderRecord& cr, BodyRecord* body);
+    void DestroyFixtures(ColliderRecord& cr);
+    /// The collider's outline in its body's space; empty (and warned about once) when it has none.
+    bool BodyShapes(ColliderRecord& cr, PhysicsShapeList& out);
+    void BuildFixtures(ColliderRecord& cr, PhysicsShapeList& shapes);
+    void SyncCollider(ColliderRecord& cr);
+    void WriteBack(BodyRecord& br);
+    /// Colliders whose shape holds the point, in creation order, each once.
+    void Holding(Vec2 point, const QueryFilter& f, std::vector<ColliderRecord*>& out);
+    BodyRecord* BodyForObject(GameObject* go) const;
+
+    // Triggers (PhysicsTriggers.cpp).
+    void FindTriggerPairs(std::vector<std::pair<ColliderRecord*, ColliderRecord*>>& out);
+    void UpdateTriggers();
+    void DropTriggerPairs(ColliderRecord& cr);
+
+    // Callback delivery.
+    enum class Callback { Enter, Stay, Exit };
+    void DeliverTrigger(Callback kind, Collider2D& self, Collider2D& other);
+    void DeliverCollision(const Collision2D& c);
+    static void Receivers(Collider2D& c, std::vector<Ref<Component>>& out);
+
+    struct ScanCache {
+        bool active = false;
+        float radius = 0.0f;
+        uint32_t mask = 0;
+        b2Vec2 lo{0, 0}, hi{0, 0};
+        float cell = 1.0f;
+        int cols = 0, rows = 0;
+        std::vector<b2Fixture*> candidates;
+        std::vector<b2AABB> boxes;
+        std::vector<int> binStart;  // bin b holds binItems[binStart[b] .. binStart[b + 1])
+        std::vector<int> binItems;
+        std::vector<int> fill;
+    };
+
+    b2World _world;
+    ScanCache _scan;
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    std::unordered_map<const GameObject*, BodyRecord*> _bodyByObject;
+    bool _matrixDirty = false;
+    bool _stepping = false;
+    bool _detached = false;
+
+    // Trigger pairs overlapping at the last step, ordered by the two colliders' creation order.
+    struct Pair {
+        ColliderRecord* a;
+        ColliderRecord* b;
+    };
+    std::vector<Pair> _triggerPairs;
+    std::vector<std::pair<ColliderRecord*, ColliderRecord*>> _scratchPairs;
+
+    // Solid contacts: touching fixture pairs per collider pair, and the enters of the current step.
+    std::map<std::pair<uint64_t, uint64_t>, int> _touching;
+    struct PendingCollision {
+        std::pair<uint64_t, uint64_t> key;
+        Ref<Collider2D> a, b;
+        Collision2D forA;
+    };
+    std::vector<PendingCollision> _collisionEnters;
+};
+
+}  // namespace engine

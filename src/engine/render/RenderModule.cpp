@@ -1,0 +1,36 @@
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ModuleRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine {
+namespace {
+
+// Headless runs keep a renderer without pixels so code may ask for sizes; screenshots draw offscreen.
+std::unique_ptr<WorldSystem> CreateRenderModule(const ModuleContext& context) {
+    std::unique_ptr<RenderBackend> backend;
+    if (!context.headless) {
+        WindowOptions options;
+        options.vsync = Application::vSyncCount > 0;
+        std::string error;
+        backend = SdlBackend::Create(options, &error);
+        if (backend) {
+            Application::hasWindow = true;
+        } else {
+            Log::Warning("No window: " + error);
+        }
+    }
+    if (!backend) backend = CreateNullBackend();
+    auto renderer = std::make_unique<Renderer>(std::move(backend));
+    Renderer::SetMain(renderer.get());
+    return renderer;
+}
+
+}  // namespace
+
+REGISTER_ENGINE_MODULE(render, CreateRenderModule);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/core/EnumNames.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+/// A sprite (or, without one, a plain colour) in the element's rectangle:
+/// - Simple: stretched over the rectangle (or fitted inside it with preserveAspect);
+/// - Sliced: nine-sliced by the sprite's borders (border texels × 1/pixelsPerUnitMultiplier canvas
+///   units; borders shrink together when the rectangle is smaller than they are);
+/// - Filled: only the fillAmount (0..1) part shows, cut horizontally, vertically or radially
+///   (90, 180, 360 degrees about a corner, an edge's middle or the centre) from fillOrigin.
+/// Clips may animate "fillAmount" and show sprites on it, besides the colour.
+class Image : public Graphic {
+  public:
+    EH_COMPONENT(Image)
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    /// fillOrigin per method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 0 bottom
+    /// left, 1 top left, 2 top right, 3 bottom right; Radial180 0 bottom, 1 left, 2 top, 3 right;
+    /// Radial360 0 bottom, 1 right, 2 top, 3 left. fillClockwise turns the way the fill grows.
+
+    const Sprite* sprite = nullptr;
+    Type type = Type::Simple;
+    bool preserveAspect = false;
+    bool fillCenter = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1.0f;
+    bool fillClockwise = true;
+    float pixelsPerUnitMultiplier = 1.0f;
+
+    /// The sprite's size in texels (layout groups that control sizes use it); none without a sprite.
+    Vec2 preferredSize() const override;
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    bool GetAnimatedFloat(std::string_view property, float& value) const override;
+    bool SetAnimatedSprite(const Sprite* sprite) override;
+    void Draw(UiPainter& painter, const Rect& rect, Color colour) override;
+    void Fields(FieldVisitor& v) override;
+
+  private:
+    void DrawSimple(UiPainter& p, const Rect& r, Color c) const;
+    void DrawSliced(UiPainter& p, const Rect& r, Color c) const;
+    void DrawFilled(UiPainter& p, const Rect& r, Color c) const;
+    void DrawRadial(UiPainter& p, const Rect& r, Color c, float amount) const;
+};
+
+}  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::Image::Type> {
+    using T = engine::ui::Image::Type;
+    static constexpr std::pair<T, std::string_view> values[] = {
+        {T::Simple, "Simple"}, {T::Sliced, "Sliced"}, {T::Filled, "Filled"}};
+};
+template <>
+struct engine::EnumNames<engine::ui::Image::FillMethod> {
+    using F = engine::ui::Image::FillMethod;
+    static constexpr std::pair<F, std::string_view> values[] = {{F::Horizontal, "Horizontal"},
+                                                                {F::Vertical, "Vertical"},
+                                                                {F::Radial90, "Radial90"},
+                                                                {F::Radial180, "Radial180"},
+                                                                {F::Radial360, "Radial360"}};
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "engine/core/EnumNames.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine::ui {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+/// A UTF-8 label in the element's rectangle, drawn with a TrueType font from assets/fonts (the
+/// default font when `font` is empty): Latin and Cyrillic, sized in canvas units (so it scales with
+/// the canvas and is rasterised at the screen's pixel size), aligned and wrapped at the rectangle's
+/// width (horizontalOverflow Wrap; "\n" always breaks). Lines past the bottom are cut unless
+/// verticalOverflow is Overflow.
+class Text : public Graphic {
+  public:
+    EH_COMPONENT(Text)
+
+    std::string text;
+    std::string font;  ///< file name under the font folders ("DejaVuSans.ttf"); empty: the default
+    int fontSize = 14;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1.0f;
+
+    /// The extent of the text at its size (wrapped at the current width when wrapping).
+    Vec2 preferredSize() const override;
+    void Draw(UiPainter& painter, const Rect& rect, Color colour) override;
+    void Fields(FieldVisitor& v) override;
+
+    /// A caret before code point `index` (-1: none), drawn while `visible`; set by InputField, which
+    /// also keeps the caret in view by scrolling one-line text.
+    void SetCaret(int index, bool visible, Color colour);
+
+  private:
+    int _caret = -1;
+    bool _caretVisible = false;
+    Color _caretColour{0, 0, 0, 1};
+};
+
+}  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::HorizontalWrapMode> {
+    using M = engine::ui::HorizontalWrapMode;
+    static constexpr std::pair<M, std::string_view> values[] = {{M::Wrap, "Wrap"}, {M::Overflow, "Overflow"}};
+};
+template <>
+struct engine::EnumNames<engine::ui::VerticalWrapMode> {
+    using M = engine::ui::VerticalWrapMode;
+    static constexpr std::pair<M, std::string_view> values[] = {{M::Truncate, "Truncate"},
+                                                                {M::Overflow, "Overflow"}};
+};

@@ -1,0 +1,184 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
+#include "engine/ui/UiScreen.h"
+
+namespace engine::ui {
+namespace {
+std::map<const World*, std::unique_ptr<UiSystem>>& Systems() {
+    static std::map<const World*, std::unique_ptr<UiSystem>> systems;
+    return systems;
+}
+
+// Alpha and raycast blocking of the groups on `go` and above (for a layer that starts mid-tree).
+void GroupsAbove(const GameObject* go, float& alpha, bool& blocks) {
+    for (; go; go = go->parent()) {
+        for (CanvasGroup* g : UiParts::Of(*go).groups) {
+            if (!g->isActiveAndEnabled()) continue;
+            alpha *= g->alpha;
+            blocks = blocks && g->blocksRaycasts;
+            if (g->ignoreParentGroups) return;
+        }
+    }
+}
+}  // namespace
+
+UiSystem& UiSystem::Install(World& world) {
+    auto& systems = Systems();
+    auto it = systems.find(&world);
+    if (it != systems.end()) return *it->second;
+    InputSystem::Install(world);
+    auto system = std::make_unique<UiSystem>();
+    world.AddSystem(system.get());
+    return *systems.emplace(&world, std::move(system)).first->second;
+}
+
+UiSystem* UiSystem::Of(const World& world) {
+    auto& systems = Systems();
+    auto it = systems.find(&world);
+    return it == systems.end() ? nullptr : it->second.get();
+}
+
+UiSystem* UiSystem::Current() {
+    World* w = World::Current();
+    return w ? Of(*w) : nullptr;
+}
+
+void UiSystem::OnWorldTeardown() {
+    auto& systems = Systems();
+    for (auto it = systems.begin(); it != systems.end(); ++it) {
+        if (it->second.get() == this) {
+            auto self = std::move(it->second);  // lives until this call returns
+            systems.erase(it);
+            return;
+        }
+    }
+}
+
+void UiSystem::OnInput() {
+    Layout();
+    _events.Process(Input::pointerEvents(), Input::mouseScrollDelta());
+}
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    for (auto& c : _canvases) {
+        if (c.Get() == canvas) return;
+    }
+    _canvases.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase_if(_canvases, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+}
+
+void UiSystem::Layout() {
+    std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
+    size_t n = 0;
+    for (auto& ref : _canvases) {
+        Canvas* c = ref.Get();
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        if (n == _layers.size()) _layers.emplace_back();
+        LayoutCanvas(*c, _layers[n++]);
+    }
+    _layers.resize(n);
+    // Screen canvases over world canvases, then by sorting order; ties keep the order of enabling.
+    std::stable_sort(_layers.begin(), _layers.end(), [](const UiLayer& a, const UiLayer& b) {
+        const bool aw = a.canvas->renderMode == RenderMode::WorldSpace;
+        const bool bw = b.canvas->renderMode == RenderMode::WorldSpace;
+        if (aw != bw) return aw;
+        return a.order < b.order;
+    });
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas, UiLayer& out) {
+    out.canvas = &canvas;
+    out.order = canvas.sortingOrder;
+    out.items.clear();
+    GameObject& go = canvas.gameObject();
+    if (!go.activeInHierarchy() || !canvas.isActiveAndEnabled()) return;
+    float alpha = 1.0f;
+    bool blocks = true;
+    GroupsAbove(go.parent(), alpha, blocks);
+    RectTransform* rt = UiParts::Of(go).rect;
+    RectTransform* parent = rt ? rt->parentRect() : nullptr;
+    Walk(go, parent ? parent->rect() : Rect{}, out, alpha, blocks, true);
+}
+
+void UiSystem::Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, float alpha, bool blocks,
+                    bool top) {
+    if (!go.activeInHierarchy()) return;
+    const UiParts& parts = UiParts::Of(go);
+    if (!top && parts.canvas && parts.canvas->isActiveAndEnabled() && parts.canvas->overrideSorting) return;
+    for (CanvasGroup* cg : parts.groups) {
+        if (!cg->isActiveAndEnabled()) continue;
+        alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
+        blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : blocks && cg->blocksRaycasts;
+    }
+    RectTransform* rt = parts.rect;
+    Rect rect = parentRect;
+    if (rt) {
+        if (top) {
+            rt->Apply();
+            rect = rt->laidOutRect();
+        } else {
+            rect = rt->Apply(parentRect);
+        }
+        for (Graphic* g : parts.graphics) {
+            if (g->isActiveAndEnabled()) layer.items.push_back({g, rt, alpha, blocks});
+        }
+        if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->Arrange(*rt, rect);
+    }
+    for (auto& child : go.children()) Walk(*child, rect, layer, alpha, blocks, false);
+}
+
+bool UiSystem::Hits(const UiDrawItem& item, const Canvas& canvas, Vec2 screenPoint) {
+    Vec2 world = screenPoint;
+    if (canvas.renderMode == RenderMode::WorldSpace && !UiScreen::ScreenToWorld(screenPoint, world))
+        return false;
+    const Vec2 local = item.rect->transform().InverseTransformPoint(world);
+    const Graphic* g = item.graphic.Get();
+    return item.rect->laidOutRect().Contains(local) && g->HitLocal(local);
+}
+
+void UiSystem::RaycastAll(Vec2 screenPoint, std::vector<UiRaycastHit>& out) const {
+    out.clear();
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
+        Canvas* canvas = layer->canvas.Get();
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
+            if (!item->blocksRaycasts) continue;
+            Graphic* g = item->graphic.Get();
+            if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+            if (Hits(*item, *canvas, screenPoint)) out.push_back({&g->gameObject(), g, canvas});
+        }
+    }
+}
+
+GameObject* UiSystem::Raycast(Vec2 screenPoint) const {
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
+        Canvas* canvas = layer->canvas.Get();
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
+            if (!item->blocksRaycasts) continue;
+            Graphic* g = item->graphic.Get();
+            if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+            if (Hits(*item, *canvas, screenPoint)) return &g->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine::ui
