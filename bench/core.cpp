@@ -153,6 +153,33 @@ void BM_LoadSceneOf5000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSceneOf5000Objects)->Unit(benchmark::kMillisecond);
 
+/// The first frame after a load: 5,000 Starts put in hierarchy order (roots, nested children), then one
+/// Update each.
+void BM_FirstFrameStarts5000(benchmark::State& state) {
+    Content content;
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < 1000; ++i) {
+        nlohmann::json o = {{"name", "Obj" + std::to_string(i)}, {"components", {{{"type", "EmptyUpdate"}}}}};
+        nlohmann::json children = nlohmann::json::array();
+        for (int k = 0; k < 4; ++k)
+            children.push_back(
+                {{"name", "C" + std::to_string(k)}, {"components", {{{"type", "EmptyUpdate"}}}}});
+        o["children"] = children;
+        objects.push_back(std::move(o));
+    }
+    content.Write("scenes/Starts.json", {{"objects", objects}});
+    content.Write("scenes/Empty.json", {{"objects", nlohmann::json::array()}});
+    HeadlessWorld hw(In(content));
+    for (auto _ : state) {
+        state.PauseTiming();
+        hw.scenes().Load("Empty");
+        if (!hw.scenes().Load("Starts")) state.SkipWithError("scene did not load");
+        state.ResumeTiming();
+        hw.Step();
+    }
+}
+BENCHMARK(BM_FirstFrameStarts5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

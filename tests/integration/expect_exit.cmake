@@ -1,6 +1,11 @@
 # Runs CMD (a ;-list) and checks its exit status is EXPECT and, when given, that its error output holds
-# each '|'-separated fragment of STDERR_HAS. Used as:
-#   cmake -DCMD=... -DEXPECT=2 [-DSTDERR_HAS=a|b] -P expect_exit.cmake
+# each '|'-separated fragment of STDERR_HAS and that each '|'-separated file of FILES_EXIST exists
+# afterwards (they are removed first). Used as:
+#   cmake -DCMD=... -DEXPECT=2 [-DSTDERR_HAS=a|b] [-DFILES_EXIST=f|g] -P expect_exit.cmake
+if(FILES_EXIST)
+  string(REPLACE "|" ";" files "${FILES_EXIST}")
+  file(REMOVE ${files})
+endif()
 execute_process(COMMAND ${CMD} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT "${status}" STREQUAL "${EXPECT}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\n${err}")
@@ -14,3 +19,8 @@ if(STDERR_HAS)
     endif()
   endforeach()
 endif()
+foreach(f IN LISTS files)
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "the run left no file ${f}:\n${err}")
+  endif()
+endforeach()

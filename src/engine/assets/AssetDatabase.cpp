@@ -25,7 +25,8 @@ struct State {
     std::map<std::string, Provider, std::less<>> providers;
     AssetMap assets;
     AssetMap* staging = nullptr;  // while a load runs, lookups see the assets being loaded
-    std::vector<std::function<void(AssetCheck&)>> checks;
+    std::vector<std::pair<uint64_t, std::function<void(AssetCheck&)>>> checks;
+    uint64_t nextCheck = 0;
     Event<> loaded;
     bool isLoaded = false;
 };
@@ -127,7 +128,9 @@ bool LoadSources(const std::vector<Source>& sources) {
             p.asset->Validate(check);
             if (check.failed()) break;
         }
-        for (size_t i = 0; i < s.checks.size() && !check.failed(); ++i) s.checks[i](check);
+        // A copy: a check may add or remove checks.
+        auto checks = s.checks;
+        for (size_t i = 0; i < checks.size() && !check.failed(); ++i) checks[i].second(check);
         if (check.failed()) error = check.error();
     }
     s.staging = nullptr;
@@ -154,6 +157,15 @@ void AssetCheck::Fail(const DataAsset& asset, std::string_view path, std::string
     }
     _error =
         LoadError{asset.file().empty() ? asset.name() : asset.file(), std::move(p), std::string(message)};
+}
+
+void AssetCheck::Fail(const DataAsset& asset, std::string_view path, std::string_view message,
+                      const DataAsset& other) {
+    std::string text(message);
+    text += " (";
+    text += other.file().empty() ? other.name() : other.file();
+    text += ")";
+    Fail(asset, path, text);
 }
 
 bool AssetDatabase::RegisterKind(std::string kind, KindFactory factory) {
@@ -281,8 +293,14 @@ std::vector<DataAsset*> AssetDatabase::AllAssets() {
     return out;
 }
 
-void AssetDatabase::AddCheck(std::function<void(AssetCheck&)> check) {
-    S().checks.push_back(std::move(check));
+uint64_t AssetDatabase::AddCheck(std::function<void(AssetCheck&)> check) {
+    State& s = S();
+    s.checks.emplace_back(++s.nextCheck, std::move(check));
+    return s.nextCheck;
+}
+
+void AssetDatabase::RemoveCheck(uint64_t id) {
+    std::erase_if(S().checks, [id](auto& c) { return c.first == id; });
 }
 
 Event<>& AssetDatabase::assetsLoaded() {

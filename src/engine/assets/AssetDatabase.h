@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
@@ -17,6 +20,9 @@ class AssetCheck {
   public:
     /// A fault in `asset` at `path` under its fields ("ID", "stages[2]"; empty for the asset itself).
     void Fail(const DataAsset& asset, std::string_view path, std::string_view message);
+    /// A fault two assets share (a repeated ID): reported at `asset`, the message naming `other`'s file.
+    void Fail(const DataAsset& asset, std::string_view path, std::string_view message,
+              const DataAsset& other);
     bool failed() const { return _error.has_value(); }
     const LoadError& error() const { return *_error; }
 
@@ -85,8 +91,38 @@ class AssetDatabase {
     static std::vector<DataAsset*> InFolder(std::string_view folder);
     static std::vector<DataAsset*> AllAssets();
 
-    /// Checks run after every asset's Validate (duplicate IDs across a catalogue and the like).
-    static void AddCheck(std::function<void(AssetCheck&)> check);
+    /// Checks run after every asset's Validate (duplicate IDs across a catalogue and the like), in the
+    /// order added; an id for RemoveCheck.
+    static uint64_t AddCheck(std::function<void(AssetCheck&)> check);
+    static void RemoveCheck(uint64_t id);
+    /// A check over every data asset of type T (in name order).
+    template <typename T>
+    static uint64_t AddCheck(std::function<void(const std::vector<T*>&, AssetCheck&)> check) {
+        return AddCheck([check = std::move(check)](AssetCheck& c) { check(All<T>(), c); });
+    }
+    /// A check that no two data assets of type T share `key(asset)` (an int or a string): a repeat is a
+    /// fault at `path` of the later asset in name order, naming the file of the first.
+    template <typename T, typename Key>
+    static uint64_t RequireUnique(std::string path, std::function<Key(const T&)> key) {
+        return AddCheck<T>(
+            [path = std::move(path), key = std::move(key)](const std::vector<T*>& all, AssetCheck& check) {
+                std::map<Key, const T*> seen;
+                for (const T* asset : all) {
+                    Key k = key(*asset);
+                    auto [it, fresh] = seen.emplace(k, asset);
+                    if (fresh) continue;
+                    std::string shown;
+                    if constexpr (std::is_arithmetic_v<Key>) {
+                        shown = std::to_string(k);
+                    } else {
+                        shown = "'" + std::string(k) + "'";
+                    }
+                    check.Fail(*asset, path, path + " " + shown + " is already used by " + it->second->name(),
+                               *it->second);
+                    return;
+                }
+            });
+    }
     /// Raised after a successful load (a catalogue builds its index).
     static Event<>& assetsLoaded();
 };

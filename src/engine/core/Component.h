@@ -2,8 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -26,7 +30,8 @@ class FieldVisitor;
 ///   coroutines and timers, animation, LateUpdate.
 /// - OnDestroy: when the component or its object goes (end of the frame for Destroy).
 /// Deactivating the object or destroying the component stops its coroutines and Invoke timers;
-/// merely disabling the component does not.
+/// merely disabling the component does not. Listen subscriptions go when the component's teardown
+/// begins (before OnDisable and OnDestroy), so a destroyed listener is never called.
 class Component : public Object {
   public:
     Component() = default;
@@ -73,6 +78,16 @@ class Component : public Object {
     void CancelInvoke(uint64_t id);
     bool IsInvoking() const;
 
+    /// Calls `fn` on every raise of `event` until this component is destroyed (or StopListening). The
+    /// event may go first. Refused on a component already being torn down.
+    template <typename... Args, typename Fn>
+    void Listen(Event<Args...>& event, Fn&& fn) {
+        if (_destroyed) return;
+        _subscriptions.push_back(event.Subscribe(typename Event<Args...>::Fn(std::forward<Fn>(fn))));
+    }
+    /// Drops every Listen subscription of this component.
+    void StopListening() { _subscriptions.clear(); }
+
   private:
     friend class GameObject;
     friend class World;
@@ -86,6 +101,7 @@ class Component : public Object {
     bool _usesScheduler = false;
     bool _buildPending = false;  // added while a template is being built: Awake waits for EndBuild
     int32_t _updateIndex = -1;
+    std::vector<EventSubscription> _subscriptions;
 };
 
 }  // namespace engine

@@ -54,6 +54,21 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
     return raw;
 }
 
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    World* w = World::Current();
+    return w ? w->FindWithTag(tag) : nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    World* w = World::Current();
+    return w ? w->FindGameObjectsWithTag(tag) : std::vector<GameObject*>{};
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    World* w = World::Current();
+    return w ? w->Find(name) : nullptr;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Warning("Layer " + std::to_string(layer) + " is outside 0-31 on '" + name + "'");

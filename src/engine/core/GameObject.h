@@ -24,6 +24,14 @@ class GameObject : public Object {
     static GameObject* CreateIn(Scene& scene, std::string name);
     ~GameObject() override;
 
+    /// The first active object with the tag, in the current world's hierarchy order (scenes in load
+    /// order, the persistent objects last); null when none or no world.
+    static GameObject* FindWithTag(std::string_view tag);
+    /// Every active object with the tag, in the same order.
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    /// The first active object with the name, in the same order.
+    static GameObject* Find(std::string_view name);
+
     std::string name;
     std::string tag = "Untagged";
 
@@ -87,10 +95,12 @@ class GameObject : public Object {
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    /// Self, then each parent up to the root.
+    /// Self, then each parent up to the root: the nearest. Inactive objects count unless
+    /// `includeInactive` is false.
     template <typename T>
-    T* GetComponentInParent() const {
+    T* GetComponentInParent(bool includeInactive = true) const {
         for (const GameObject* g = this; g; g = g->parent()) {
+            if (!includeInactive && !g->_activeInHierarchy) continue;
             if (auto* t = g->GetComponent<T>()) return t;
         }
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -46,7 +47,7 @@ Scene& World::CreateScene(std::string name) {
 }
 
 void World::SetActiveScene(Scene& scene) {
-    if (&scene == _persistent) return;
+    if (&scene == _persistent || &scene == _active) return;
     _active = &scene;
     activeSceneChanged.Invoke(scene);
 }
@@ -83,6 +84,7 @@ void World::UnloadScene(Scene& scene) {
             if (s.get() != _persistent) _active = s.get();
         }
         if (!_active) _active = &CreateScene("Untitled");
+        activeSceneChanged.Invoke(*_active);
     }
 }
 
@@ -182,10 +184,79 @@ void World::ForUpdates(Fn fn) {
     CompactUpdates();
 }
 
+void World::OrderByHierarchy(std::vector<Ref<Component>>& queue) const {
+    if (queue.size() < 2) return;
+    // The trees holding queued components, each once; walking them depth-first gives the order.
+    std::vector<GameObject*> roots;
+    for (auto& r : queue) {
+        Component* c = r.Get();
+        if (!c) continue;
+        GameObject* g = &c->gameObject();
+        while (g->_parent) g = g->_parent;
+        roots.push_back(g);
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    if (roots.size() > 1) {
+        struct Place {
+            uint32_t scene, index;
+            GameObject* root;
+        };
+        std::vector<Place> places;
+        places.reserve(roots.size());
+        std::unordered_map<const GameObject*, uint32_t> indexOf;  // for long root lists
+        const Scene* indexed = nullptr;
+        for (GameObject* root : roots) {
+            uint32_t scene = UINT32_MAX;  // the persistent scene last, as in ForEachObject
+            for (size_t i = 0; i < _scenes.size(); ++i) {
+                if (_scenes[i].get() == root->_scene && root->_scene != _persistent)
+                    scene = static_cast<uint32_t>(i);
+            }
+            const auto& list = root->_scene->_roots;
+            uint32_t index = UINT32_MAX;
+            if (list.size() > 64 && roots.size() > 4) {
+                if (indexed != root->_scene) {
+                    indexed = root->_scene;
+                    indexOf.clear();
+                    for (size_t i = 0; i < list.size(); ++i)
+                        indexOf[list[i].get()] = static_cast<uint32_t>(i);
+                }
+                if (auto it = indexOf.find(root); it != indexOf.end()) index = it->second;
+            } else {
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (list[i].get() == root) index = static_cast<uint32_t>(i);
+                }
+            }
+            places.push_back({scene, index, root});
+        }
+        std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+            return a.scene != b.scene ? a.scene < b.scene : a.index < b.index;
+        });
+        for (size_t i = 0; i < places.size(); ++i) roots[i] = places[i].root;
+    }
+    std::vector<Ref<Component>> ordered;
+    ordered.reserve(queue.size());
+    std::vector<GameObject*> stack;
+    for (GameObject* root : roots) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            // Every queued component is in this queue (it was moved out whole), so the flag finds them.
+            for (auto& c : g->_components) {
+                if (c->_startQueued) ordered.emplace_back(c.get());
+            }
+            for (auto it = g->_children.rbegin(); it != g->_children.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    queue = std::move(ordered);
+}
+
 void World::RunStarts() {
     for (int round = 0; round < 16 && !_startQueue.empty(); ++round) {
         auto queue = std::move(_startQueue);
         _startQueue.clear();
+        OrderByHierarchy(queue);
         for (auto& r : queue) {
             Component* c = r.Get();
             if (!c) continue;
@@ -291,6 +362,7 @@ void World::ProcessDestroys() {
 void World::TearDown(Component& c) {
     if (c._destroyed) return;
     c._destroyed = true;
+    c._subscriptions.clear();
     if (c._live) {
         c._live = false;
         RemoveFromUpdates(c);
@@ -301,6 +373,7 @@ void World::TearDown(Component& c) {
     if (c._awoken) c.OnDestroy();
     c.StopAllCoroutines();  // OnDestroy may have started some
     c.CancelInvoke();
+    c._subscriptions.clear();
 }
 
 void World::TearDown(GameObject& root) {
@@ -315,6 +388,10 @@ void World::TearDown(GameObject& root) {
         g->_destroying = true;
         subtree.push_back(g);
         for (auto it = g->_children.rbegin(); it != g->_children.rend(); ++it) stack.push_back(it->get());
+    }
+    // No listener of the subtree hears what its neighbours' OnDisable or OnDestroy announce.
+    for (GameObject* g : subtree) {
+        for (auto& c : g->_components) c->_subscriptions.clear();
     }
     for (GameObject* g : subtree) {
         for (size_t i = 0; i < g->_components.size(); ++i) {
@@ -336,6 +413,7 @@ void World::TearDown(GameObject& root) {
             if (c._awoken) c.OnDestroy();
             c.StopAllCoroutines();
             c.CancelInvoke();
+            c._subscriptions.clear();
         }
     }
 }
@@ -399,7 +477,29 @@ void Walk(GameObject& g, const std::function<void(GameObject&)>& fn, bool includ
     fn(g);
     for (size_t i = 0; i < g.children().size(); ++i) Walk(*g.children()[i], fn, includeInactive);
 }
+// The first active object of the subtree that matches, depth-first.
+GameObject* FirstActive(GameObject& g, const std::function<bool(const GameObject&)>& match) {
+    if (!g.activeInHierarchy()) return nullptr;
+    if (match(g)) return &g;
+    for (size_t i = 0; i < g.children().size(); ++i) {
+        if (GameObject* found = FirstActive(*g.children()[i], match)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
+
+GameObject* World::FindFirstActive(const std::function<bool(const GameObject&)>& match) const {
+    for (auto& s : _scenes) {
+        if (s.get() == _persistent) continue;
+        for (size_t i = 0; i < s->_roots.size(); ++i) {
+            if (GameObject* found = FirstActive(*s->_roots[i], match)) return found;
+        }
+    }
+    for (size_t i = 0; i < _persistent->_roots.size(); ++i) {
+        if (GameObject* found = FirstActive(*_persistent->_roots[i], match)) return found;
+    }
+    return nullptr;
+}
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
     for (auto& s : _scenes) {
@@ -411,13 +511,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject& g) {
-            if (!found && g.CompareTag(tag)) found = &g;
-        },
-        false);
-    return found;
+    return FindFirstActive([tag](const GameObject& g) { return g.CompareTag(tag); });
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
@@ -431,13 +525,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 GameObject* World::Find(std::string_view name) const {
-    GameObject* found = nullptr;
-    ForEachObject(
-        [&](GameObject& g) {
-            if (!found && g.name == name) found = &g;
-        },
-        false);
-    return found;
+    return FindFirstActive([name](const GameObject& g) { return g.name == name; });
 }
 
 void Destroy(Object* target, float delay) {

@@ -43,7 +43,8 @@ class World {
     void UnloadScene(Scene& scene);
     Scene* FindScene(std::string_view name) const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
-    /// Raised after SetActiveScene, with the new scene.
+    /// Raised whenever another scene becomes active (SetActiveScene, or unloading the active scene), with
+    /// the new one.
     Event<Scene&> activeSceneChanged;
 
     void AddSystem(WorldSystem* system);
@@ -80,6 +81,7 @@ class World {
             includeInactive);
         return out;
     }
+    /// The first active object with the tag in hierarchy order (as ForEachObject), or null.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view name) const;
@@ -100,6 +102,10 @@ class World {
 
   private:
     void RunStarts();
+    GameObject* FindFirstActive(const std::function<bool(const GameObject&)>& match) const;
+    /// Puts one round of starts in hierarchy order: scenes in load order (the persistent one last), each
+    /// tree depth-first with parents before children, an object's components in the order they were added.
+    void OrderByHierarchy(std::vector<Ref<Component>>& queue) const;
     void RunFixedSteps();
     void ProcessDestroys();
     void TearDown(GameObject& go);

@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,8 +17,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ModuleRegistry.h"
 #include "engine/platform/PersistentData.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/scene/BootList.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -59,11 +63,83 @@ int App::Main(int argc, const char* const* argv) {
     return app.Run();
 }
 
+void App::RequestScreenshot(fs::path path, double seconds) {
+    Screenshot shot{std::move(path), seconds};
+    auto later = [](const Screenshot& a, const Screenshot& b) {
+        if ((a.seconds < 0) != (b.seconds < 0)) return b.seconds < 0;
+        return a.seconds < b.seconds;
+    };
+    _screenshots.insert(std::upper_bound(_screenshots.begin(), _screenshots.end(), shot, later),
+                        std::move(shot));
+}
+
+fs::path App::ScreenshotFile(const fs::path& path, const std::string& moment, bool several) {
+    if (!several) return path;
+    fs::path out = path;
+    out.replace_filename(path.stem().string() + "-" + moment + "s" + path.extension().string());
+    return out;
+}
+
+void App::TakeScreenshots(double elapsed, bool atEnd) {
+    while (!_screenshots.empty()) {
+        const Screenshot& next = _screenshots.front();
+        const bool due = next.seconds < 0 ? atEnd : next.seconds <= elapsed + 1e-9;
+        if (!due) {
+            if (!atEnd) return;
+            Log::Warning("Screenshot " + next.path.string() + " at " + std::to_string(next.seconds) +
+                         " s not taken: the run ended after " + std::to_string(elapsed) + " s");
+            _screenshots.erase(_screenshots.begin());
+            continue;
+        }
+        std::string error;
+        if (ScreenCapture::Take(next.path, 0, 0, &error)) {
+            Log::Trace("Screenshot written: " + next.path.string() + " at " + std::to_string(elapsed) + " s");
+        } else {
+            Log::Error("Screenshot " + next.path.string() + " failed: " + error);
+            _screenshotFailed = true;
+        }
+        _screenshots.erase(_screenshots.begin());
+    }
+}
+
+void App::ApplyPlatformSettings() {
+    SettingsTable& table = SettingsTable::Main();
+    auto frameRate = [](const SettingValue& v) {
+        if (const int* fps = std::get_if<int>(&v)) Application::targetFrameRate = *fps;
+    };
+    auto vSync = [](const SettingValue& v) {
+        if (const bool* on = std::get_if<bool>(&v)) Application::vSyncCount = *on ? 1 : 0;
+    };
+    auto language = [](const SettingValue& v) {
+        const std::string* code = std::get_if<std::string>(&v);
+        SystemLanguage::Set(code && !code->empty() ? *code : SystemLanguage::FromEnvironment());
+    };
+    struct Binding {
+        const char* name;
+        std::function<void(const SettingValue&)> apply;
+    };
+    const Binding bindings[] = {{"TargetFrameRate", frameRate}, {"VSync", vSync}, {"Language", language}};
+    for (const Binding& b : bindings) {
+        if (!table.Find(b.name)) continue;
+        // --lang decides for this run until the player picks a language.
+        if (std::string_view(b.name) != "Language" || _options.lang.empty()) b.apply(table.Get(b.name));
+        _settingListeners.push_back(table.Subscribe(b.name, b.apply));
+    }
+}
+
 bool App::SetUp() {
     if (_options.logLevel) Log::SetLevel(*_options.logLevel);
     Application::ResetQuit();
     Application::SetHeadless(_options.headless);
     Application::SetOffline(_options.offline);
+    Application::windowWidth = _options.width > 0 ? _options.width : Application::kDefaultWidth;
+    Application::windowHeight = _options.height > 0 ? _options.height : Application::kDefaultHeight;
+    if (!_options.screenshot.empty()) {
+        const fs::path file = _options.screenshot;
+        if (_options.screenshotAt.empty()) RequestScreenshot(file, -1.0);
+        for (const ScreenshotMoment& m : _options.screenshotAt)
+            RequestScreenshot(ScreenshotFile(file, m.text, _options.screenshotAt.size() > 1), m.seconds);
+    }
 
     const uint64_t seed = _options.seed ? *_options.seed : std::random_device{}();
     Random::InitState(seed);
@@ -87,8 +163,17 @@ bool App::SetUp() {
     auto settings = std::make_unique<SettingsStore>(PersistentData::SettingsFile());
     settings->Load();
     SettingsStore::SetMain(std::move(settings));
+    auto table = std::make_unique<SettingsTable>();
+    if (!table->Load()) return false;
+    table->CheckStored();
+    SettingsTable::SetMain(std::move(table));
 
     SystemLanguage::Set(_options.lang.empty() ? SystemLanguage::FromEnvironment() : _options.lang);
+    ApplyPlatformSettings();
+    Log::Trace("Language " + SystemLanguage::Get() + ", frame rate " +
+               std::to_string(Application::targetFrameRate) + ", vsync " +
+               std::to_string(Application::vSyncCount) + ", size " +
+               std::to_string(Application::windowWidth) + "x" + std::to_string(Application::windowHeight));
 
     _world = std::make_unique<World>();
     _world->renderEnabled = !_options.headless;
@@ -101,6 +186,8 @@ bool App::SetUp() {
     _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
 
     if (!AssetDatabase::LoadAll()) return false;
+    _onSceneActive = _world->activeSceneChanged.Subscribe(
+        [](Scene& scene) { Log::Trace("Active scene: " + scene.name()); });
 
     if (!_options.inputScript.empty()) {
         std::string error;
@@ -113,6 +200,8 @@ bool App::SetUp() {
     }
 
     std::string scene = _options.scene;
+    // A scene started on its own finds what the earlier scenes would have left it.
+    if (!scene.empty() && !BootList::Create()) return false;
     if (scene.empty()) {
         scene = kDefaultScene;
         if (!SceneManager::Exists(scene)) {
@@ -130,6 +219,7 @@ void App::Loop() {
     auto last = Clock::now();
     int64_t frames = 0;
     double elapsed = 0.0;
+    TakeScreenshots(elapsed, false);
     while (!Application::quitRequested()) {
         if (g_signal) {
             Log::Info("Stopped by signal " + std::to_string(static_cast<int>(g_signal)));
@@ -156,10 +246,14 @@ void App::Loop() {
         _world->Step(dt);
         ++frames;
         elapsed += Time::unscaledDeltaTime;
+        TakeScreenshots(elapsed, false);
     }
+    if (Application::exitCode() == 0) TakeScreenshots(elapsed, true);
 }
 
 void App::ShutDown() {
+    _settingListeners.clear();
+    _onSceneActive.Reset();
     if (!_world) return;
     // Destroying the objects runs their OnDestroy; settings changed there are kept too.
     _scenes.reset();
@@ -176,7 +270,8 @@ int App::Run() {
         return 1;
     }
     Loop();
-    const int status = Application::exitCode();
+    int status = Application::exitCode();
+    if (status == 0 && _screenshotFailed) status = 1;
     ShutDown();
     return status;
 }

@@ -1,13 +1,11 @@
 #include "engine/platform/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PersistentData.h"
 #include "engine/platform/SystemLanguage.h"
-
-extern char** environ;
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 namespace {
@@ -19,6 +17,8 @@ bool g_offline = false;
 
 int Application::targetFrameRate = -1;
 int Application::vSyncCount = 0;
+int Application::windowWidth = Application::kDefaultWidth;
+int Application::windowHeight = Application::kDefaultHeight;
 bool Application::hasWindow = false;
 
 void Application::Quit(int exitCode) {
@@ -58,30 +58,48 @@ const std::string& Application::systemLanguage() {
     return SystemLanguage::Get();
 }
 
-bool Application::OpenURL(const std::string& url) {
-    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    bool clean = web;
-    for (char c : url) clean = clean && static_cast<unsigned char>(c) > 0x20 && c != 0x7f;
-    if (!clean) {
-        Log::Warning("OpenURL refused: not a web address: " + url);
-        return false;
-    }
-    if (g_headless) {
-        Log::Info("OpenURL (headless): " + url);
+bool Application::IsWebAddress(std::string_view url) {
+    auto startsWith = [&](std::string_view scheme) {
+        if (url.size() < scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != scheme[i]) return false;
+        }
         return true;
-    }
-    // An http(s) address cannot pass for an option of the opener, and no shell ever sees it.
-    std::string opener = "xdg-open";
-    char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        Log::Warning("OpenURL: cannot start xdg-open");
+    };
+    size_t host = 0;
+    if (startsWith("https://")) {
+        host = 8;
+    } else if (startsWith("http://")) {
+        host = 7;
+    } else {
         return false;
     }
-    // The opener forks the browser and exits; reap it so no zombie is left.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (host >= url.size() || url[host] == '/') return false;
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        // Shown escaped: the address may carry control characters meant for the log.
+        std::string shown;
+        for (char c : url.substr(0, 200)) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+                shown += hex;
+            } else {
+                shown += c;
+            }
+        }
+        Log::Warning("OpenURL refused: not an http or https address: " + shown);
+        return false;
+    }
+    return UrlOpener::Current().Open(url);
 }
 
 }  // namespace engine

@@ -23,6 +23,44 @@ bool ParseSeconds(std::string_view text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out > 0.0;
 }
 
+// "1280x720": both sides 1 to 16384 pixels.
+bool ParseSize(std::string_view text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    if (!ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h)) return false;
+    return w >= 1 && w <= 16384 && h >= 1 && h <= 16384;
+}
+
+// "0.5,2,10": moments of zero or more seconds, each once.
+bool ParseMoments(std::string_view text, std::vector<ScreenshotMoment>& out, std::string& why) {
+    out.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) comma = text.size();
+        std::string_view item = text.substr(start, comma - start);
+        double s = 0;
+        if (item.empty() || item.front() == '+' || item.front() == '-') {
+            why = "'" + std::string(item) + "' is not a number of seconds";
+            return false;
+        }
+        auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), s);
+        if (ec != std::errc() || ptr != item.data() + item.size() || !std::isfinite(s)) {
+            why = "'" + std::string(item) + "' is not a number of seconds";
+            return false;
+        }
+        for (const ScreenshotMoment& m : out) {
+            if (m.seconds == s) {
+                why = std::string(item) + " s is given twice";
+                return false;
+            }
+        }
+        out.push_back({s, std::string(item)});
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -105,10 +143,23 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (flag == "--input-script") {
             if (!value(v) || v.empty()) return fail("--input-script needs a file");
             r.options.inputScript = v;
+        } else if (flag == "--size") {
+            if (!value(v)) return fail("--size needs a size such as 1280x720");
+            if (!ParseSize(v, r.options.width, r.options.height))
+                return fail("--size: '" + v + "' is not a size such as 1280x720 (1 to 16384 pixels a side)");
+        } else if (flag == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            r.options.screenshot = v;
+        } else if (flag == "--at") {
+            std::string why;
+            if (!value(v)) return fail("--at needs moments in seconds such as 0.5,2,10");
+            if (!ParseMoments(v, r.options.screenshotAt, why)) return fail("--at: " + why);
         } else {
             return fail("unknown argument '" + std::string(arg) + "'");
         }
     }
+    if (!r.options.screenshotAt.empty() && r.options.screenshot.empty())
+        return fail("--at needs --screenshot FILE");
     r.ok = true;
     return r;
 }
@@ -132,6 +183,10 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --lang CODE       language of the texts (en, ru); default: the system's\n"
          "  --offline         signed out of online services (the cloud copy of the account)\n"
          "  --input-script F  play the timed input in file F (actions, pointers, drags, text)\n"
+         "  --size WxH        window and screenshot size in pixels (default 1280x720)\n"
+         "  --screenshot F    write a screenshot to the PNG file F at the end of the run\n"
+         "  --at T1,T2,...    take the screenshot at these seconds instead (F gets -<T>s\n"
+         "                    before its extension when there are several)\n"
          "  --help            print this and exit\n";
     return u;
 }

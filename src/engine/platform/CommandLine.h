@@ -9,6 +9,12 @@
 
 namespace engine {
 
+/// A moment of a run at which a screenshot is taken (--at), as given and in seconds of frame time.
+struct ScreenshotMoment {
+    double seconds = 0;
+    std::string text;
+};
+
 /// What the command line asks for.
 struct CommandLineOptions {
     bool headless = false;
@@ -19,9 +25,12 @@ struct CommandLineOptions {
     std::string dataDir;            ///< game data folder (empty: data/)
     std::string saveDir;            ///< persistent data folder (empty: the platform rule)
     std::optional<LogLevel> logLevel;
-    std::string lang;  ///< language code (empty: the system's)
-    bool offline = false;  ///< signed out of online services (cloud saves)
-    std::string inputScript;  ///< timed input to play (see InputScript)
+    std::string lang;                            ///< language code (empty: the system's)
+    bool offline = false;                        ///< signed out of online services (cloud saves)
+    int width = 0, height = 0;                   ///< window and screenshot size (0: the default)
+    std::string screenshot;                      ///< screenshot file (empty: none)
+    std::vector<ScreenshotMoment> screenshotAt;  ///< when to take it, in order (empty: at the end)
+    std::string inputScript;                     ///< timed input to play (see InputScript)
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/JsonDocument.h"
 #include "engine/assets/Resources.h"
@@ -92,9 +93,11 @@ void SettingsStore::SetString(std::string_view key, std::string value) {
         if (auto* s = std::get_if<std::string>(&it->second); s && *s == value) return;
         it->second = std::move(value);
     } else {
-        _values.emplace(std::string(key), std::move(value));
+        it = _values.emplace(std::string(key), std::move(value)).first;
     }
     _dirty = true;
+    const std::string name = it->first;  // a listener may change the map
+    changed.Invoke(name);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -110,9 +113,11 @@ void SettingsStore::SetInt(std::string_view key, int value) {
         if (auto* i = std::get_if<int>(&it->second); i && *i == value) return;
         it->second = value;
     } else {
-        _values.emplace(std::string(key), value);
+        it = _values.emplace(std::string(key), value).first;
     }
     _dirty = true;
+    const std::string name = it->first;  // a listener may change the map
+    changed.Invoke(name);
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
@@ -126,17 +131,27 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
 }
 
+bool SettingsStore::HoldsInt(std::string_view key) const {
+    auto it = _values.find(key);
+    return it != _values.end() && std::holds_alternative<int>(it->second);
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
     if (it == _values.end()) return;
+    const std::string name = it->first;
     _values.erase(it);
     _dirty = true;
+    changed.Invoke(name);
 }
 
 void SettingsStore::DeleteAll() {
     if (_values.empty()) return;
+    std::vector<std::string> keys;
+    for (auto& [key, value] : _values) keys.push_back(key);
     _values.clear();
     _dirty = true;
+    for (const std::string& key : keys) changed.Invoke(key);
 }
 
 namespace {

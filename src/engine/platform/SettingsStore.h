@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 /// String and integer settings kept in one file (JSON, written atomically by Save). Changes stay in memory
@@ -30,11 +32,16 @@ class SettingsStore {
     /// The integer under `key`, or `fallback` when there is none or it holds a string.
     int GetInt(std::string_view key, int fallback = 0) const;
     bool HasKey(std::string_view key) const;
+    /// True when `key` holds an integer (false for a string or no entry).
+    bool HoldsInt(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
     const std::filesystem::path& file() const { return _file; }
     bool dirty() const { return _dirty; }
+
+    /// Raised with the key after a Set or Delete changed what the store holds (not by Load).
+    Event<const std::string&> changed;
 
     /// The process's store (in memory until the App or a test installs one with a file).
     static SettingsStore& Main();

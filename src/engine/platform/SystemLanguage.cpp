@@ -54,7 +54,15 @@ const std::string& SystemLanguage::Get() {
     return Current();
 }
 void SystemLanguage::Set(std::string code) {
+    if (code == Current()) return;
     Current() = std::move(code);
+    const std::string now = Current();  // a listener may set it again
+    changed().Invoke(now);
+}
+
+Event<const std::string&>& SystemLanguage::changed() {
+    static auto* e = new Event<const std::string&>();
+    return *e;
 }
 
 }  // namespace engine

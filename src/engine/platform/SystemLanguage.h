@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 /// The player's language as a lower-case code ("en", "ru"), from the locale unless --lang gives one.
@@ -19,7 +21,11 @@ class SystemLanguage {
 
     /// The language in use (the App sets it at start; "en" until then).
     static const std::string& Get();
+    /// Chooses the language; raises changed() when it is another than before. Kept as given: the App
+    /// passes codes ("en", "ru"), and readers also accept the system's names ("Russian").
     static void Set(std::string code);
+    /// Raised with the new code after the language changed, so shown texts can refresh.
+    static Event<const std::string&>& changed();
 };
 
 }  // namespace engine

@@ -12,7 +12,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ModuleRegistry.h"
 #include "engine/platform/PersistentData.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTable.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/BootList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/TestPaths.h"
@@ -23,7 +29,12 @@ namespace fs = std::filesystem;
 struct HeadlessWorld::Saved {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SettingsTable> table;
+    std::unique_ptr<UrlOpener> urls;
+    ScreenCapture::Capture capture;
     fs::path data, assets, persistent;
+    std::string language;
+    int frameRate, vSync, width, height;
     bool headless;
     LogLevel level;
 };
@@ -37,6 +48,11 @@ HeadlessWorld::HeadlessWorld(Options options) : _options(std::move(options)), _l
     _saved->persistent = PersistentData::Path();
     _saved->headless = Application::isHeadless();
     _saved->level = Log::GetLevel();
+    _saved->language = SystemLanguage::Get();
+    _saved->frameRate = Application::targetFrameRate;
+    _saved->vSync = Application::vSyncCount;
+    _saved->width = Application::windowWidth;
+    _saved->height = Application::windowHeight;
 
     const fs::path root = TestPaths::SourceRoot();
     Resources::SetContent(_options.dataRoot.empty() ? root / "data" : _options.dataRoot,
@@ -48,6 +64,22 @@ HeadlessWorld::HeadlessWorld(Options options) : _options(std::move(options)), _l
     auto settings = std::make_unique<SettingsStore>(PersistentData::SettingsFile());
     settings->Load();
     _saved->settings = SettingsStore::SetMain(std::move(settings));
+    _onError = LoadErrors::reported().Subscribe([this](const LoadError& e) {
+        ++_errorCount;
+        _lastError = e;
+    });
+    auto table = std::make_unique<SettingsTable>();
+    table->Load();
+    _saved->table = SettingsTable::SetMain(std::move(table));
+
+    auto urls = std::make_unique<RecordingUrlOpener>();
+    _urls = urls.get();
+    _saved->urls = UrlOpener::Install(std::move(urls));
+    // Tests draw through the offscreen renderer, as the game's own screenshots do.
+    _saved->capture =
+        ScreenCapture::SetCapture([](const fs::path& path, int width, int height, std::string* error) {
+            return RenderScreenshot(path, width, height, error);
+        });
 
     auto scripted = std::make_unique<ScriptedRandom>();
     _random = scripted.get();
@@ -55,10 +87,8 @@ HeadlessWorld::HeadlessWorld(Options options) : _options(std::move(options)), _l
 
     Application::SetHeadless(true);
     Application::ResetQuit();
-    _onError = LoadErrors::reported().Subscribe([this](const LoadError& e) {
-        ++_errorCount;
-        _lastError = e;
-    });
+    Application::windowWidth = Application::kDefaultWidth;
+    Application::windowHeight = Application::kDefaultHeight;
 
     _world = std::make_unique<World>();
     _scenes = std::make_unique<SceneManager>(*_world);
@@ -66,11 +96,29 @@ HeadlessWorld::HeadlessWorld(Options options) : _options(std::move(options)), _l
 
     if (_options.loadAssets) {
         // Loading the catalogue once per process keeps test runs fast; the folder decides.
-        static fs::path loadedFrom;
-        if (!AssetDatabase::IsLoaded() || loadedFrom != Resources::DataRoot()) {
-            if (AssetDatabase::LoadAll()) loadedFrom = Resources::DataRoot();
-        }
+        if (_options.freshAssets || !AssetDatabase::IsLoaded() || LoadedFrom() != Resources::DataRoot())
+            ReloadAssets();
     }
+}
+
+fs::path& HeadlessWorld::LoadedFrom() {
+    static auto* folder = new fs::path();
+    return *folder;
+}
+
+bool HeadlessWorld::ReloadAssets() {
+    LoadedFrom().clear();
+    if (!AssetDatabase::LoadAll()) return false;
+    LoadedFrom() = Resources::DataRoot();
+    return true;
+}
+
+bool HeadlessWorld::Boot() {
+    return BootList::Create();
+}
+
+bool HeadlessWorld::Screenshot(const fs::path& path, int width, int height, std::string* error) {
+    return ScreenCapture::Take(path, width, height, error);
 }
 
 HeadlessWorld::~HeadlessWorld() {
@@ -79,7 +127,15 @@ HeadlessWorld::~HeadlessWorld() {
     _systems.clear();
     _onError.Reset();
     Random::SetSource(std::move(_saved->random));
+    SettingsTable::SetMain(std::move(_saved->table));
     SettingsStore::SetMain(std::move(_saved->settings));
+    UrlOpener::Install(std::move(_saved->urls));
+    ScreenCapture::SetCapture(std::move(_saved->capture));
+    SystemLanguage::Set(_saved->language);
+    Application::targetFrameRate = _saved->frameRate;
+    Application::vSyncCount = _saved->vSync;
+    Application::windowWidth = _saved->width;
+    Application::windowHeight = _saved->height;
     Resources::SetContent(_saved->data, _saved->assets);
     TemplateLibrary::Clear();
     PersistentData::SetPath(_saved->persistent);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class RecordingUrlOpener;
 class ScriptedRandom;
 class SceneManager;
 class SettingsStore;
@@ -19,8 +21,9 @@ class WorldSystem;
 
 /// A whole engine for tests, without window or sound: a world with its scene manager and the engine
 /// modules on their null backends, a fixed frame time, a fresh temporary persistent data folder (settings
-/// store in it), a scripted random source (empty script: a fixed seed), log capture, and the project's
-/// real data from the source tree. Everything it changed is put back when it goes.
+/// store in it, the settings table of the content folder over it), a scripted random source (empty
+/// script: a fixed seed), log capture, a recording URL opener, and the project's real data from the
+/// source tree. Everything it changed is put back when it goes.
 class HeadlessWorld {
   public:
     struct Options {
@@ -29,6 +32,9 @@ class HeadlessWorld {
         bool modules = true;
         /// Load data/assets into the AssetDatabase (once per process and content folder).
         bool loadAssets = false;
+        /// With loadAssets: read every asset again for this world, since assets carry working state
+        /// that an earlier test may have changed.
+        bool freshAssets = false;
         /// Content folders; empty: the source tree's data/ and assets/.
         std::filesystem::path dataRoot, assetsRoot;
         /// Also print captured log lines.
@@ -63,7 +69,19 @@ class HeadlessWorld {
     /// Keeps a system alive with the world and adds it.
     WorldSystem& AddSystem(std::unique_ptr<WorldSystem> system);
 
+    /// Reads every data asset again (pointers to the old ones dangle afterwards); false on a fault.
+    bool ReloadAssets();
+    /// Creates the boot objects (data/boot.json), as a run started with --scene does.
+    bool Boot();
+    /// Writes a screenshot of the world as it is now (0: the window size); false with `error` set.
+    bool Screenshot(const std::filesystem::path& path, int width = 0, int height = 0,
+                    std::string* error = nullptr);
+    /// The addresses Application::OpenURL handed over while this world lives.
+    RecordingUrlOpener& urls() { return *_urls; }
+
   private:
+    static std::filesystem::path& LoadedFrom();
+
     Options _options;
     LogCapture _log;
     std::filesystem::path _folder;
@@ -71,6 +89,7 @@ class HeadlessWorld {
     std::unique_ptr<SceneManager> _scenes;
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     ScriptedRandom* _random = nullptr;
+    RecordingUrlOpener* _urls = nullptr;
     EventSubscription _onError;
     int _errorCount = 0;
     std::optional<LoadError> _lastError;

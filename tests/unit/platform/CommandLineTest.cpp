@@ -7,7 +7,8 @@ using namespace engine;
 TEST(CommandLine, GoodFlags) {
     auto r = CommandLine::Parse({"--headless", "--frames", "300", "--seconds=2.5", "--seed",
                                  "18446744073709551615", "--scene", "Sandbox", "--data-dir", "/tmp/d",
-                                 "--save-dir=/tmp/s", "--log-level", "warning", "--lang", "ru_RU.UTF-8", "--offline"});
+                                 "--save-dir=/tmp/s", "--log-level", "warning", "--lang", "ru_RU.UTF-8",
+                                 "--offline"});
     ASSERT_TRUE(r.ok) << r.error;
     const CommandLineOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -31,6 +32,22 @@ TEST(CommandLine, GoodFlags) {
     ASSERT_TRUE(last.ok);
     EXPECT_EQ(last.options.frames, 0) << "a later flag wins; zero frames is a valid run";
     EXPECT_TRUE(CommandLine::Parse({"--help"}).options.help);
+}
+
+TEST(CommandLine, SizeAndScreenshots) {
+    auto r = CommandLine::Parse({"--size", "1920x1080", "--screenshot", "out/shot.png", "--at", "0.5,2,10"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.width, 1920);
+    EXPECT_EQ(r.options.height, 1080);
+    EXPECT_EQ(r.options.screenshot, "out/shot.png");
+    ASSERT_EQ(r.options.screenshotAt.size(), 3u);
+    EXPECT_DOUBLE_EQ(r.options.screenshotAt[0].seconds, 0.5);
+    EXPECT_EQ(r.options.screenshotAt[2].text, "10");
+
+    auto once = CommandLine::Parse({"--screenshot=end.png", "--size=64X48"});
+    ASSERT_TRUE(once.ok) << once.error;
+    EXPECT_TRUE(once.options.screenshotAt.empty()) << "no --at: one screenshot at the end";
+    EXPECT_EQ(once.options.height, 48);
 }
 
 TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
@@ -64,6 +81,18 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {"--log-level", "loud"},
         {"--lang", "x"},
         {"--lang", "english!"},
+        {"--size", "1280"},
+        {"--size", "1280x"},
+        {"--size", "0x720"},
+        {"--size", "1280x-720"},
+        {"--size", "99999x10"},
+        {"--size", "1280x720x3"},
+        {"--screenshot"},
+        {"--screenshot", "a.png", "--at", "1,,2"},
+        {"--screenshot", "a.png", "--at", "-1"},
+        {"--screenshot", "a.png", "--at", "1,one"},
+        {"--screenshot", "a.png", "--at", "2,2"},
+        {"--at", "1"},
     };
     for (const auto& args : bad) {
         std::string shown;
