@@ -5,7 +5,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -61,6 +60,9 @@ struct ColliderRecord {
     bool attachDirty = true;
     bool valid = false;  // has a usable shape
     bool warned = false;
+    // The body's object when it is not the collider's own: it hears the collider's callbacks too.
+    // Changed only when the collider attaches elsewhere, so a pair's exit reaches whoever heard its enter.
+    Ref<GameObject> hearer;
 };
 
 /// Query shapes are made this much smaller, so shapes that only touch a collider (a room placed flush
@@ -123,7 +125,6 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
-    void EndContact(b2Contact* contact) override;
 
     b2World& world() { return _world; }
     /// Gap between two shapes, negative or zero when they overlap (or touch); polygons without their
@@ -153,11 +154,33 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     void UpdateTriggers();
     void DropTriggerPairs(ColliderRecord& cr);
 
-    // Callback delivery.
+    // Solid contacts and callback delivery (PhysicsContacts.cpp).
     enum class Callback { Enter, Stay, Exit };
-    void DeliverTrigger(Callback kind, Collider2D& self, Collider2D& other);
-    void DeliverCollision(const Collision2D& c);
-    static void Receivers(Collider2D& c, std::vector<Ref<Component>>& out);
+    struct Touch {
+        std::pair<uint64_t, uint64_t> key;  // creation indexes, lower first
+        ColliderRecord* a;
+        ColliderRecord* b;
+        b2Contact* contact;  // while the step's touches are gathered only
+    };
+    void FindTouches(std::vector<Touch>& out);
+    /// Enter, stay and exit of solid pairs, from the touches before and after the step.
+    void UpdateCollisions();
+    bool StillTouching(const ColliderRecord* a, const ColliderRecord* b) const;
+    /// The receiving side's view of a contact (points and velocities as they are now).
+    static void Describe(b2Contact* contact, const ColliderRecord& self, const ColliderRecord& other,
+                         Collision2D& out);
+    /// The collider now reports to another body's object: its pairs end for the old one.
+    void Rehome(ColliderRecord& cr, GameObject* hearer);
+    /// Delivers the exits of rehomed pairs (all, or those of one collider).
+    void DeliverRehomed(const Collider2D* only = nullptr);
+    /// Exits to both sides of every pair of a collider that is leaving the world.
+    void DeliverLeavingExits(Collider2D& c, const Ref<GameObject>& hearer,
+                             std::vector<Ref<Collider2D>>& triggers, std::vector<Ref<Collider2D>>& touches);
+    void DeliverTrigger(Callback kind, Collider2D& self, Collider2D& other,
+                        const Ref<GameObject>* hearer = nullptr);
+    void DeliverCollision(Callback kind, const Collision2D& c, const Ref<GameObject>* hearer = nullptr);
+    GameObject* HearerOf(const Collider2D& c) const;
+    static void Receivers(Collider2D& c, GameObject* hearer, std::vector<Ref<Component>>& out);
 
     struct ScanCache {
         bool active = false;
@@ -190,14 +213,23 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     std::vector<Pair> _triggerPairs;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> _scratchPairs;
 
-    // Solid contacts: touching fixture pairs per collider pair, and the enters of the current step.
-    std::map<std::pair<uint64_t, uint64_t>, int> _touching;
-    struct PendingCollision {
+    // Solid pairs touching after the last step, by key; their first touches caught during the step
+    // (velocities before the solver parts them).
+    std::vector<Touch> _touches;
+    std::vector<Touch> _scratchTouches;
+    struct FirstTouch {
         std::pair<uint64_t, uint64_t> key;
-        Ref<Collider2D> a, b;
-        Collision2D forA;
+        Collision2D forA;  // what the lower-keyed side receives
     };
-    std::vector<PendingCollision> _collisionEnters;
+    std::vector<FirstTouch> _firstTouches;
+
+    // Pairs whose collider attached to another body since the last step; their exits are still due.
+    struct Rehomed {
+        bool collision;
+        Ref<Collider2D> self, other;
+        Ref<GameObject> selfHearer;
+    };
+    std::vector<Rehomed> _rehomed;
 };
 
 }  // namespace engine
