@@ -335,3 +335,88 @@ TEST_F(PhysicsTest, BodiesAndCollidersAddedAndRemovedAtRunTime) {
     EXPECT_EQ(knob->attachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({1.7f, 20}), knob);
 }
+
+namespace {
+
+// Records the solid contacts its object receives as "<object> <event> <other> <contact points>".
+class ContactLog : public Component {
+  public:
+    Events* log = nullptr;
+    void OnCollisionEnter2D(const Collision2D& c) override { Add("enter", c); }
+    void OnCollisionStay2D(const Collision2D& c) override { Add("stay", c); }
+    void OnCollisionExit2D(const Collision2D& c) override { Add("exit", c); }
+    Vec2 lastNormal;
+
+  private:
+    void Add(const char* what, const Collision2D& c) {
+        EXPECT_EQ(&c.otherCollider->gameObject(), &gameObject());
+        if (!c.contacts.empty()) lastNormal = c.contacts[0].normal;
+        log->push_back(gameObject().name + " " + what + " " + c.gameObject()->name + " " +
+                       std::to_string(c.contacts.size()));
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, SolidPairsReportEnterStayAndExit) {
+    GameObject* wall = Object("wall", {0.5f, 0}, Layers::Wall);
+    BoxCollider2D* box = Box(wall, {1, 1});  // its face at x = 0
+    wall->AddComponent<ContactLog>()->log = &events;
+    GameObject* ball = Object("ball", {-1, 0}, Layers::Enemy);
+    CircleCollider2D* circle = Circle(ball, 0.25f);
+    Rigidbody2D* rb = Body(ball);
+    auto* ballLog = ball->AddComponent<ContactLog>();
+    ballLog->log = &events;
+    rb->SetVelocity({5, 0});
+    Steps(8);
+    Events e = Take();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e, (Events{"wall enter ball 1", "ball enter wall 1"}));
+    EXPECT_NEAR(ballLog->lastNormal.x, -1.0f, 1e-4f) << "from the wall towards the ball";
+    Steps(2);
+    EXPECT_EQ(Take(),
+              (Events{"wall stay ball 1", "ball stay wall 1", "wall stay ball 1", "ball stay wall 1"}));
+
+    // Reshaping a touching collider is no new touch.
+    circle->SetRadius(0.3f);
+    box->SetSize({1, 1.2f});
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"wall stay ball 1", "ball stay wall 1"}));
+
+    rb->SetVelocity({-5, 0});
+    Steps(2);  // contacts are updated as a step begins: the parting shows at the next one
+    EXPECT_EQ(Take(),
+              (Events{"wall stay ball 1", "ball stay wall 1", "wall exit ball 0", "ball exit wall 0"}));
+    Steps(2);
+    EXPECT_EQ(Take(), Events{});
+
+    // Ended by the layer matrix at the next step, by disabling or destroying a side at once.
+    enum class How { Ignore, Disable, Destroy };
+    for (How how : {How::Ignore, How::Disable, How::Destroy}) {
+        Physics2D::ResetLayerCollisionMatrix();
+        rb->SetPosition({-0.29f, 0});
+        rb->SetVelocity({1, 0});
+        Steps(2);
+        e = Take();
+        ASSERT_FALSE(e.empty()) << static_cast<int>(how);
+        EXPECT_EQ(e[0], "wall enter ball 1") << static_cast<int>(how);
+        switch (how) {
+            case How::Ignore:
+                Physics2D::IgnoreLayerCollision(Layers::Wall, Layers::Enemy, true);
+                EXPECT_EQ(Take(), Events{});
+                Steps(1);
+                break;
+            case How::Disable:
+                box->SetEnabled(false);
+                break;
+            case How::Destroy:
+                DestroyImmediate(circle);
+                break;
+        }
+        EXPECT_EQ(Take(), (Events{"wall exit ball 0", "ball exit wall 0"})) << static_cast<int>(how);
+        Steps(2);
+        EXPECT_EQ(Without(Take(), "stay"), Events{}) << static_cast<int>(how);
+        box->SetEnabled(true);
+        rb->SetVelocity({0, 0});
+    }
+}
