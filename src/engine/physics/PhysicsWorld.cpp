@@ -112,18 +112,8 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     ColliderRecord* cr = c._record;
     if (!cr) return;
-    const Ref<GameObject> hearer = cr->hearer;
-    std::vector<Ref<Collider2D>> triggers, touches;
-    for (const Pair& p : _triggerPairs) {
-        if (p.a == cr) triggers.push_back(Ref<Collider2D>(p.b->collider));
-        if (p.b == cr) triggers.push_back(Ref<Collider2D>(p.a->collider));
-    }
-    for (const Touch& t : _touches) {
-        if (t.a == cr) touches.push_back(Ref<Collider2D>(t.b->collider));
-        if (t.b == cr) touches.push_back(Ref<Collider2D>(t.a->collider));
-    }
-    DropTriggerPairs(*cr);
-    std::erase_if(_touches, [&](const Touch& t) { return t.a == cr || t.b == cr; });
+    std::vector<Ending> endings;
+    TakePairs(*cr, endings);
     DestroyFixtures(*cr);
     SetBody(*cr, nullptr);
     if (cr->ownStatic && cr->ownStatic->body) _world.DestroyBody(cr->ownStatic->body);
@@ -132,12 +122,12 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     c._physics = nullptr;
     if (it != _colliders.end()) _colliders.erase(it);
     if (!notify) {
-        std::erase_if(_rehomed, [&](const Rehomed& r) { return r.self == &c || r.other == &c; });
+        std::erase_if(_rehomed, [&](const Ending& r) { return r.self == &c || r.other == &c; });
         return;
     }
     // Both sides hear of the exit at once, the leaving collider's own object included.
     DeliverRehomed(&c);
-    DeliverLeavingExits(c, hearer, triggers, touches);
+    DeliverEndings(endings);
 }
 
 void PhysicsWorld::ColliderChanged(Collider2D& c) {

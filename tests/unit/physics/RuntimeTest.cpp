@@ -383,6 +383,14 @@ TEST_F(PhysicsTest, SolidPairsReportEnterStayAndExit) {
     Steps(1);
     EXPECT_EQ(Take(), (Events{"wall stay ball 1", "ball stay wall 1"}));
 
+    // A pair at rest says nothing until one side wakes.
+    rb->Sleep();
+    Steps(3);
+    EXPECT_EQ(Take(), Events{});
+    rb->WakeUp();
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"wall stay ball 1", "ball stay wall 1"}));
+
     rb->SetVelocity({-5, 0});
     Steps(2);  // contacts are updated as a step begins: the parting shows at the next one
     EXPECT_EQ(Take(),
@@ -418,5 +426,65 @@ TEST_F(PhysicsTest, SolidPairsReportEnterStayAndExit) {
         EXPECT_EQ(Without(Take(), "stay"), Events{}) << static_cast<int>(how);
         box->SetEnabled(true);
         rb->SetVelocity({0, 0});
+    }
+}
+
+namespace {
+
+// Logs every physics callback; optionally takes its object out of play on the first enter, as a pooled
+// projectile does.
+class Pooled : public Component {
+  public:
+    Events* log = nullptr;
+    bool deactivateOnEnter = false;
+    void OnTriggerEnter2D(Collider2D& c) override { Enter(c.gameObject()); }
+    void OnTriggerExit2D(Collider2D& c) override { Add("exit", c.gameObject()); }
+    void OnCollisionEnter2D(const Collision2D& c) override { Enter(*c.gameObject()); }
+    void OnCollisionExit2D(const Collision2D& c) override { Add("exit", *c.gameObject()); }
+
+  private:
+    void Enter(GameObject& other) {
+        Add("enter", other);
+        if (deactivateOnEnter) gameObject().SetActive(false);
+    }
+    void Add(const char* what, GameObject& other) {
+        log->push_back(gameObject().name + " " + what + " " + other.name);
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, ASideLeavingInItsEnterCallbackSendsExitsOnlyToWhoHeardTheEnter) {
+    struct Case {
+        bool trigger;
+        bool projectileFirst;
+        Events expected;
+    };
+    const Case cases[] = {
+        {true, true, {"shot enter target", "shot exit target"}},
+        {false, true, {"shot enter target", "shot exit target"}},
+        {true, false, {"target enter shot", "shot enter target", "target exit shot", "shot exit target"}},
+        {false, false, {"target enter shot", "shot enter target", "target exit shot", "shot exit target"}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        events.clear();
+        GameObject* shot = nullptr;
+        GameObject* target = nullptr;
+        for (int k = 0; k < 2; ++k) {
+            const bool makeShot = (k == 0) == c.projectileFirst;
+            GameObject* go = Object(makeShot ? "shot" : "target", makeShot ? Vec2{-0.6f, 0} : Vec2{0, 0});
+            Circle(go, makeShot ? 0.1f : 0.5f, makeShot && c.trigger);
+            Body(go, makeShot ? RigidbodyType2D::Dynamic : RigidbodyType2D::Kinematic);
+            auto* p = go->AddComponent<Pooled>();
+            p->log = &events;
+            p->deactivateOnEnter = makeShot;
+            (makeShot ? shot : target) = go;
+        }
+        shot->GetComponent<Rigidbody2D>()->SetVelocity({5, 0});
+        for (int i = 0; i < 5; ++i) w.Step(0.02f);
+        EXPECT_FALSE(shot->activeSelf());
+        EXPECT_EQ(Take(), c.expected)
+            << (c.trigger ? "trigger" : "solid") << (c.projectileFirst ? ", shot first" : "");
     }
 }
