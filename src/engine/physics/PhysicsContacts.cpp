@@ -89,9 +89,9 @@ PhysicsWorld::PairState* PhysicsWorld::FindPair(std::vector<PairState>& list, co
     return it != list.end() && it->key == key ? &*it : nullptr;
 }
 
-void PhysicsWorld::Fill(const PairEvent& e, bool forA, Collision2D& c) const {
-    Collider2D* self = (forA ? e.a : e.b).Get();
-    Collider2D* other = (forA ? e.b : e.a).Get();
+void PhysicsWorld::Fill(const PairEvent& e, Collider2D& a, Collider2D& b, bool forA, Collision2D& c) const {
+    Collider2D* self = forA ? &a : &b;
+    Collider2D* other = forA ? &b : &a;
     c.collider = other;
     c.otherCollider = self;
     c.rigidbody = other->attachedRigidbody();
@@ -184,7 +184,7 @@ void PhysicsWorld::DeliverPairEvents(const std::vector<PairEvent>& events, std::
                 if (e.kind == Callback::Enter) p->heard |= static_cast<uint8_t>(1u << side);
             }
             if (collision) {
-                Fill(e, side == 0, _delivered);
+                Fill(e, *a, *b, side == 0, _delivered);
                 DeliverCollision(e.kind, _delivered);
             } else {
                 DeliverTrigger(e.kind, side == 0 ? *a : *b, side == 0 ? *b : *a);

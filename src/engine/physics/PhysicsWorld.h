@@ -188,7 +188,7 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     void DeliverPairEvents(const std::vector<PairEvent>& events, std::vector<PairState>& list,
                            bool collision);
     /// Fills `out` with what one side of a solid event receives; rigidbodies as they are now.
-    void Fill(const PairEvent& e, bool forA, Collision2D& out) const;
+    void Fill(const PairEvent& e, Collider2D& a, Collider2D& b, bool forA, Collision2D& out) const;
 
     /// A pair that ended outside a step (a side left or moved to another body): exits still due.
     struct Ending {
