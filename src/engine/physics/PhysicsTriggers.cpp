@@ -79,8 +79,8 @@ void PhysicsWorld::FindTriggerPairs(std::vector<std::pair<ColliderRecord*, Colli
 void PhysicsWorld::UpdateTriggers() {
     FindTriggerPairs(_scratchPairs);
     std::vector<PairEvent> enters, stays, exits;
-    std::vector<PairState> now;
-    now.reserve(_scratchPairs.size());
+    std::vector<PairState>& now = _nextTriggerPairs;
+    now.clear();
     // Both lists are sorted: walk them together.
     size_t i = 0, j = 0;
     while (i < _scratchPairs.size() || j < _triggerPairs.size()) {

@@ -236,7 +236,7 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     bool _detached = false;
 
     // Trigger pairs overlapping and solid pairs touching after the last step, each list by key.
-    std::vector<PairState> _triggerPairs;
+    std::vector<PairState> _triggerPairs, _nextTriggerPairs;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> _scratchPairs;
     std::vector<PairState> _touches, _nextTouches;
     std::vector<Touch> _scratchTouches;
