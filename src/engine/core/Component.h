@@ -60,6 +60,8 @@ class Component : public Object {
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
 
     /// Editor fields: `v("speed", speed);` — read from and written to templates, scenes and clones.
     virtual void Fields(FieldVisitor&) {}

@@ -29,6 +29,11 @@ void NavSystem::Flush() {
     for (Request& r : _working) {
         Seeker* s = r.seeker.Get();
         if (!s || !s->_pending || s->_ticket != r.ticket) continue;  // dropped or replaced
+        // Destroy leaves the object until the end of the frame; its request goes with it now.
+        if (s->IsDestroying()) {
+            s->CancelCurrentPathRequest();
+            continue;
+        }
         GridGraph* graph = NavGrid::ActiveGraph();
         if (graph) {
             graph->FindPath(s->_start, s->_end, s->_path);

@@ -20,6 +20,11 @@ void Seeker::StartPath(Vec3 start, Vec3 end, Callback onComplete) {
         return;
     }
     World* world = World::Current();
+    // A character that dies this frame may still ask on its way out: no answer, and nothing to warn of.
+    if (IsDestroying()) {
+        CancelCurrentPathRequest();
+        return;
+    }
     if (!world || !isActiveAndEnabled()) {
         Log::Warning("Seeker on '" + gameObject().name + "': route request while inactive; ignored");
         return;

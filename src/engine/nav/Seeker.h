@@ -12,14 +12,14 @@ namespace engine {
 /// A character's route requester on the active grid graph. One request at a time: a new StartPath
 /// replaces one still pending. The answer comes on the main thread later in the same frame (after
 /// Update) or in the next one, through the callback, once. A request is dropped, unanswered, when the
-/// seeker is disabled, deactivated or destroyed.
+/// seeker is disabled, deactivated or destroyed (from the moment Destroy is asked for its object).
 class Seeker : public Component {
   public:
     EH_COMPONENT(Seeker)
     using Callback = std::function<void(const Path&)>;
 
     /// Asks for a route from `start` to `end`. Refused with a warning (and no answer) for points that
-    /// are not finite or while the seeker is not active.
+    /// are not finite, while the seeker is not active, or once its object is being destroyed.
     void StartPath(Vec3 start, Vec3 end, Callback onComplete);
     /// True when no request is pending.
     bool IsDone() const { return !_pending; }

@@ -16,8 +16,11 @@ struct ColliderRecord;
 /// without one it is static and follows its own transform. Moving, reparenting, scaling or mirroring
 /// the object moves and reshapes the collider at the next physics step or query.
 /// Trigger colliders do not push; they report OnTriggerEnter2D/Stay2D/Exit2D to every component of
-/// both objects (and of the bodies' objects when those differ) after each physics step. Disabling,
-/// deactivating or destroying either side reports the exit at once.
+/// both objects (and of the bodies' objects when those differ) after each physics step. Solid pairs
+/// report OnCollisionEnter2D/Stay2D/Exit2D the same way; stay comes from the step after the enter.
+/// Disabling, deactivating or destroying either side reports the exits at once. A collider that moves
+/// to another body ends its pairs for the old body's object (exit at the next step) and begins them
+/// for the new one.
 class Collider2D : public Component {
   public:
     Collider2D();

@@ -16,13 +16,14 @@ struct ContactPoint2D {
     float separation = 0.0f;
 };
 
-/// What OnCollisionEnter2D receives. Transient: valid during the call only.
+/// What OnCollisionEnter2D, OnCollisionStay2D and OnCollisionExit2D receive. Transient: valid during the
+/// call only. An exit carries no contacts and no relative velocity.
 struct Collision2D {
     Collider2D* collider = nullptr;       ///< the other collider
     Collider2D* otherCollider = nullptr;  ///< the receiving side's collider
     Rigidbody2D* rigidbody = nullptr;     ///< the other collider's body, or null when static
     Rigidbody2D* otherRigidbody = nullptr;
-    Vec2 relativeVelocity;  ///< other's velocity minus this one's, at first touch
+    Vec2 relativeVelocity;  ///< other's velocity minus this one's: before the impact on enter, now on stay
     std::vector<ContactPoint2D> contacts;
 
     /// The other collider's object.

@@ -76,61 +76,37 @@ void PhysicsWorld::FindTriggerPairs(std::vector<std::pair<ColliderRecord*, Colli
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-void PhysicsWorld::DropTriggerPairs(ColliderRecord& cr) {
-    std::erase_if(_triggerPairs, [&](const Pair& p) { return p.a == &cr || p.b == &cr; });
-}
-
 void PhysicsWorld::UpdateTriggers() {
     FindTriggerPairs(_scratchPairs);
-    struct Event {
-        Callback kind;
-        Ref<Collider2D> a, b;
-    };
-    std::vector<Event> events;
+    std::vector<PairEvent> enters, stays, exits;
+    std::vector<PairState>& now = _nextTriggerPairs;
+    now.clear();
     // Both lists are sorted: walk them together.
     size_t i = 0, j = 0;
-    std::vector<Event> stays, exits;
     while (i < _scratchPairs.size() || j < _triggerPairs.size()) {
         const bool haveNew = i < _scratchPairs.size(), haveOld = j < _triggerPairs.size();
-        if (haveNew && haveOld && _scratchPairs[i].first == _triggerPairs[j].a &&
-            _scratchPairs[i].second == _triggerPairs[j].b) {
-            stays.push_back({Callback::Stay, Ref<Collider2D>(_triggerPairs[j].a->collider),
-                             Ref<Collider2D>(_triggerPairs[j].b->collider)});
+        const PairState* old = haveOld ? &_triggerPairs[j] : nullptr;
+        if (haveNew && haveOld && _scratchPairs[i].first == old->a && _scratchPairs[i].second == old->b) {
+            stays.push_back(
+                {Callback::Stay, Ref<Collider2D>(old->a->collider), Ref<Collider2D>(old->b->collider)});
+            now.push_back(*old);
             ++i, ++j;
-        } else if (haveNew &&
-                   (!haveOld || PairLess(_scratchPairs[i], {_triggerPairs[j].a, _triggerPairs[j].b}))) {
-            events.push_back({Callback::Enter, Ref<Collider2D>(_scratchPairs[i].first->collider),
-                              Ref<Collider2D>(_scratchPairs[i].second->collider)});
+        } else if (haveNew && (!haveOld || PairLess(_scratchPairs[i], {old->a, old->b}))) {
+            ColliderRecord* a = _scratchPairs[i].first;
+            ColliderRecord* b = _scratchPairs[i].second;
+            enters.push_back({Callback::Enter, Ref<Collider2D>(a->collider), Ref<Collider2D>(b->collider)});
+            now.push_back({{a->serial, b->serial}, a, b, 0});
             ++i;
         } else {
-            exits.push_back({Callback::Exit, Ref<Collider2D>(_triggerPairs[j].a->collider),
-                             Ref<Collider2D>(_triggerPairs[j].b->collider)});
+            exits.push_back(
+                {Callback::Exit, Ref<Collider2D>(old->a->collider), Ref<Collider2D>(old->b->collider)});
             ++j;
         }
     }
-    _triggerPairs.clear();
-    for (auto& p : _scratchPairs) _triggerPairs.push_back({p.first, p.second});
-    events.insert(events.end(), stays.begin(), stays.end());
-    events.insert(events.end(), exits.begin(), exits.end());
-
-    auto stillPaired = [&](Collider2D* a, Collider2D* b) {
-        const ColliderRecord* ra = RecordOf(*a);
-        const ColliderRecord* rb = RecordOf(*b);
-        if (!ra || !rb) return false;
-        return std::any_of(_triggerPairs.begin(), _triggerPairs.end(),
-                           [&](const Pair& p) { return p.a == ra && p.b == rb; });
-    };
-    for (Event& e : events) {
-        Collider2D* a = e.a.Get();
-        Collider2D* b = e.b.Get();
-        if (!a || !b) continue;
-        // A pair broken by an earlier callback has had its exit delivered already.
-        if (e.kind != Callback::Exit && !stillPaired(a, b)) continue;
-        DeliverTrigger(e.kind, *a, *b);
-        if (!(a = e.a.Get()) || !(b = e.b.Get())) continue;
-        if (e.kind != Callback::Exit && !stillPaired(a, b)) continue;
-        DeliverTrigger(e.kind, *b, *a);
-    }
+    _triggerPairs.swap(now);
+    DeliverPairEvents(enters, _triggerPairs, false);
+    DeliverPairEvents(stays, _triggerPairs, false);
+    DeliverPairEvents(exits, _triggerPairs, false);
 }
 
 }  // namespace engine

@@ -89,7 +89,9 @@ void PhysicsWorld::Detach() {
         br->rb->_physics = nullptr;
     }
     _triggerPairs.clear();
-    _collisionEnters.clear();
+    _touches.clear();
+    _firstTouches.clear();
+    _rehomed.clear();
 }
 
 // --- registration ------------------------------------------------------------
@@ -110,32 +112,22 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     ColliderRecord* cr = c._record;
     if (!cr) return;
-    c._record = nullptr;
-    c._physics = nullptr;
+    std::vector<Ending> endings;
+    TakePairs(*cr, endings);
     DestroyFixtures(*cr);
     SetBody(*cr, nullptr);
     if (cr->ownStatic && cr->ownStatic->body) _world.DestroyBody(cr->ownStatic->body);
-    std::vector<Ref<Collider2D>> others;
-    for (const Pair& p : _triggerPairs) {
-        if (p.a == cr) others.push_back(Ref<Collider2D>(p.b->collider));
-        if (p.b == cr) others.push_back(Ref<Collider2D>(p.a->collider));
-    }
-    DropTriggerPairs(*cr);
-    const uint64_t serial = cr->serial;
     auto it = std::find_if(_colliders.begin(), _colliders.end(), [&](auto& r) { return r.get() == cr; });
+    c._record = nullptr;
+    c._physics = nullptr;
     if (it != _colliders.end()) _colliders.erase(it);
-    if (!notify) return;
-
-    // Both sides hear of the exit at once, the leaving collider's own object included.
-    Ref<Collider2D> self(&c);
-    for (auto& o : others) {
-        if (!o) continue;
-        const bool selfFirst = serial < o->creationIndex();
-        Ref<Collider2D>& first = selfFirst ? self : o;
-        Ref<Collider2D>& second = selfFirst ? o : self;
-        if (first && second) DeliverTrigger(Callback::Exit, *first.Get(), *second.Get());
-        if (first && second) DeliverTrigger(Callback::Exit, *second.Get(), *first.Get());
+    if (!notify) {
+        std::erase_if(_rehomed, [&](const Ending& r) { return r.self == &c || r.other == &c; });
+        return;
     }
+    // Both sides hear of the exit at once, the leaving collider's own object included.
+    DeliverRehomed(&c);
+    DeliverEndings(endings);
 }
 
 void PhysicsWorld::ColliderChanged(Collider2D& c) {
@@ -295,6 +287,8 @@ void PhysicsWorld::SetBody(ColliderRecord& cr, BodyRecord* body) {
 void PhysicsWorld::Attach(ColliderRecord& cr) {
     cr.attachDirty = false;
     BodyRecord* target = BodyForObject(cr.go);
+    GameObject* hearer = target && target->owner != cr.go ? target->owner : nullptr;
+    if (hearer != cr.hearer.Get()) Rehome(cr, hearer);
     if (target) {
         if (cr.ownStatic) {
             DestroyFixtures(cr);
@@ -505,7 +499,7 @@ void PhysicsWorld::Step(float dt) {
         b->SetLinearVelocity(v);
         b->SetAwake(true);
     }
-    _collisionEnters.clear();
+    _firstTouches.clear();
     _stepping = true;
     _world.Step(dt, kVelocityIterations, kPositionIterations);
     _stepping = false;
@@ -519,131 +513,9 @@ void PhysicsWorld::Step(float dt) {
     }
 
     // Callbacks may create, move or destroy anything; each one is checked before it is delivered.
-    std::vector<PendingCollision> enters = std::move(_collisionEnters);
-    _collisionEnters.clear();
-    std::sort(enters.begin(), enters.end(),
-              [](const PendingCollision& x, const PendingCollision& y) { return x.key < y.key; });
-    for (PendingCollision& e : enters) {
-        Collider2D* a = e.a.Get();
-        Collider2D* b = e.b.Get();
-        if (!a || !b) continue;
-        DeliverCollision(e.forA);
-        if (!(a = e.a.Get()) || !(b = e.b.Get())) continue;
-        Collision2D forB = e.forA;
-        std::swap(forB.collider, forB.otherCollider);
-        std::swap(forB.rigidbody, forB.otherRigidbody);
-        forB.relativeVelocity = -forB.relativeVelocity;
-        for (ContactPoint2D& cp : forB.contacts) cp.normal = -cp.normal;
-        DeliverCollision(forB);
-    }
+    DeliverRehomed();
+    UpdateCollisions();
     UpdateTriggers();
-}
-
-// --- Box2D callbacks --------------------------------------------------------------
-
-namespace {
-ColliderRecord* Rec(b2Fixture* f) {
-    return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
-}
-}  // namespace
-
-bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    ColliderRecord* a = Rec(fa);
-    ColliderRecord* b = Rec(fb);
-    if (!a || !b || fa->IsSensor() || fb->IsSensor()) return false;
-    return Physics2D::LayersCollide(a->layer, b->layer);
-}
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    ColliderRecord* ra = Rec(fa);
-    ColliderRecord* rb = Rec(fb);
-    if (!ra || !rb || ra == rb) return;
-    const bool aFirst = ra->serial < rb->serial;
-    const auto key = aFirst ? std::make_pair(ra->serial, rb->serial) : std::make_pair(rb->serial, ra->serial);
-    if (++_touching[key] != 1 || !_stepping) return;
-
-    ColliderRecord* self = aFirst ? ra : rb;
-    ColliderRecord* other = aFirst ? rb : ra;
-    PendingCollision pc;
-    pc.key = key;
-    pc.a = Ref<Collider2D>(self->collider);
-    pc.b = Ref<Collider2D>(other->collider);
-    Collision2D& c = pc.forA;
-    c.collider = other->collider;
-    c.otherCollider = self->collider;
-    c.rigidbody = other->body ? other->body->rb : nullptr;
-    c.otherRigidbody = self->body ? self->body->rb : nullptr;
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    // Box2D's normal points from fixture A to fixture B; the receiver's points from the other to it.
-    const b2Vec2 n = (self == ra) ? -wm.normal : wm.normal;
-    const int points = contact->GetManifold()->pointCount;
-    for (int i = 0; i < points; ++i)
-        c.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {n.x, n.y}, wm.separations[i]});
-    const b2Vec2 at = points > 0 ? wm.points[0] : self->body->body->GetPosition();
-    const b2Vec2 vSelf = self->body->body->GetLinearVelocityFromWorldPoint(at);
-    const b2Vec2 vOther = other->body->body->GetLinearVelocityFromWorldPoint(at);
-    c.relativeVelocity = {vOther.x - vSelf.x, vOther.y - vSelf.y};
-    _collisionEnters.push_back(std::move(pc));
-}
-
-void PhysicsWorld::EndContact(b2Contact* contact) {
-    ColliderRecord* ra = Rec(contact->GetFixtureA());
-    ColliderRecord* rb = Rec(contact->GetFixtureB());
-    if (!ra || !rb || ra == rb) return;
-    const auto key = ra->serial < rb->serial ? std::make_pair(ra->serial, rb->serial)
-                                             : std::make_pair(rb->serial, ra->serial);
-    auto it = _touching.find(key);
-    if (it != _touching.end() && --it->second <= 0) _touching.erase(it);
-}
-
-// --- delivering callbacks ---------------------------------------------------------
-
-void PhysicsWorld::Receivers(Collider2D& c, std::vector<Ref<Component>>& out) {
-    out.clear();
-    GameObject& go = c.gameObject();
-    for (auto& comp : go.components()) out.push_back(Ref<Component>(comp.get()));
-    Rigidbody2D* rb = c.attachedRigidbody();
-    if (rb && &rb->gameObject() != &go)
-        for (auto& comp : rb->gameObject().components()) out.push_back(Ref<Component>(comp.get()));
-}
-
-void PhysicsWorld::DeliverTrigger(Callback kind, Collider2D& self, Collider2D& other) {
-    if (_detached) return;
-    std::vector<Ref<Component>> receivers;
-    Receivers(self, receivers);
-    Ref<Collider2D> otherRef(&other);
-    for (auto& r : receivers) {
-        Component* comp = r.Get();
-        Collider2D* o = otherRef.Get();
-        if (!o) return;
-        if (!comp) continue;
-        switch (kind) {
-            case Callback::Enter:
-                comp->OnTriggerEnter2D(*o);
-                break;
-            case Callback::Stay:
-                comp->OnTriggerStay2D(*o);
-                break;
-            case Callback::Exit:
-                comp->OnTriggerExit2D(*o);
-                break;
-        }
-    }
-}
-
-void PhysicsWorld::DeliverCollision(const Collision2D& c) {
-    if (_detached) return;
-    std::vector<Ref<Component>> receivers;
-    Receivers(*c.otherCollider, receivers);
-    Ref<Collider2D> self(c.otherCollider), other(c.collider);
-    for (auto& r : receivers) {
-        Component* comp = r.Get();
-        if (!self || !other) return;
-        if (comp) comp->OnCollisionEnter2D(c);
-    }
 }
 
 }  // namespace engine

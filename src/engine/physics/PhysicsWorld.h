@@ -5,7 +5,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -61,6 +60,9 @@ struct ColliderRecord {
     bool attachDirty = true;
     bool valid = false;  // has a usable shape
     bool warned = false;
+    // The body's object when it is not the collider's own: it hears the collider's callbacks too.
+    // Changed only when the collider attaches elsewhere, so a pair's exit reaches whoever heard its enter.
+    Ref<GameObject> hearer;
 };
 
 /// Query shapes are made this much smaller, so shapes that only touch a collider (a room placed flush
@@ -123,7 +125,6 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
-    void EndContact(b2Contact* contact) override;
 
     b2World& world() { return _world; }
     /// Gap between two shapes, negative or zero when they overlap (or touch); polygons without their
@@ -151,13 +152,65 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     // Triggers (PhysicsTriggers.cpp).
     void FindTriggerPairs(std::vector<std::pair<ColliderRecord*, ColliderRecord*>>& out);
     void UpdateTriggers();
-    void DropTriggerPairs(ColliderRecord& cr);
 
-    // Callback delivery.
+    // Pairs, contacts and callback delivery (PhysicsContacts.cpp).
     enum class Callback { Enter, Stay, Exit };
-    void DeliverTrigger(Callback kind, Collider2D& self, Collider2D& other);
-    void DeliverCollision(const Collision2D& c);
-    static void Receivers(Collider2D& c, std::vector<Ref<Component>>& out);
+    /// Two colliders overlapping (triggers) or touching (solids) at the last step.
+    struct PairState {
+        std::pair<uint64_t, uint64_t> key;  // creation indexes, lower first
+        ColliderRecord* a;                  // the lower creation index
+        ColliderRecord* b;
+        uint8_t heard;  // bit 0: a's side has heard the enter, bit 1: b's
+    };
+    static PairState* FindPair(std::vector<PairState>& list, const ColliderRecord* a,
+                               const ColliderRecord* b);
+    /// A solid contact of the step, while the step's touches are gathered.
+    struct Touch {
+        std::pair<uint64_t, uint64_t> key;
+        ColliderRecord* a;
+        ColliderRecord* b;
+        b2Contact* contact;
+        uint32_t order;  // place in Box2D's contact list, for a stable sort
+    };
+    void FindTouches(std::vector<Touch>& out);
+    /// Enter, stay and exit of solid pairs, from the touches before and after the step.
+    void UpdateCollisions();
+    /// Appends the contact's points as `self` sees them to `points`; returns the other side's velocity
+    /// minus self's at the first point, as they are now.
+    static Vec2 Gather(b2Contact* contact, const ColliderRecord& self, std::vector<ContactPoint2D>& points);
+    struct PairEvent {
+        Callback kind;
+        Ref<Collider2D> a, b;           // a: the lower creation index
+        Vec2 relativeVelocity{};        // solids: as a sees it
+        uint32_t first = 0, count = 0;  // solids: a's view of the contact points in _contactPoints
+    };
+    /// Delivers each event to both sides, lower creation index first, skipping pairs a callback ended.
+    void DeliverPairEvents(const std::vector<PairEvent>& events, std::vector<PairState>& list,
+                           bool collision);
+    /// Fills `out` with what one side of a solid event receives; rigidbodies as they are now.
+    void Fill(const PairEvent& e, Collider2D& a, Collider2D& b, bool forA, Collision2D& out) const;
+
+    /// A pair that ended outside a step (a side left or moved to another body): exits still due.
+    struct Ending {
+        bool collision;
+        Ref<Collider2D> self, other;
+        Ref<GameObject> selfHearer;  // who heard self's side
+        bool selfHeard, otherHeard;  // only a side that heard the enter hears the exit
+    };
+    /// Takes every pair of the collider out of both lists.
+    void TakePairs(ColliderRecord& cr, std::vector<Ending>& out);
+    void DeliverEndings(const std::vector<Ending>& endings);
+    /// The collider now reports to another body's object: its pairs end for the old one.
+    void Rehome(ColliderRecord& cr, GameObject* hearer);
+    /// Delivers the exits of rehomed pairs (all, or those of one collider).
+    void DeliverRehomed(const Collider2D* only = nullptr);
+    void DeliverTrigger(Callback kind, Collider2D& self, Collider2D& other,
+                        const Ref<GameObject>* hearer = nullptr);
+    void DeliverCollision(Callback kind, const Collision2D& c, const Ref<GameObject>* hearer = nullptr);
+    GameObject* HearerOf(const Collider2D& c) const;
+    /// The components that hear a collider's callbacks, in a list kept until the matching Release.
+    std::vector<Ref<Component>>& Receivers(Collider2D& c, GameObject* hearer);
+    void ReleaseReceivers() { --_deliveryDepth; }
 
     struct ScanCache {
         bool active = false;
@@ -182,22 +235,34 @@ class PhysicsWorld : public b2ContactFilter, public b2ContactListener {
     bool _stepping = false;
     bool _detached = false;
 
-    // Trigger pairs overlapping at the last step, ordered by the two colliders' creation order.
-    struct Pair {
-        ColliderRecord* a;
-        ColliderRecord* b;
-    };
-    std::vector<Pair> _triggerPairs;
+    // Trigger pairs overlapping and solid pairs touching after the last step, each list by key.
+    std::vector<PairState> _triggerPairs, _nextTriggerPairs;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> _scratchPairs;
+    std::vector<PairState> _touches, _nextTouches;
+    std::vector<Touch> _scratchTouches;
+    // Counts pairs ended outside the step's own bookkeeping, so the delivery loops look a pair up again
+    // only when a callback may have ended it.
+    uint64_t _pairsEnded = 0;
+    // Receiver lists, one per nesting level of delivery (a callback may cause another delivery).
+    std::vector<std::unique_ptr<std::vector<Ref<Component>>>> _receiverLists;
+    size_t _deliveryDepth = 0;
 
-    // Solid contacts: touching fixture pairs per collider pair, and the enters of the current step.
-    std::map<std::pair<uint64_t, uint64_t>, int> _touching;
-    struct PendingCollision {
+    // First touches caught during the step (velocities before the solver parts them).
+    struct FirstTouch {
         std::pair<uint64_t, uint64_t> key;
-        Ref<Collider2D> a, b;
-        Collision2D forA;
+        uint32_t seq;
+        Vec2 relativeVelocity;  // as the lower-keyed side sees it
+        uint32_t first, count;  // its view of the points in _firstTouchPoints
     };
-    std::vector<PendingCollision> _collisionEnters;
+    std::vector<FirstTouch> _firstTouches;
+    std::vector<ContactPoint2D> _firstTouchPoints;
+    // The step's solid events, kept between steps so a warm step allocates nothing for them.
+    std::vector<PairEvent> _enters, _stays, _exits;
+    std::vector<ContactPoint2D> _contactPoints;
+    Collision2D _delivered;
+
+    // Pairs whose collider attached to another body since the last step.
+    std::vector<Ending> _rehomed;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -242,4 +243,64 @@ TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
             blocked += hit ? 1 : 0;
         }
     EXPECT_GT(blocked, 100);
+}
+
+namespace {
+// Runs a hook once, from Update.
+class OnUpdate : public Component {
+  public:
+    std::function<void()> fn;
+    void Update() override {
+        if (fn) std::exchange(fn, nullptr)();
+    }
+};
+}  // namespace
+
+TEST_F(SeekerTest, ARequestIsDroppedOnceItsSeekerIsBeingDestroyed) {
+    enum class How { DestroyObject, DestroyParent, DestroyImmediateSeeker, DestroyImmediateObject };
+    for (How how :
+         {How::DestroyObject, How::DestroyParent, How::DestroyImmediateSeeker, How::DestroyImmediateObject}) {
+        answered.clear();
+        GameObject* group = GameObject::Create("group");
+        Asker* doomed = Walker("doomed", {0, 0}, {3, 3, 0}, Asker::When::Never);
+        doomed->transform().SetParent(&group->transform());
+        Asker* other = Walker("other", {1, 0}, {3, 3, 0}, Asker::When::Never);
+        world.Step(0.02f);
+
+        // Asked for and destroyed in one Update, before the frame's requests are answered.
+        other->when = Asker::When::Update;
+        int late = 0;
+        Seeker* seeker = doomed->seeker();
+        GameObject* doomedObject = &doomed->gameObject();
+        other->gameObject().AddComponent<OnUpdate>()->fn = [&, seeker, doomedObject, group] {
+            seeker->StartPath({0, 0, 0}, {-3, 3, 0}, [&](const Path&) { ++late; });
+            switch (how) {
+                case How::DestroyObject:
+                    Destroy(doomedObject);
+                    break;
+                case How::DestroyParent:
+                    Destroy(group);
+                    // Still there until the end of the frame: a last request is quietly refused.
+                    seeker->StartPath({0, 0, 0}, {3, -3, 0}, [&](const Path&) { ++late; });
+                    EXPECT_TRUE(seeker->IsDone());
+                    break;
+                case How::DestroyImmediateSeeker:
+                    DestroyImmediate(seeker);
+                    break;
+                case How::DestroyImmediateObject:
+                    DestroyImmediate(doomedObject);
+                    break;
+            }
+        };
+        Ref<GameObject> leftover(group);
+        LogCapture log;
+        world.Step(0.02f);
+        world.Step(0.02f);
+        EXPECT_EQ(late, 0) << static_cast<int>(how);
+        EXPECT_TRUE(log.Lines().empty()) << static_cast<int>(how);
+        EXPECT_EQ(answered, std::vector<std::string>{"other"})
+            << static_cast<int>(how) << ": the rest are answered";
+        DestroyImmediate(&other->gameObject());
+        if (leftover) DestroyImmediate(leftover.Get());
+    }
 }

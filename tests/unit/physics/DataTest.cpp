@@ -73,12 +73,14 @@ TEST(PhysicsData, BadValuesStopTheLoadNamingTheField) {
         {"Rigidbody2D", R"({"mass": 0})", "fields.mass", "must be positive"},
         {"Rigidbody2D", R"({"drag": -1})", "fields.drag", "must not be negative"},
         {"Rigidbody2D", R"({"bodyType": "Floating"})", "fields.bodyType", "unknown value 'Floating'"},
-        {"WallGridCollider2D", R"({"rows": ["##", "#"]})", "fields.rows", "row 1 has 1 characters, row 0 has 2"},
+        {"WallGridCollider2D", R"({"rows": ["##", "#"]})", "fields.rows",
+         "row 1 has 1 characters, row 0 has 2"},
         {"WallGridCollider2D", R"({"rows": ["#x"]})", "fields.rows", "row 0, column 1: 'x' is not one of"},
         {"WallGridCollider2D", R"({"cellSize": [1, 0]})", "fields.cellSize", "must be positive"},
         {"NavGrid", R"({"width": 0})", "fields.width", "must be positive"},
         {"NavGrid", R"({"nodeSize": -0.5})", "fields.nodeSize", "must be positive"},
-        {"NavGrid", R"({"obstacleLayers": ["Wall", "Roof"]})", "fields.obstacleLayers", "unknown layer 'Roof'"},
+        {"NavGrid", R"({"obstacleLayers": ["Wall", "Roof"]})", "fields.obstacleLayers",
+         "unknown layer 'Roof'"},
     };
     for (const Case& c : cases) {
         World world;
