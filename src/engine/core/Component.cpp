@@ -17,7 +17,7 @@ const std::string& Component::name() const {
 }
 
 bool Component::IsDestroying() const {
-    return _destroyed || (_gameObject && _gameObject->IsDestroying());
+    return _destroyed || _destroyQueued || (_gameObject && _gameObject->IsDestroying());
 }
 
 void Component::SetEnabled(bool value) {

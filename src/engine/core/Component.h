@@ -100,6 +100,7 @@ class Component : public Object {
     bool _started = false;
     bool _startQueued = false;
     bool _destroyed = false;  // teardown under way
+    bool _destroyQueued = false;  // Destroy asked for, due at the end of this frame
     bool _usesScheduler = false;
     bool _buildPending = false;  // added while a template is being built: Awake waits for EndBuild
     int32_t _updateIndex = -1;

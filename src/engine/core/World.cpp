@@ -339,6 +339,7 @@ void World::Destroy(Object* target, float delay) {
             Log::Warning("A Transform cannot be destroyed; destroy its GameObject instead");
             return;
         }
+        if (delay <= 0.0f) c->_destroyQueued = true;
     }
     const double due =
         delay > 0.0f ? static_cast<double>(Time::time) + delay : -std::numeric_limits<double>::infinity();

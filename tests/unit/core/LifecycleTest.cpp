@@ -172,3 +172,16 @@ TEST(World, PersistentObjectsSurviveUnload) {
     EXPECT_FALSE(dropRef);
     EXPECT_EQ(world.Find("Keep"), keep);
 }
+
+TEST(Lifecycle, ADestroyedComponentReportsItUntilItGoes) {
+    World world;
+    GameObject* go = GameObject::Create("A");
+    auto* c = go->AddComponent<Counter>();
+    Ref<Counter> ref(c);
+    Destroy(c);
+    EXPECT_TRUE(c->IsDestroying());
+    EXPECT_FALSE(go->IsDestroying());
+    world.Step(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+}
