@@ -14,6 +14,7 @@ class PlayerStat;
 class EffectController;
 namespace engine {
 class FieldVisitor;
+struct Sprite;
 class Template;
 }  // namespace engine
 
@@ -55,8 +56,9 @@ class Effect : public engine::Object, public engine::DataAsset {
     bool IsHeld() const { return _held; }
 
     std::string EffectName;
-    /// Sprite name of the icon on the display ("icons_effects/<frame>").
-    std::string Icon;
+    /// Icon on the display; data names it "icons_effects/<frame>" (a name that finds no sprite is a load
+    /// error). Null for none.
+    const engine::Sprite* Icon = nullptr;
     engine::Event<> OnDelete;
 
   protected:
