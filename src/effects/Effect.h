@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "stats/ModifierSource.h"
 
 class CharacterStat;
@@ -14,7 +15,6 @@ class PlayerStat;
 class EffectController;
 namespace engine {
 class FieldVisitor;
-struct Sprite;
 class Template;
 }  // namespace engine
 

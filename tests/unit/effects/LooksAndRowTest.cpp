@@ -11,8 +11,8 @@
 #include "effects/EffectsUI.h"
 #include "effects/FollowFX.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -153,19 +153,19 @@ TEST(EffectsRow, ShowsIconAndTicksAndMatchesSlotsByName) {
 
     p->EffectController.AddEffect(WithIcon("PoisonEffect", "Poison", "poison", "icons_effects/poison", 3), p);
     p->EffectController.AddEffect(WithIcon("FireEffect", "Fire", "burning", "icons_effects/fire", 5), p);
-    EXPECT_EQ(row.Shown(), (std::vector<std::string>{"poison icons_effects/poison 3",
-                                                     "burning icons_effects/fire 5"}));
+    EXPECT_EQ(row.Shown(),
+              (std::vector<std::string>{"poison icons_effects/poison 3", "burning icons_effects/fire 5"}));
     ASSERT_EQ(row.ui->Slots()[0]->transform().parent(), &row.ui->transform());
     EXPECT_EQ(row.ui->Slots()[0]->gameObject().name, "EffectSlot(Clone)");
 
     w.Tick();
-    EXPECT_EQ(row.Shown(), (std::vector<std::string>{"poison icons_effects/poison 2",
-                                                     "burning icons_effects/fire 4"}));
+    EXPECT_EQ(row.Shown(),
+              (std::vector<std::string>{"poison icons_effects/poison 2", "burning icons_effects/fire 4"}));
     // A refresh adds no second icon; the number follows at the next tick.
     p->EffectController.AddEffect(WithIcon("PoisonEffect", "Poison", "poison", "icons_effects/poison", 3), p);
     w.Tick();
-    EXPECT_EQ(row.Shown(), (std::vector<std::string>{"poison icons_effects/poison 2",
-                                                     "burning icons_effects/fire 3"}));
+    EXPECT_EQ(row.Shown(),
+              (std::vector<std::string>{"poison icons_effects/poison 2", "burning icons_effects/fire 3"}));
 
     // A bleed named like the poison: removing it takes the poison's slot, the first of that name.
     p->EffectController.AddEffect(WithIcon("BleedEffect", "Bleed", "poison", "icons_effects/bleed", 9), p);
@@ -182,7 +182,8 @@ TEST(EffectsRow, ShowsIconAndTicksAndMatchesSlotsByName) {
 
 TEST(EffectsRow, ASlotFindsItsImageAndTextWhenNotWiredAndHidesAMissingIcon) {
     EffectsWorld w;
-    AddTemplate("test/Slot", R"({"name": "Slot", "components": [{"type": "RectTransform"}, {"type": "EffectSlot"}],
+    AddTemplate("test/Slot",
+                R"({"name": "Slot", "components": [{"type": "RectTransform"}, {"type": "EffectSlot"}],
         "children": [{"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
                      {"name": "Number", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
     SpeedPlayer* p = w.Player();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EffectsWorld.h"
-#include "engine/render/SpriteLibrary.h"
 #include "effects/RecklessnessEffect.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ TEST(PlayerEffects, APotionsCopyActsOnTheAdventurerAndLeavesTheAssetAlone) {
     p->currentHealth = 20;
     p->CurrentMana(0);
     w.Begin();
-    const auto asset =
-        Kind("HPRegenEffect", EffectType::Natural, 8, R"(, "_intensity": 1, "Icon": "icons_effects/hp_regen")");
+    const auto asset = Kind("HPRegenEffect", EffectType::Natural, 8,
+                            R"(, "_intensity": 1, "Icon": "icons_effects/hp_regen")");
     // What a regeneration potion does with its effect: a copy given the potion's ticks, intensity and icon.
     std::unique_ptr<Effect> copy = asset->Clone();
     copy->Ticks(2);
