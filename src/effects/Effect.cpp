@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteField.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "stats/ModifierSource.h"
 
 class CharacterStat;
@@ -55,8 +56,9 @@ class Effect : public engine::Object, public engine::DataAsset {
     bool IsHeld() const { return _held; }
 
     std::string EffectName;
-    /// Sprite name of the icon on the display ("icons_effects/<frame>").
-    std::string Icon;
+    /// Icon on the display; data names it "icons_effects/<frame>" (a name that finds no sprite is a load
+    /// error). Null for none.
+    const engine::Sprite* Icon = nullptr;
     engine::Event<> OnDelete;
 
   protected:

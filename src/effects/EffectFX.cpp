@@ -8,7 +8,8 @@
 REGISTER_COMPONENT(EffectFX);
 
 void EffectFX::Awake() {
-    _effectSprite = gameObject().GetComponent<engine::SpriteRenderer>();
+    // The drawing may sit on a child placed off the bearer's feet (stars over the head).
+    _effectSprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
 }
 
 void EffectFX::Fields(engine::FieldVisitor& v) {

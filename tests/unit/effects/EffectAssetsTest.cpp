@@ -58,13 +58,19 @@ TEST(EffectAssets, TheShippedAssetsLoadAsTheirKinds) {
     for (const auto& [name, effect] : assets) {
         found[name] = effect->KindName();
         EXPECT_GT(effect->Ticks(), 0) << name;
-        EXPECT_EQ(effect->Icon.rfind("icons_effects/", 0), 0u) << name;
+        ASSERT_NE(effect->Icon, nullptr) << name;
+        EXPECT_EQ(effect->Icon->name.rfind("icons_effects/", 0), 0u) << name;
         EXPECT_FALSE(effect->EffectName.empty()) << name;
         // Same type and name would make two different assets refresh each other.
         EXPECT_TRUE(identities.insert({static_cast<int>(effect->EffectType()), effect->EffectName}).second)
             << name;
     }
     EXPECT_EQ(found, expected);
+    // Every effect but the two ability markers shows a look, and every look follows its bearer.
+    for (const auto& [name, effect] : assets) {
+        const bool marker = name == "effects/poisoned_stab" || name == "effects/repulsive_feint";
+        EXPECT_EQ(effect->EffectFX() == nullptr, marker) << name;
+    }
     // The fire shield takes away every fire when an enemy leaves it.
     for (const char* name : {"effects/burning", "effects/fire_shield_burning", "effects/fire_trap_burning"}) {
         EXPECT_EQ(assets.at(name)->EffectType(), EffectType::Fire) << name;
@@ -80,7 +86,7 @@ TEST(EffectAssets, PlayChangesCopiesNeverTheAsset) {
     const auto assets = LoadShipped();
     std::vector<nlohmann::json> before;
     for (const auto& [name, asset] : assets) {
-        before.push_back({asset->Ticks(), asset->Intensity(), asset->Icon, asset->EffectName});
+        before.push_back({asset->Ticks(), asset->Intensity(), asset->Icon->name, asset->EffectName});
         std::unique_ptr<Effect> copy = asset->Clone();
         EXPECT_EQ(copy->name(), name);
         EXPECT_STREQ(copy->KindName(), asset->KindName());
@@ -92,7 +98,7 @@ TEST(EffectAssets, PlayChangesCopiesNeverTheAsset) {
     size_t i = 0;
     for (const auto& [name, asset] : assets) {
         EXPECT_EQ(before[i++],
-                  (nlohmann::json{asset->Ticks(), asset->Intensity(), asset->Icon, asset->EffectName}))
+                  (nlohmann::json{asset->Ticks(), asset->Intensity(), asset->Icon->name, asset->EffectName}))
             << name;
         EXPECT_EQ(asset->Bearer(), nullptr);
         EXPECT_FALSE(asset->IsHeld());
@@ -134,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAsset{R"({"kind": "PoisonEffect", "fields": {"_tick": 3}})", "$.fields._tick",
                                "unknown field"},
                       BadAsset{R"({"kind": "PoisonEffect", "fields": {"_effectType": "Acid"}})",
-                               "$.fields._effectType", "Acid"}));
+                               "$.fields._effectType", "Acid"},
+                      BadAsset{R"({"kind": "PoisonEffect", "fields": {"Icon": "icons_effects/acid"}})",
+                               "$.fields.Icon", "icons_effects/acid"},
+                      BadAsset{R"({"kind": "PoisonEffect", "fields": {"_effectFX": "effects/Acid"}})",
+                               "$.fields._effectFX", "effects/Acid"}));
 
 TEST(EffectAssets, TheGoblinsPoisonIsAnAssetByName) {
     EffectsWorld w;

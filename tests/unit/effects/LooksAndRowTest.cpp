@@ -11,8 +11,13 @@
 #include "effects/EffectsUI.h"
 #include "effects/FollowFX.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -109,58 +114,107 @@ TEST(LooksOnTheAdventurer, FollowFXKeepsToTheAdventurerAndDestroyEffectTimesOut)
     EXPECT_EQ(ref, nullptr);
 }
 
+// The row as the head-up display has it: the shipped row template under a screen canvas.
+struct Row {
+    explicit Row(EffectsWorld& w) {
+        auto* canvas = engine::GameObject::Create("HUD");
+        canvas->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* made =
+            engine::Instantiate(engine::TemplateLibrary::Get("interface/EffectsUI"), &canvas->transform());
+        ui = made ? made->GetComponent<EffectsUI>() : nullptr;
+        EXPECT_NE(ui, nullptr);
+        w.Frames(1);
+    }
+    // "name icon ticks" per slot, read from the slot's image and text.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> out;
+        for (EffectSlot* s : ui->Slots()) {
+            const engine::ui::Image* icon = s->Icon.Get();
+            const engine::ui::Text* ticks = s->Ticks.Get();
+            out.push_back(s->EffectName() + " " + (icon && icon->sprite ? icon->sprite->name : "-") + " " +
+                          (ticks ? ticks->text : "-"));
+        }
+        return out;
+    }
+    EffectsUI* ui = nullptr;
+};
+
+std::unique_ptr<Effect> WithIcon(const std::string& kind, const std::string& type, const std::string& name,
+                                 const std::string& icon, int ticks) {
+    return MakeEffect(R"({"kind": ")" + kind + R"(", "EffectName": ")" + name + R"(", "_effectType": ")" +
+                      type + R"(", "Icon": ")" + icon + R"(", "_ticks": )" + std::to_string(ticks) + "}");
+}
+
 TEST(EffectsRow, ShowsIconAndTicksAndMatchesSlotsByName) {
     EffectsWorld w;
     SpeedPlayer* p = w.Player();
-    auto* row = engine::GameObject::Create("Effects")->AddComponent<EffectsUI>();
+    Row row(w);
     w.Begin();
-    auto texts = [&] {
-        std::vector<std::string> out;
-        for (EffectSlot* s : row->Slots())
-            out.push_back(s->EffectName() + " " + s->Icon() + " " + s->Ticks());
-        return out;
-    };
 
-    p->EffectController.AddEffect(
-        MakeEffect(
-            R"({"kind": "PoisonEffect", "EffectName": "poison", "Icon": "icons/poison", "_ticks": 3})"),
-        p);
-    p->EffectController.AddEffect(MakeEffect(R"({"kind": "FireEffect", "EffectName": "burning",
-        "Icon": "icons/burning", "_effectType": "Fire", "_ticks": 5})"),
-                                  p);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"poison icons/poison 3", "burning icons/burning 5"}));
-    ASSERT_EQ(row->Slots()[0]->transform().parent(), &row->transform());
+    p->EffectController.AddEffect(WithIcon("PoisonEffect", "Poison", "poison", "icons_effects/poison", 3), p);
+    p->EffectController.AddEffect(WithIcon("FireEffect", "Fire", "burning", "icons_effects/fire", 5), p);
+    EXPECT_EQ(row.Shown(),
+              (std::vector<std::string>{"poison icons_effects/poison 3", "burning icons_effects/fire 5"}));
+    ASSERT_EQ(row.ui->Slots()[0]->transform().parent(), &row.ui->transform());
+    EXPECT_EQ(row.ui->Slots()[0]->gameObject().name, "EffectSlot(Clone)");
 
     w.Tick();
-    EXPECT_EQ(texts(), (std::vector<std::string>{"poison icons/poison 2", "burning icons/burning 4"}));
+    EXPECT_EQ(row.Shown(),
+              (std::vector<std::string>{"poison icons_effects/poison 2", "burning icons_effects/fire 4"}));
     // A refresh adds no second icon; the number follows at the next tick.
-    p->EffectController.AddEffect(
-        MakeEffect(
-            R"({"kind": "PoisonEffect", "EffectName": "poison", "Icon": "icons/poison", "_ticks": 3})"),
-        p);
+    p->EffectController.AddEffect(WithIcon("PoisonEffect", "Poison", "poison", "icons_effects/poison", 3), p);
     w.Tick();
-    EXPECT_EQ(texts(), (std::vector<std::string>{"poison icons/poison 2", "burning icons/burning 3"}));
+    EXPECT_EQ(row.Shown(),
+              (std::vector<std::string>{"poison icons_effects/poison 2", "burning icons_effects/fire 3"}));
 
+    // A bleed named like the poison: removing it takes the poison's slot, the first of that name.
+    p->EffectController.AddEffect(WithIcon("BleedEffect", "Bleed", "poison", "icons_effects/bleed", 9), p);
+    EXPECT_EQ(row.Shown().size(), 3u);
+    p->EffectController.RemoveEffectsOfType(EffectType::Bleed);
     p->EffectController.RemoveEffectsOfType(EffectType::Fire);
     w.Frames(1);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"poison icons/poison 1"}));
+    EXPECT_EQ(row.Shown(), (std::vector<std::string>{"poison icons_effects/bleed 9"}));
     EXPECT_EQ(w.world.FindObjectsOfType<EffectSlot>().size(), 1u);
+    // Ticks of an effect whose slot has gone change nothing; once the poison ends its name's slot goes.
     w.Tick(3);
-    EXPECT_TRUE(row->Slots().empty());
+    EXPECT_TRUE(row.ui->Slots().empty());
 }
 
-TEST(EffectsRow, SlotsComeFromTheTemplateUnderTheRow) {
+TEST(EffectsRow, ASlotFindsItsImageAndTextWhenNotWiredAndHidesAMissingIcon) {
     EffectsWorld w;
-    AddTemplate("test/Slot", R"({"name": "Slot", "components": [{"type": "EffectSlot"}],
-        "children": [{"name": "Ticks"}]})");
+    AddTemplate("test/Slot",
+                R"({"name": "Slot", "components": [{"type": "RectTransform"}, {"type": "EffectSlot"}],
+        "children": [{"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+                     {"name": "Number", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
     SpeedPlayer* p = w.Player();
     auto* row = engine::GameObject::Create("Effects")->AddComponent<EffectsUI>();
     row->Template = engine::TemplateLibrary::Get("test/Slot");
     w.Begin();
+    p->EffectController.AddEffect(WithIcon("StunEffect", "Stun", "stun", "icons_effects/stun", 2), p);
+    p->EffectController.AddEffect(Poison(), p);  // no icon
+    ASSERT_EQ(row->Slots().size(), 2u);
+    EffectSlot* stun = row->Slots()[0];
+    ASSERT_TRUE(stun->Icon && stun->Ticks);
+    EXPECT_EQ(stun->Icon->gameObject().name, "Picture");
+    EXPECT_EQ(stun->Icon->sprite->name, "icons_effects/stun");
+    EXPECT_TRUE(stun->Icon->enabled());
+    EXPECT_EQ(stun->Ticks->text, "2");
+    EffectSlot* poison = row->Slots()[1];
+    EXPECT_EQ(poison->Icon->sprite, nullptr);
+    EXPECT_FALSE(poison->Icon->enabled());
+    EXPECT_EQ(poison->Ticks->text, "3");
+}
+
+TEST(EffectsRow, WithoutATemplateSlotsAreBareObjectsThatStillCount) {
+    EffectsWorld w;
+    SpeedPlayer* p = w.Player();
+    auto* row = engine::GameObject::Create("Effects")->AddComponent<EffectsUI>();
+    w.Begin();
     p->EffectController.AddEffect(Poison(), p);
     ASSERT_EQ(row->Slots().size(), 1u);
-    EXPECT_EQ(row->Slots()[0]->gameObject().name, "Slot(Clone)");
-    EXPECT_EQ(row->Slots()[0]->gameObject().children().size(), 1u);
+    EXPECT_EQ(row->Slots()[0]->EffectName(), "poison");
+    w.Tick(4);
+    EXPECT_TRUE(row->Slots().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "EffectsWorld.h"
 #include "effects/RecklessnessEffect.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace {
 
@@ -108,13 +109,13 @@ TEST(PlayerEffects, APotionsCopyActsOnTheAdventurerAndLeavesTheAssetAlone) {
     p->currentHealth = 20;
     p->CurrentMana(0);
     w.Begin();
-    const auto asset =
-        Kind("HPRegenEffect", EffectType::Natural, 8, R"(, "_intensity": 1, "Icon": "icons/hp")");
+    const auto asset = Kind("HPRegenEffect", EffectType::Natural, 8,
+                            R"(, "_intensity": 1, "Icon": "icons_effects/hp_regen")");
     // What a regeneration potion does with its effect: a copy given the potion's ticks, intensity and icon.
     std::unique_ptr<Effect> copy = asset->Clone();
     copy->Ticks(2);
     copy->Intensity(7);
-    copy->Icon = "items/red_potion";
+    copy->Icon = engine::SpriteLibrary::Instance().FindSprite("icons_items/potion_regen_health");
     p->EffectController.AddEffect(std::move(copy), p);
     // Regeneration always goes to the adventurer, whoever bears it.
     e->EffectController.AddEffect(Kind("MPRegEffect", EffectType::Natural, 2, R"(, "_intensity": 3)"), e);
@@ -129,7 +130,8 @@ TEST(PlayerEffects, APotionsCopyActsOnTheAdventurerAndLeavesTheAssetAlone) {
     EXPECT_EQ(std::count(manaSteps.begin(), manaSteps.end(), 3.0f), 2);
     EXPECT_EQ(asset->Ticks(), 8);
     EXPECT_EQ(asset->Intensity(), 1.0f);
-    EXPECT_EQ(asset->Icon, "icons/hp");
+    ASSERT_NE(asset->Icon, nullptr);
+    EXPECT_EQ(asset->Icon->name, "icons_effects/hp_regen");
     EXPECT_FALSE(asset->IsHeld());
     EXPECT_EQ(asset->Bearer(), nullptr);
 }
