@@ -139,7 +139,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 void ScrollRect::OnBeginDrag(PointerEventData& d) {
     if (d.button != PointerButton::Left || !content) return;
     _dragging = true;
-    _pointerStart = LocalPoint(d.position);
+    _pointerStart = LocalPoint(d.pressPosition);  // the content follows the finger from where it pressed
     _contentStart = content->anchoredPosition();
 }
 
