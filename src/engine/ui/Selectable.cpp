@@ -53,21 +53,20 @@ const std::vector<Selectable*>& Selectable::all() {
 Vec2 Selectable::worldCenter() const {
     const RectTransform* rt = UiParts::Of(gameObject()).rect;
     if (!rt) return {transform().position().x, transform().position().y};
-    Vec2 c[4];
-    rt->GetWorldCorners(c);
-    return (c[0] + c[2]) * 0.5f;
+    return transform().TransformPoint(rt->laidOutRect().center());  // as the last layout placed it
 }
 
 Selectable* Selectable::FindNearest(const Selectable& from, Vec2 dir) {
     const Vec2 origin = from.worldCenter();
-    const Canvas* ownCanvas = from.gameObject().GetComponentInParent<Canvas>();
-    const bool ownWorld = ownCanvas && ownCanvas->renderMode == RenderMode::WorldSpace;
+    auto inWorld = [](const Selectable& s) {
+        const Canvas* c = s.gameObject().GetComponentInParent<Canvas>();
+        return c && c->renderMode == RenderMode::WorldSpace;
+    };
+    const bool ownWorld = inWorld(from);
     Selectable* best = nullptr;
     float bestScore = 0.0f;
     for (Selectable* s : Registry()) {
-        if (s == &from || !Navigable(s)) continue;
-        const Canvas* c = s->gameObject().GetComponentInParent<Canvas>();
-        if ((c && c->renderMode == RenderMode::WorldSpace) != ownWorld) continue;  // other coordinates
+        if (s == &from) continue;
         const Vec2 to = s->worldCenter() - origin;
         const float along = Vec2::Dot(to, dir);
         const float side = std::fabs(to.x * dir.y - to.y * dir.x);
@@ -75,10 +74,11 @@ Selectable* Selectable::FindNearest(const Selectable& from, Vec2 dir) {
         if (along <= 0.5f || side > along * 3.7f) continue;
         // Off to the side counts double, so a grid keeps to its row or column past a disabled cell.
         const float score = along + 2.0f * side;
-        if (!best || score < bestScore) {
-            best = s;
-            bestScore = score;
-        }
+        if (best && score >= bestScore) continue;
+        // The dearer checks only for a candidate that would win.
+        if (!Navigable(s) || inWorld(*s) != ownWorld) continue;  // world canvases: other coordinates
+        best = s;
+        bestScore = score;
     }
     return best;
 }
