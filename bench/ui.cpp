@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -118,6 +119,37 @@ void UiLayoutAndHitTest200(benchmark::State& state) {
     }
 }
 BENCHMARK(UiLayoutAndHitTest200);
+
+// A menu of 200 buttons (20 × 10) under one canvas, driven from the keyboard or gamepad: each frame
+// routes the mouse's move and takes one focus step (round a square, so it never sticks). The layout is
+// measured on its own above.
+void UiDispatchAndFocus200(benchmark::State& state) {
+    World world;
+    Screen::SetSize(1920, 1080);
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 20; ++c) {
+            GameObject* b =
+                Element("B", root->transform(), {-855.0f + 90.0f * c, 405.0f - 90.0f * r}, {80, 80});
+            b->AddComponent<Button>();
+        }
+    }
+    world.Step(0.02f);
+    UiSystem* ui = UiSystem::Of(world);
+    EventSystem& es = ui->eventSystem();
+    es.Navigate(MoveDirection::Down);  // selects the top-left button
+    const MoveDirection steps[] = {MoveDirection::Right, MoveDirection::Down, MoveDirection::Left,
+                                   MoveDirection::Up};
+    std::vector<PointerEvent> events{{0, PointerPhase::Move, {700, 500}, PointerButton::Left, false}};
+    size_t i = 0;
+    for (auto _ : state) {
+        es.Process(events, {});
+        es.Navigate(steps[i++ % 4]);
+    }
+    state.counters["controls"] = 200;
+}
+BENCHMARK(UiDispatchAndFocus200);
 
 }  // namespace
 

@@ -12,6 +12,12 @@ void Button::OnPointerClick(PointerEventData& d) {
     onClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    if (!IsInteractable()) return;
+    UiCall::InvokeAll(onClickCalls, *this);
+    onClick.Invoke();
+}
+
 void Button::Fields(FieldVisitor& v) {
     Selectable::Fields(v);
     v("onClick", onClickCalls);

@@ -136,8 +136,27 @@ void Canvas::DrawScreen(ScreenDrawList& list) {
         Color c = g->color * g->tint();
         c.a *= item.alpha;
         if (c.a <= 0.0f) continue;
-        painter.SetElement(item.rect->transform().World());
+        RectInt clip;
+        if (item.clipped) {
+            painter.SetElement({});
+            const RectF box = painter.ScreenRect(item.clip);
+            const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
+            clip = {x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0,
+                    static_cast<int>(std::lround(box.y + box.h)) - y0};
+            if (clip.Empty()) continue;
+            painter.SetElement(item.rect->transform().World());
+            // Wholly outside the view: not drawn at all (a long list costs only what shows).
+            const RectF own = painter.ScreenRect(item.rect->laidOutRect());
+            if (own.x >= static_cast<float>(clip.x + clip.w) ||
+                own.y >= static_cast<float>(clip.y + clip.h) || own.x + own.w <= static_cast<float>(clip.x) ||
+                own.y + own.h <= static_cast<float>(clip.y))
+                continue;
+            list.PushClip(clip);
+        } else {
+            painter.SetElement(item.rect->transform().World());
+        }
         g->Draw(painter, item.rect->laidOutRect(), c);
+        if (item.clipped) list.PopClip();
     }
 }
 

@@ -4,6 +4,9 @@ namespace engine::ui {
 
 struct PointerEventData;
 
+/// A step of keyboard or gamepad navigation.
+enum class MoveDirection { None, Left, Up, Right, Down };
+
 // Pointer and selection handlers. A component takes an event by implementing the interface
 // (`class Slot : public Component, public IDropHandler`). The event system calls every active and
 // enabled component of the target object that implements it; when the object hit has none, the event
@@ -72,6 +75,23 @@ struct IDeselectHandler {
 struct IUpdateSelectedHandler {
     virtual ~IUpdateSelectedHandler() = default;
     virtual void OnUpdateSelected() = 0;
+};
+
+/// On the selected object when the player moves the focus (arrows, d-pad, stick); a selectable moves
+/// the selection, a slider may change its value instead.
+struct IMoveHandler {
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(MoveDirection direction) = 0;
+};
+/// The selected object (or its nearest ancestor that handles it) is confirmed: Enter, gamepad A.
+struct ISubmitHandler {
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+/// Back out of the selected object: Escape, gamepad B (a panel above the button may close).
+struct ICancelHandler {
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel() = 0;
 };
 
 }  // namespace engine::ui

@@ -1,10 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -57,6 +59,73 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     _selected = go;
     if (go) ExecuteEvents::Execute<ISelectHandler>(go, [](auto& h) { h.OnSelect(); });
     _selecting = false;
+}
+
+bool EventSystem::SelectFirst() {
+    auto usable = [](GameObject* go) {
+        if (!go || !go->activeInHierarchy()) return false;
+        auto* s = go->GetComponent<Selectable>();
+        return s && s->IsInteractable() && s->navigation != NavigationMode::None;
+    };
+    GameObject* pick = usable(firstSelectedGameObject.Get()) ? firstSelectedGameObject.Get() : nullptr;
+    if (!pick) {
+        Vec2 best{};
+        for (Selectable* s : Selectable::all()) {
+            if (!usable(&s->gameObject())) continue;
+            const Vec2 c = s->worldCenter();
+            if (!pick || c.y > best.y + 0.5f || (std::fabs(c.y - best.y) <= 0.5f && c.x < best.x)) {
+                pick = &s->gameObject();
+                best = c;
+            }
+        }
+    }
+    if (!pick) return false;
+    SetSelectedGameObject(pick);
+    return true;
+}
+
+bool EventSystem::Navigate(MoveDirection direction) {
+    if (direction == MoveDirection::None) return false;
+    GameObject* selected = _selected.Get();
+    if (!selected || !selected->activeInHierarchy()) return SelectFirst();
+    if (auto* s = selected->GetComponent<Selectable>(); s && !s->IsInteractable()) return SelectFirst();
+    return ExecuteEvents::Execute<IMoveHandler>(selected, [&](auto& h) { h.OnMove(direction); });
+}
+
+bool EventSystem::NavigateAxis(Vec2 value) {
+    MoveDirection dir = MoveDirection::None;
+    if (std::fabs(value.x) >= std::fabs(value.y)) {
+        if (std::fabs(value.x) >= deadZone) dir = value.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    } else if (std::fabs(value.y) >= deadZone) {
+        dir = value.y > 0 ? MoveDirection::Up : MoveDirection::Down;
+    }
+    const float now = Time::unscaledTime;
+    if (dir == MoveDirection::None) {
+        _heldDirection = dir;
+        return false;
+    }
+    if (dir == _heldDirection && now < _nextRepeat) return false;
+    const bool first = dir != _heldDirection;
+    _heldDirection = dir;
+    const float rate = inputActionsPerSecond > 0 ? 1.0f / inputActionsPerSecond : repeatDelay;
+    _nextRepeat = now + (first ? repeatDelay : rate);
+    return Navigate(dir);
+}
+
+bool EventSystem::Submit() {
+    GameObject* selected = _selected.Get();
+    if (!selected) return false;
+    return ExecuteEvents::ExecuteHierarchy<ISubmitHandler>(selected, [](auto& h) { h.OnSubmit(); }) !=
+           nullptr;
+}
+
+bool EventSystem::Cancel() {
+    GameObject* selected = _selected.Get();
+    if (selected &&
+        ExecuteEvents::ExecuteHierarchy<ICancelHandler>(selected, [](auto& h) { h.OnCancel(); }) != nullptr)
+        return true;
+    onCancel.Invoke();
+    return false;
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* target) {

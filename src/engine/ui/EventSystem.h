@@ -3,9 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Pointer.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
@@ -23,6 +25,10 @@ class UiSystem;
 ///   The drop therefore reaches the target before the end of the drag reaches the source.
 /// Selection: a press selects what its selectable selects and deselects otherwise; the selected
 /// object, and any object a still-held pointer selected, get OnUpdateSelected once per frame.
+///
+/// Keyboard and gamepad: the input layer calls Navigate, Submit and Cancel (or NavigateAxis each frame
+/// with a stick's value), so every menu works without a mouse. With nothing selected, the first move
+/// selects firstSelectedGameObject, else the top-left interactable selectable.
 class EventSystem {
   public:
     explicit EventSystem(UiSystem& ui) : _ui(ui) {}
@@ -38,6 +44,28 @@ class EventSystem {
     /// Deselects the old object, then selects the new one (null: nothing). Ignored while a selection
     /// change is under way.
     void SetSelectedGameObject(GameObject* go);
+
+    /// Where keyboard and gamepad focus starts (null: the top-left interactable selectable).
+    Ref<GameObject> firstSelectedGameObject;
+    /// Stick navigation: a held direction repeats after repeatDelay, then every 1/inputActionsPerSecond
+    /// (unscaled seconds); values below deadZone are no direction.
+    float repeatDelay = 0.5f;
+    float inputActionsPerSecond = 10.0f;
+    float deadZone = 0.5f;
+    /// Raised when Cancel finds no handler on the selected object or above it (close the top panel).
+    Event<> onCancel;
+
+    /// One focus step: the selected object's move handlers, or, with nothing (usable) selected, the
+    /// first selection. True when something took it.
+    bool Navigate(MoveDirection direction);
+    /// A 2D navigation value this frame (stick or d-pad): the dominant axis past deadZone moves once,
+    /// then repeats while held. True when a move was sent.
+    bool NavigateAxis(Vec2 value);
+    /// Confirms the selected object (its nearest submit handler). True when one took it.
+    bool Submit();
+    /// Cancel to the selected object's nearest cancel handler, else onCancel. True when a handler
+    /// took it.
+    bool Cancel();
 
     /// Whether the pointer is over a UI raycast target now.
     bool IsPointerOverGameObject(int pointerId = 0) const;
@@ -62,7 +90,11 @@ class EventSystem {
     void Release(PointerEventData& d, GameObject* target, bool cancelled);
     void DeselectIfSelectionChanged(GameObject* target);
 
+    bool SelectFirst();
+
     UiSystem& _ui;
+    MoveDirection _heldDirection = MoveDirection::None;
+    float _nextRepeat = 0.0f;
     std::map<Key, PointerEventData> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;

@@ -1,17 +1,116 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
 REGISTER_COMPONENT(Selectable);
+
+namespace {
+std::vector<Selectable*>& Registry() {
+    static std::vector<Selectable*> all;
+    return all;
+}
+
+Vec2 Step(MoveDirection d) {
+    switch (d) {
+        case MoveDirection::Left:
+            return {-1, 0};
+        case MoveDirection::Right:
+            return {1, 0};
+        case MoveDirection::Up:
+            return {0, 1};
+        case MoveDirection::Down:
+            return {0, -1};
+        case MoveDirection::None:
+            break;
+    }
+    return {};
+}
+
+bool Navigable(const Selectable* s) {
+    return s && s->navigation != NavigationMode::None && s->IsInteractable() &&
+           s->gameObject().activeInHierarchy();
+}
+}  // namespace
+
+const std::vector<Selectable*>& Selectable::all() {
+    return Registry();
+}
+
+Vec2 Selectable::worldCenter() const {
+    const RectTransform* rt = UiParts::Of(gameObject()).rect;
+    if (!rt) return {transform().position().x, transform().position().y};
+    return transform().TransformPoint(rt->laidOutRect().center());  // as the last layout placed it
+}
+
+Selectable* Selectable::FindNearest(const Selectable& from, Vec2 dir) {
+    const Vec2 origin = from.worldCenter();
+    auto inWorld = [](const Selectable& s) {
+        const Canvas* c = s.gameObject().GetComponentInParent<Canvas>();
+        return c && c->renderMode == RenderMode::WorldSpace;
+    };
+    const bool ownWorld = inWorld(from);
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (Selectable* s : Registry()) {
+        if (s == &from) continue;
+        const Vec2 to = s->worldCenter() - origin;
+        const float along = Vec2::Dot(to, dir);
+        const float side = std::fabs(to.x * dir.y - to.y * dir.x);
+        // In front, and within about 75 degrees of the direction: Up never jumps sideways.
+        if (along <= 0.5f || side > along * 3.7f) continue;
+        // Off to the side counts double, so a grid keeps to its row or column past a disabled cell.
+        const float score = along + 2.0f * side;
+        if (best && score >= bestScore) continue;
+        // The dearer checks only for a candidate that would win.
+        if (!Navigable(s) || inWorld(*s) != ownWorld) continue;  // world canvases: other coordinates
+        best = s;
+        bestScore = score;
+    }
+    return best;
+}
+
+Selectable* Selectable::FindSelectableOnMove(MoveDirection direction) const {
+    if (navigation == NavigationMode::None || direction == MoveDirection::None) return nullptr;
+    if (navigation == NavigationMode::Explicit) {
+        Selectable* s = nullptr;
+        switch (direction) {
+            case MoveDirection::Up:
+                s = selectOnUp.Get();
+                break;
+            case MoveDirection::Down:
+                s = selectOnDown.Get();
+                break;
+            case MoveDirection::Left:
+                s = selectOnLeft.Get();
+                break;
+            case MoveDirection::Right:
+                s = selectOnRight.Get();
+                break;
+            case MoveDirection::None:
+                break;
+        }
+        return s && s->IsInteractable() && s->gameObject().activeInHierarchy() ? s : nullptr;
+    }
+    return FindNearest(*this, Step(direction));
+}
+
+void Selectable::OnMove(MoveDirection direction) {
+    if (Selectable* next = FindSelectableOnMove(direction)) next->Select();
+}
 
 void Selectable::SetInteractable(bool value) {
     if (_interactable == value) return;
@@ -102,16 +201,23 @@ void Selectable::OnDeselect() {
     Refresh(false);
 }
 
+Selectable::~Selectable() {
+    std::erase(Registry(), this);
+}
+
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() {
+    auto& reg = Registry();
+    if (std::find(reg.begin(), reg.end(), this) == reg.end()) reg.push_back(this);
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
     Refresh(true);
 }
 
 void Selectable::OnDisable() {
+    std::erase(Registry(), this);
     // Presses and hovers end with the component; it starts clean when enabled again.
     _pressCount = 0;
     _insideCount = 0;
@@ -132,6 +238,11 @@ void Selectable::Fields(FieldVisitor& v) {
     v("transition", transition);
     v("colors", colors);
     v("targetGraphic", targetGraphic);
+    v("navigation", navigation);
+    v("selectOnUp", selectOnUp);
+    v("selectOnDown", selectOnDown);
+    v("selectOnLeft", selectOnLeft);
+    v("selectOnRight", selectOnRight);
 }
 
 }  // namespace engine::ui

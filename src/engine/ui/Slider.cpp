@@ -119,6 +119,24 @@ void Slider::UpdateDrag(const PointerEventData& d) {
     SetNormalizedValue(n);
 }
 
+void Slider::OnMove(MoveDirection m) {
+    if (!IsInteractable()) return;
+    const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    int sign = 0;
+    if (horizontal && (m == MoveDirection::Left || m == MoveDirection::Right))
+        sign = m == MoveDirection::Right ? 1 : -1;
+    if (!horizontal && (m == MoveDirection::Up || m == MoveDirection::Down))
+        sign = m == MoveDirection::Up ? 1 : -1;
+    if (sign == 0) {
+        Selectable::OnMove(m);
+        return;
+    }
+    if (reversed) sign = -sign;
+    const float step = _whole ? 1.0f : (_max - _min) * 0.1f;
+    SetValue(_value + static_cast<float>(sign) * step);
+}
+
 void Slider::OnPointerDown(PointerEventData& d) {
     Selectable::OnPointerDown(d);
     if (d.button == PointerButton::Left && IsInteractable()) UpdateDrag(d);

@@ -45,6 +45,9 @@ class Slider : public Selectable,
     float normalizedValue() const;
     void SetNormalizedValue(float n);
 
+    /// Along the slider's axis a move steps the value (1 for whole numbers, else a tenth of the
+    /// range); across it, the focus moves on.
+    void OnMove(MoveDirection direction) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -63,6 +64,8 @@ void Build(Entry& e, const GameObject& go) {
             p.groups.push_back(cg);
         } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
             if (!p.canvas) p.canvas = cv;
+        } else if (auto* m = dynamic_cast<RectMask*>(comp)) {
+            if (!p.mask) p.mask = m;
         }
     }
 }

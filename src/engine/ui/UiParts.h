@@ -12,6 +12,7 @@ class CanvasGroup;
 class Graphic;
 class LayoutElement;
 class LayoutGroup;
+class RectMask;
 class RectTransform;
 
 /// The UI components of one object, found once and kept until its component list changes (the layout
@@ -22,6 +23,7 @@ struct UiParts {
     Canvas* canvas = nullptr;
     LayoutGroup* layout = nullptr;
     LayoutElement* element = nullptr;
+    RectMask* mask = nullptr;
     std::vector<CanvasGroup*> groups;
     std::vector<Graphic*> graphics;
 

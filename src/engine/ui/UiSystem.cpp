@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiScreen.h"
@@ -34,7 +35,28 @@ void GroupsAbove(const GameObject* go, float& alpha, bool& blocks) {
         }
     }
 }
+// The axis-aligned box a laid-out rectangle covers in its canvas's world space.
+Rect WorldBox(const RectTransform& rt, const Rect& r) {
+    const Transform& t = rt.transform();
+    const Vec2 p[4] = {t.TransformPoint(r.min()), t.TransformPoint({r.xMin(), r.yMax()}),
+                       t.TransformPoint(r.max()), t.TransformPoint({r.xMax(), r.yMin()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
+
+UiSystem::Clip UiSystem::Narrow(Clip clip, const Rect& box) {
+    if (!clip.on) return {true, box};
+    const float x0 = std::max(clip.box.xMin(), box.xMin()), y0 = std::max(clip.box.yMin(), box.yMin());
+    const float x1 = std::min(clip.box.xMax(), box.xMax()), y1 = std::min(clip.box.yMax(), box.yMax());
+    return {true, {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
+}
 
 UiSystem& UiSystem::Install(World& world) {
     auto& systems = Systems();
@@ -114,11 +136,11 @@ void UiSystem::LayoutCanvas(Canvas& canvas, UiLayer& out) {
     GroupsAbove(go.parent(), alpha, blocks);
     RectTransform* rt = UiParts::Of(go).rect;
     RectTransform* parent = rt ? rt->parentRect() : nullptr;
-    Walk(go, parent ? parent->rect() : Rect{}, out, alpha, blocks, true);
+    Walk(go, parent ? parent->rect() : Rect{}, out, alpha, blocks, true, Clip{});
 }
 
 void UiSystem::Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, float alpha, bool blocks,
-                    bool top) {
+                    bool top, Clip clip) {
     if (!go.activeInHierarchy()) return;
     const UiParts& parts = UiParts::Of(go);
     if (!top && parts.canvas && parts.canvas->isActiveAndEnabled() && parts.canvas->overrideSorting) return;
@@ -137,17 +159,19 @@ void UiSystem::Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, floa
             rect = rt->Apply(parentRect);
         }
         for (Graphic* g : parts.graphics) {
-            if (g->isActiveAndEnabled()) layer.items.push_back({g, rt, alpha, blocks});
+            if (g->isActiveAndEnabled()) layer.items.push_back({g, rt, alpha, blocks, clip.on, clip.box});
         }
         if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->Arrange(*rt, rect);
+        if (parts.mask && parts.mask->isActiveAndEnabled()) clip = Narrow(clip, WorldBox(*rt, rect));
     }
-    for (auto& child : go.children()) Walk(*child, rect, layer, alpha, blocks, false);
+    for (auto& child : go.children()) Walk(*child, rect, layer, alpha, blocks, false, clip);
 }
 
 bool UiSystem::Hits(const UiDrawItem& item, const Canvas& canvas, Vec2 screenPoint) {
     Vec2 world = screenPoint;
     if (canvas.renderMode == RenderMode::WorldSpace && !UiScreen::ScreenToWorld(screenPoint, world))
         return false;
+    if (item.clipped && !item.clip.Contains(world)) return false;  // scrolled out of its view
     const Vec2 local = item.rect->transform().InverseTransformPoint(world);
     const Graphic* g = item.graphic.Get();
     return item.rect->laidOutRect().Contains(local) && g->HitLocal(local);

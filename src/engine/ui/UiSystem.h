@@ -25,6 +25,10 @@ struct UiDrawItem {
     RectTransform* rect = nullptr;  ///< valid while `graphic` is
     float alpha = 1.0f;             ///< product of the CanvasGroups above
     bool blocksRaycasts = true;
+    /// Inside a RectMask: only the part within `clip` (canvas world space, axis-aligned) shows and takes
+    /// pointers.
+    bool clipped = false;
+    Rect clip;
 };
 
 /// One drawing layer: a root canvas (or a nested one that overrides sorting) and its graphics.
@@ -78,7 +82,13 @@ class UiSystem : public WorldSystem {
     EventSystem& eventSystem() { return _events; }
 
   private:
-    void Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, float alpha, bool blocks, bool top);
+    struct Clip {
+        bool on = false;
+        Rect box;
+    };
+    void Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, float alpha, bool blocks, bool top,
+              Clip clip);
+    static Clip Narrow(Clip clip, const Rect& box);
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiLayer> _layers;
     EventSystem _events{*this};
