@@ -159,6 +159,15 @@ bool KeyNamesSprite(const std::string& key) {
            k == "image";
 }
 
+// Fields that name templates, controllers or timelines: "effects/Burning" there is not a sprite even though
+// "effects" is also a sheet.
+bool KeyNamesOtherAsset(const std::string& key) {
+    std::string k = Lower(key);
+    for (const char* part : {"template", "controller", "fx", "timeline", "prefab", "scene"})
+        if (k.find(part) != std::string::npos) return true;
+    return k == "motion";
+}
+
 // Sound sets name their clips by role (death, attack, swing, ...): every string field is a clip there.
 bool IsSoundSet(const json& obj) {
     for (const char* k : {"type", "kind", "component"})
@@ -201,7 +210,7 @@ std::vector<std::string> MissingReferences(const fs::path& dataDir,
                 } else if (v.is_string()) {
                     const std::string s = v.get<std::string>();
                     std::string sheetName, frame;
-                    if (SplitSpriteRef(s, sheetName, frame)) {
+                    if (!KeyNamesOtherAsset(key) && SplitSpriteRef(s, sheetName, frame)) {
                         auto sheet = sheets.find(sheetName);
                         if (sheet != sheets.end() ? !sheet->second.count(frame) : spriteKey)
                             missing.push_back(rel + ": " + path + ": no sprite " + s);
