@@ -49,3 +49,8 @@ eh_platform_test(BadSettingsTable 1
                  ARGS --headless --frames 1 --data-dir ${EH_PLATFORM_DATA}/badsettings
                       --save-dir ${EH_PLATFORM_RUNS}/badtable
                  STDERR "settings.json: $.settings[0].default: 1.5 is outside the range 0 to 1")
+# With only timed screenshots asked for, a headless run stops after the last one.
+eh_platform_test(ScreenshotRunEndsAfterTheLastMoment 0
+                 ARGS --headless --scene Sandbox --size 64x48
+                      --screenshot ${EH_PLATFORM_RUNS}/last/last.png --at 0.2,0.4 --save-dir ${EH_PLATFORM_RUNS}/last
+                 FILES ${EH_PLATFORM_RUNS}/last/last-0.2s.png ${EH_PLATFORM_RUNS}/last/last-0.4s.png)

@@ -247,6 +247,10 @@ void App::Loop() {
         ++frames;
         elapsed += Time::unscaledDeltaTime;
         TakeScreenshots(elapsed, false);
+        // A headless run asked only for timed screenshots ends once the last one is taken.
+        if (_options.headless && !_options.frames && !_options.seconds && !_options.screenshotAt.empty() &&
+            _screenshots.empty())
+            break;
     }
     if (Application::exitCode() == 0) TakeScreenshots(elapsed, true);
 }
