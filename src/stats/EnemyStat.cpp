@@ -34,6 +34,8 @@ void EnemyStat::Fields(engine::FieldVisitor& v) {
     v("DamageBonus", DamageBonus);
     v("gainedXP", gainedXP);
     v("gainedGold", gainedGold);
+    v("coin", coin);
+    v("XPOrb", XPOrb);
 }
 
 bool EnemyStat::TakeDamage(float phyDamage, float magDamage) {

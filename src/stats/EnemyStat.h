@@ -1,8 +1,14 @@
 #pragma once
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 #include "stats/CharacterStat.h"
 #include "stats/IDamaged.h"
 #include "stats/LevelScaling.h"
@@ -46,6 +52,9 @@ class EnemyStat : public CharacterStat, public IDamaged {
     float DamageBonus = 0.0f;
     int gainedXP = 0;
     int gainedGold = 0;
+    /// Pickups made at the enemy's position when it dies; none makes nothing.
+    const engine::Template* coin = nullptr;
+    const engine::Template* XPOrb = nullptr;
     engine::Event<float, bool> onReceivedDamage;
     engine::Event<> onDamaged;
     engine::Event<> onDie;
@@ -57,6 +66,11 @@ class EnemyStat : public CharacterStat, public IDamaged {
 
     bool _hasChanged = false;
     bool _isDead = false;
+    // Found on the enemy's object when first active; any of them may be absent.
+    engine::Ref<engine::Rigidbody2D> _body;
+    engine::Ref<engine::CapsuleCollider2D> _capsule;
+    engine::Ref<engine::SpriteRenderer> _materialInfo;
+    engine::MaterialPropertyBlock _collideMaterial;
 
   private:
     engine::Coroutine HitFlash();
@@ -77,6 +91,7 @@ class EnemyStat : public CharacterStat, public IDamaged {
     void PlayDamageSound();
     void PushBody(engine::Vec2 force);
     void DropPickups();
+    void SetPickupAmounts(engine::GameObject* gold, engine::GameObject* orb);
     void DropItem(int playerLevel);
     void StopBody();
 };

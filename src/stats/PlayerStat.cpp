@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,11 @@ float Rescale(float vital, float oldMax, float newMax) {
 }
 
 }  // namespace
+
+void PlayerStat::Awake() {
+    CharacterStat::Awake();
+    engine::AnimationEvents::Register(*this, "OpenDiePanel", [this] { OpenDiePanel(); });
+}
 
 void PlayerStat::Start() {
     FindSceneParts();
@@ -58,6 +64,9 @@ void PlayerStat::Fields(engine::FieldVisitor& v) {
     v("blockStrength", blockStrength);
     v("castSpeed", castSpeed);
     v("HPRegeneration", HPRegeneration);
+    v("animator", animator);
+    v("LevelUpEffect", LevelUpEffect);
+    v("textPb", textPb);
     v("Strength", Strength);
     v("Agility", Agility);
     v("Intelligence", Intelligence);

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 #include <utility>
-#include "engine/scene/ComponentRegistry.h"
-
+#include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 #include "stats/AgilityAttribute.h"
 #include "stats/CharacterStat.h"
 #include "stats/ExperienceTable.h"
@@ -21,6 +23,8 @@ class PlayerStat : public CharacterStat, public IDamaged {
   public:
     EH_COMPONENT(PlayerStat)
 
+    /// Registers OpenDiePanel for the death animation's closing event.
+    void Awake() override;
     void Start() override;
     /// Control handed back and forth, then the tick: regeneration and status effects once per second.
     void Update() override;
@@ -102,6 +106,12 @@ class PlayerStat : public CharacterStat, public IDamaged {
     Stat blockStrength;
     Stat castSpeed;
     Stat HPRegeneration;
+    /// Receives "Taking Dmg" and "Die"; the object's own animator when none is given.
+    engine::Ref<engine::Animator> animator;
+    /// Made on the adventurer at each level-up; none makes nothing.
+    const engine::Template* LevelUpEffect = nullptr;
+    /// The floating text near the adventurer (its WorldText shows the sign).
+    const engine::Template* textPb = nullptr;
     StrengthAttribute Strength;
     AgilityAttribute Agility;
     IntelligenceAttribute Intelligence;
@@ -125,6 +135,7 @@ class PlayerStat : public CharacterStat, public IDamaged {
 
     // Parts of the game these statistics call into (PlayerStatLinks.cpp).
     void FindSceneParts();
+    void ShowSign(std::string text, engine::Vec3 offset, engine::Color color, float fontSize);
     void StopPlayerMovement();
     void StartPlayerMovement();
     void SetAttackAllowed(bool allowed);
