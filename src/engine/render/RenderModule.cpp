@@ -15,6 +15,9 @@ std::unique_ptr<WorldSystem> CreateRenderModule(const ModuleContext& context) {
     if (!context.headless) {
         WindowOptions options;
         options.vsync = Application::vSyncCount > 0;
+        // --size picks the window's size as it does the screenshots'.
+        if (Application::windowWidth > 0) options.width = Application::windowWidth;
+        if (Application::windowHeight > 0) options.height = Application::windowHeight;
         std::string error;
         backend = SdlBackend::Create(options, &error);
         if (backend) {
