@@ -1,3 +1,4 @@
+#include "engine/anim/NamedDataFile.h"
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
@@ -339,13 +340,7 @@ const AnimatorController* AnimatorControllerLibrary::TryFind(std::string_view na
         why = "bad animation controller name '" + std::string(name) + "'";
         return nullptr;
     }
-    std::optional<std::filesystem::path> file;
-    for (auto it = _roots.rbegin(); it != _roots.rend() && !file; ++it) {
-        std::error_code ec;
-        auto candidate = *it / (std::string(name) + ".json");
-        if (std::filesystem::exists(candidate, ec)) file = candidate;
-    }
-    if (!file) file = Resources::FindFile("anim/" + std::string(name) + ".json");
+    std::optional<std::filesystem::path> file = FindNamedDataFile(_roots, name, "anim");
     if (!file) {
         why = "no animation controller '" + std::string(name) + "'";
         return nullptr;

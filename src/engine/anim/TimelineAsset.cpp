@@ -1,3 +1,4 @@
+#include "engine/anim/NamedDataFile.h"
 #include "engine/anim/TimelineAsset.h"
 
 #include <algorithm>
@@ -197,13 +198,7 @@ const TimelineAsset* TimelineLibrary::TryFind(std::string_view name, std::string
         why = "bad timeline name '" + std::string(name) + "'";
         return nullptr;
     }
-    std::optional<std::filesystem::path> file;
-    for (auto it = _roots.rbegin(); it != _roots.rend() && !file; ++it) {
-        std::error_code ec;
-        auto candidate = *it / (std::string(name) + ".json");
-        if (std::filesystem::exists(candidate, ec)) file = candidate;
-    }
-    if (!file) file = Resources::FindFile("timelines/" + std::string(name) + ".json");
+    std::optional<std::filesystem::path> file = FindNamedDataFile(_roots, name, "timelines");
     if (!file) {
         why = "no timeline '" + std::string(name) + "'";
         return nullptr;
