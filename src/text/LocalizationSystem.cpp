@@ -14,6 +14,23 @@ bool LocalizationSystem::isInit = false;
 CSVloader LocalizationSystem::csvloader;
 bool LocalizationSystem::_loadFailed = false;
 
+namespace {
+// Follows the player's language for the life of the process; the table itself holds both languages.
+void FollowSystemLanguage() {
+    static engine::EventSubscription subscription =
+        engine::SystemLanguage::changed().Subscribe([](const std::string& code) {
+            const auto before = LocalizationSystem::language;
+            LocalizationSystem::language = LocalizationSystem::LanguageFromSystemName(code);
+            if (LocalizationSystem::language != before) LocalizationSystem::languageChanged().Invoke();
+        });
+}
+}  // namespace
+
+engine::Event<>& LocalizationSystem::languageChanged() {
+    static engine::Event<> event;
+    return event;
+}
+
 void LocalizationSystem::Init() {
     csvloader = CSVloader();
     localisedEN.clear();
@@ -29,6 +46,7 @@ void LocalizationSystem::Init() {
     isInit = loaded;
     _loadFailed = !loaded;
     language = LanguageFromSystemName(engine::SystemLanguage::Get());
+    FollowSystemLanguage();
 }
 
 std::string LocalizationSystem::GetLocalisedValue(const std::string& key) {

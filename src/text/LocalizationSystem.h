@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Event.h"
 #include "text/CSVloader.h"
 
 /// Every text the player reads, looked up by key in the language of the device. The table is loaded
@@ -39,6 +40,10 @@ class LocalizationSystem {
     static Language LanguageFromSystemName(std::string_view name);
     /// Forgets the loaded table so the next lookup loads it again (tests and tools).
     static void Unload();
+
+    /// Raised after the language followed a change of the player's language (engine::SystemLanguage),
+    /// so shown texts can look their keys up again.
+    static engine::Event<>& languageChanged();
 
   private:
     static bool _loadFailed;

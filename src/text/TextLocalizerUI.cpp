@@ -19,5 +19,10 @@ void TextLocalizerUI::Start() {
                              key + "\"");
         return;
     }
-    textField->text = LocalizationSystem::GetLocalisedValue(key);
+    Fill();
+    Listen(LocalizationSystem::languageChanged(), [this] { Fill(); });
+}
+
+void TextLocalizerUI::Fill() {
+    if (textField) textField->text = LocalizationSystem::GetLocalisedValue(key);
 }

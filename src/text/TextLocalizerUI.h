@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 
 /// Fills a fixed label from the localization table when the label is first shown: its text becomes
-/// the text of `key` in the device's language (empty when the key is missing).
+/// the text of `key` in the player's language (empty when the key is missing), and again whenever the
+/// player picks another language.
 class TextLocalizerUI : public engine::Component {
   public:
     EH_COMPONENT(TextLocalizerUI)
@@ -18,4 +19,7 @@ class TextLocalizerUI : public engine::Component {
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
+
+  private:
+    void Fill();
 };

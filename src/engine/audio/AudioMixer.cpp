@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTable.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kKeys[3] = {"volume.master", "volume.music", "volume.effects"};
+constexpr const char* kKeys[3] = {"MasterVolume", "MusicVolume", "EffectsVolume"};
 
 float Clamp01(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
@@ -97,23 +97,24 @@ void AudioMixer::SetBusVolume(AudioBus bus, float volume) {
     const size_t i = static_cast<size_t>(bus);
     _bus[i] = Clamp01(volume);
     Reapply();
-    SettingsStore& store = SettingsStore::Main();
-    store.SetInt(kKeys[i], static_cast<int>(std::lround(_bus[i] * 100.0f)));
-    if (!store.file().empty() && !store.Save()) Log::Warning("Could not save the sound volumes");
+    SettingsTable& table = SettingsTable::Main();
+    if (!table.Find(kKeys[i])) return;
+    if (table.Set(kKeys[i], _bus[i]) && !table.Save()) Log::Warning("Could not save the sound volumes");
 }
 
 void AudioMixer::ApplySettings() {
-    const SettingsStore& store = SettingsStore::Main();
+    _settings.clear();
+    const SettingsTable& table = SettingsTable::Main();
     for (size_t i = 0; i < 3; ++i) {
         _bus[i] = 1.0f;
-        if (!store.HasKey(kKeys[i])) continue;
-        constexpr int kBad = -1;
-        const int percent = store.GetInt(kKeys[i], kBad);
-        if (percent < 0 || percent > 100) {
-            Log::Warning(std::string("Setting ") + kKeys[i] + " is not a percent from 0 to 100; using 100");
-            continue;
-        }
-        _bus[i] = static_cast<float>(percent) / 100.0f;
+        if (!table.Find(kKeys[i])) continue;
+        _bus[i] = Clamp01(table.GetFloat(kKeys[i]));
+        _settings.push_back(table.Subscribe(kKeys[i], [this, i](const SettingValue& v) {
+            if (const float* f = std::get_if<float>(&v)) {
+                _bus[i] = Clamp01(*f);
+                Reapply();
+            }
+        }));
     }
     Reapply();
 }
@@ -149,6 +150,7 @@ void AudioMixer::Reset() {
     _ducks.clear();
     _bus[0] = _bus[1] = _bus[2] = 1.0f;
     _channels = kDefaultChannels;
+    _settings.clear();
 }
 
 }  // namespace engine

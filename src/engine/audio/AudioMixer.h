@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/EventSubscription.h"
 
 namespace engine {
 
-/// Volume sliders of the mixer; the settings store keeps them as whole percents under
-/// "volume.master", "volume.music" and "volume.effects".
+/// Volume sliders of the mixer; the settings table keeps them as "MasterVolume", "MusicVolume" and
+/// "EffectsVolume" (0..1).
 enum class AudioBus { Master = 0, Music = 1, Effects = 2 };
 
 /// Sits between the sound players and the device backend (Audio::backend() is the mixer): applies the
@@ -30,11 +31,13 @@ class AudioMixer : public AudioBackend {
     void SetPitch(VoiceId voice, float pitch) override;
     bool IsPlaying(VoiceId voice) const override;
 
-    /// 0..1 (clamped). Applied to what is playing at once and stored in the settings store.
+    /// 0..1 (clamped). Applied to what is playing at once, and written to the settings table and saved
+    /// when the table has the bus's setting.
     void SetBusVolume(AudioBus bus, float volume);
     float busVolume(AudioBus bus) const { return _bus[static_cast<size_t>(bus)]; }
-    /// Reads the three volumes from the settings store (after the store changed outside the mixer). A
-    /// stored value that is not a percent from 0 to 100 logs its key and the default (100) is used.
+    /// Reads the three volumes from the process's settings table and follows their changes from then on,
+    /// whoever makes them (a settings panel, a test). A stored value the table cannot use is logged by
+    /// the table and reads as its default. A bus without a row stays at full volume.
     void ApplySettings();
 
     /// Lowers everything to `level` (0..1) until Unduck(token), e.g. while a full-screen panel shows.
@@ -51,7 +54,8 @@ class AudioMixer : public AudioBackend {
     /// The gain the device applies to a group's voices now (bus × master × duck).
     float GainOf(AudioGroup group) const;
 
-    /// Forgets every voice (the device went) and returns to full volume without ducks or settings.
+    /// Forgets every voice (the device went) and returns to full volume without ducks, no longer
+    /// following the settings.
     void Reset();
 
   private:
@@ -73,6 +77,7 @@ class AudioMixer : public AudioBackend {
     int _nextDuck = 0;
     int _channels = kDefaultChannels;
     uint64_t _order = 0;
+    std::vector<EventSubscription> _settings;
 };
 
 }  // namespace engine

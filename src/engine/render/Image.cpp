@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <system_error>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -70,34 +72,24 @@ bool Image::SavePng(const std::filesystem::path& path, std::string* error) const
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    auto tmp = path;
-    tmp += ".tmp";
-    FILE* f = std::fopen(tmp.string().c_str(), "wb");
-    if (!f) {
-        if (error) *error = "cannot open '" + tmp.string() + "' for writing";
-        return false;
-    }
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     img.width = static_cast<png_uint_32>(_width);
     img.height = static_cast<png_uint_32>(_height);
     img.format = PNG_FORMAT_RGBA;
-    bool ok = png_image_write_to_stdio(&img, f, 0, data(), 0, nullptr) != 0;
+    // Encoded in memory first, so the file itself is written in one atomic step.
+    png_alloc_size_t size = 0;
+    bool ok = png_image_write_to_memory(&img, nullptr, &size, 0, data(), 0, nullptr) != 0;
+    std::string bytes;
+    if (ok) {
+        bytes.resize(size);
+        ok = png_image_write_to_memory(&img, bytes.data(), &size, 0, data(), 0, nullptr) != 0;
+        bytes.resize(size);
+    }
     std::string message = ok ? "" : img.message;
     png_image_free(&img);
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) {
-        std::filesystem::rename(tmp, path, ec);
-        if (ec) {
-            ok = false;
-            message = ec.message();
-        }
-    }
-    if (!ok) {
-        std::filesystem::remove(tmp, ec);
-        if (error) *error = "cannot write PNG '" + path.string() + "': " + message;
-    }
+    if (ok) ok = AtomicFile::Write(path, bytes, &message);
+    if (!ok && error) *error = "cannot write PNG '" + path.string() + "': " + message;
     return ok;
 }
 

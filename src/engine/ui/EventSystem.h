@@ -26,9 +26,11 @@ class UiSystem;
 /// Selection: a press selects what its selectable selects and deselects otherwise; the selected
 /// object, and any object a still-held pointer selected, get OnUpdateSelected once per frame.
 ///
-/// Keyboard and gamepad: the input layer calls Navigate, Submit and Cancel (or NavigateAxis each frame
-/// with a stick's value), so every menu works without a mouse. With nothing selected, the first move
-/// selects firstSelectedGameObject, else the top-left interactable selectable.
+/// Keyboard and gamepad: each frame the UI feeds the input actions "Navigate" (NavigateAxis), "Submit"
+/// and "Cancel" in here, so every menu works without a mouse; they are held back while a text field is
+/// being edited (it takes the arrows, Return and Escape itself) and while sendNavigationEvents is off.
+/// With nothing selected, the first move selects firstSelectedGameObject, else the top-left
+/// interactable selectable.
 class EventSystem {
   public:
     explicit EventSystem(UiSystem& ui) : _ui(ui) {}
@@ -52,6 +54,9 @@ class EventSystem {
     float repeatDelay = 0.5f;
     float inputActionsPerSecond = 10.0f;
     float deadZone = 0.5f;
+    /// Whether the "Navigate", "Submit" and "Cancel" actions reach the UI (off while those keys and
+    /// sticks steer the adventurer and no panel is open).
+    bool sendNavigationEvents = true;
     /// Raised when Cancel finds no handler on the selected object or above it (close the top panel).
     Event<> onCancel;
 

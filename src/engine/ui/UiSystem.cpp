@@ -7,10 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -92,7 +94,33 @@ void UiSystem::OnWorldTeardown() {
 
 void UiSystem::OnInput() {
     Layout();
+    // Decided before the pointers and selection updates: the Return that ends an edit must not also
+    // submit the field again.
+    const bool route = _events.sendNavigationEvents && !Editing();
     _events.Process(Input::pointerEvents(), Input::mouseScrollDelta());
+    if (route) RouteActions();
+}
+
+bool UiSystem::Editing() const {
+    const GameObject* selected = _events.currentSelectedGameObject();
+    if (!selected) return false;
+    const InputField* field = selected->GetComponent<InputField>();
+    return field && field->isFocused();
+}
+
+void UiSystem::RouteActions() {
+    static constexpr const char* kNavigate = "Navigate";
+    static constexpr const char* kSubmit = "Submit";
+    static constexpr const char* kCancel = "Cancel";
+    if (InputActions::Exists(kNavigate)) {
+        // A resting stick says nothing, so callers feeding NavigateAxis themselves are not disturbed.
+        const Vec2 value = InputActions::ReadValue(kNavigate);
+        const bool moved = value.x != 0.0f || value.y != 0.0f;
+        if (moved || _navigating) _events.NavigateAxis(value);
+        _navigating = moved;
+    }
+    if (InputActions::Exists(kSubmit) && InputActions::WasPressed(kSubmit)) _events.Submit();
+    if (InputActions::Exists(kCancel) && InputActions::WasPressed(kCancel)) _events.Cancel();
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {

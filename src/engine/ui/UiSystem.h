@@ -89,9 +89,12 @@ class UiSystem : public WorldSystem {
     void Walk(GameObject& go, const Rect& parentRect, UiLayer& layer, float alpha, bool blocks, bool top,
               Clip clip);
     static Clip Narrow(Clip clip, const Rect& box);
+    bool Editing() const;
+    void RouteActions();
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiLayer> _layers;
     EventSystem _events{*this};
+    bool _navigating = false;  // the "Navigate" action was off rest last frame
 };
 
 }  // namespace engine::ui

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/testing/TestPaths.h"
 
 using namespace engine;
@@ -33,13 +34,18 @@ class Mixer : public ::testing::Test {
     void SetUp() override {
         dir = TestPaths::MakeTempDir("eh-mixer");
         previous = SettingsStore::SetMain(std::make_unique<SettingsStore>(dir / "settings.json"));
+        auto table = std::make_unique<SettingsTable>();
+        ASSERT_TRUE(table->LoadFile(TestPaths::SourceRoot() / "data" / "settings.json"));
+        previousTable = SettingsTable::SetMain(std::move(table));
         Audio::mixer().Reset();
+        Audio::mixer().ApplySettings();
         rec = &Audio::UseNullBackend();
     }
     void TearDown() override {
         MusicPlayer::Clear();
         Audio::mixer().Reset();
         Audio::UseNullBackend();
+        SettingsTable::SetMain(std::move(previousTable));
         SettingsStore::SetMain(std::move(previous));
         std::filesystem::remove_all(dir);
     }
@@ -60,6 +66,7 @@ class Mixer : public ::testing::Test {
     NullAudioBackend* rec = nullptr;
     std::filesystem::path dir;
     std::unique_ptr<SettingsStore> previous;
+    std::unique_ptr<SettingsTable> previousTable;
     AudioClip ambience = Clip("Cave", 60), combat = Clip("Battle", 60), hit = Clip("Hit", 30);
 };
 
@@ -153,12 +160,18 @@ TEST_F(Mixer, VolumesApplyAtOnceAndAreKeptInTheSettings) {
     Audio::mixer().Unduck(panel);
     EXPECT_FLOAT_EQ(rec->VolumeOf(music), 0.4f);
 
+    // A settings panel writing the table reaches the playing voices at once.
+    ASSERT_TRUE(SettingsTable::Main().Set("MasterVolume", 1.0f));
+    EXPECT_FLOAT_EQ(rec->VolumeOf(music), 0.8f);
+    EXPECT_FLOAT_EQ(Audio::mixer().busVolume(AudioBus::Master), 1.0f);
+    Audio::mixer().SetBusVolume(AudioBus::Master, 0.5f);
+
     // A restart reads the volumes back; a stored value out of range is logged and ignored.
     auto store = std::make_unique<SettingsStore>(dir / "settings.json");
     ASSERT_TRUE(store->Load());
-    EXPECT_EQ(store->GetInt("volume.master"), 50);
-    EXPECT_EQ(store->GetInt("volume.effects"), 40);
-    store->SetInt("volume.music", 250);
+    EXPECT_EQ(std::stof(store->GetString("MasterVolume")), 0.5f);
+    EXPECT_EQ(std::stof(store->GetString("EffectsVolume")), 0.4f);
+    store->SetString("MusicVolume", "2.5");
     SettingsStore::SetMain(std::move(store));
     Audio::mixer().Reset();
     LogCapture log;
@@ -166,5 +179,5 @@ TEST_F(Mixer, VolumesApplyAtOnceAndAreKeptInTheSettings) {
     EXPECT_FLOAT_EQ(Audio::mixer().busVolume(AudioBus::Master), 0.5f);
     EXPECT_FLOAT_EQ(Audio::mixer().busVolume(AudioBus::Effects), 0.4f);
     EXPECT_FLOAT_EQ(Audio::mixer().busVolume(AudioBus::Music), 1.0f);
-    EXPECT_TRUE(log.Contains("volume.music"));
+    EXPECT_TRUE(log.Contains("MusicVolume"));
 }

@@ -163,6 +163,27 @@ TEST_F(SceneFixture, ScreenshotIsWrittenAndNotBlank) {
     EXPECT_GT(rendertest::CountDiffering(back, kBlack, {0, 0, 64, 64}), 0);
     EXPECT_FALSE(RenderScreenshot(path, 0, 64, &error));
     EXPECT_FALSE(RenderScreenshot(*dir / "scene.png" / "inside-a-file.png", 8, 8, &error));
+
+    // Pixels round-trip exactly; a write that fails leaves the last good file and no scraps beside it.
+    Image small(3, 2, Image::Pack(10, 20, 30, 40));
+    small.Set(2, 1, Image::Pack(255, 0, 128, 255));
+    ASSERT_TRUE(small.SavePng(path, &error)) << error;
+    ASSERT_TRUE(Image::LoadPng(path, back, &error)) << error;
+    ASSERT_EQ(back.width(), 3);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(back.At(x, y), small.At(x, y)) << x << "," << y;
+    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    const bool refused = !Image(4, 4, 0).SavePng(path, &error);
+    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all);
+    if (refused) {  // root may write anyway
+        EXPECT_NE(error.find("frame.png"), std::string::npos) << error;
+        ASSERT_TRUE(Image::LoadPng(path, back, &error)) << error;
+        EXPECT_EQ(back.width(), 3);
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path.parent_path())) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(SceneFixture, ParticleBurstAppearsAndDiesOut) {

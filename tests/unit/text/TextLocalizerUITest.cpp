@@ -80,3 +80,24 @@ TEST_F(TextLocalizer, WithoutATextItSaysSoAndGoesOn) {
     world.Step(0.02f);
     EXPECT_TRUE(log.Contains("TextLocalizerUI on 'Bare' has no Text to fill with \"ui_close\""));
 }
+
+TEST_F(TextLocalizer, RefillsWhenThePlayerPicksAnotherLanguageUntilDestroyed) {
+    Serve(kTable);
+    LocalizationSystem::Unload();
+    engine::SystemLanguage::Set("en");
+    engine::GameObject* panel = BuildPanel("ui_close");
+    ASSERT_NE(panel, nullptr);
+    auto* label = panel->children()[0]->GetComponent<engine::ui::Text>();
+    world.Step(0.02f);
+    EXPECT_EQ(label->text, "Close");
+
+    engine::SystemLanguage::Set("ru");
+    EXPECT_EQ(LocalizationSystem::GetLocalisedValue("trade_buy"), "Купить");  // lookups follow too
+    EXPECT_EQ(label->text, "Закрыть");
+    engine::SystemLanguage::Set("en");
+    EXPECT_EQ(label->text, "Close");
+
+    engine::DestroyImmediate(panel);
+    engine::SystemLanguage::Set("ru");  // a destroyed localizer is not called
+    engine::SystemLanguage::Set("en");
+}

@@ -6,11 +6,18 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
+#include "engine/input/Key.h"
+#include "engine/testing/TestPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 using namespace uitest;
 
@@ -201,4 +208,63 @@ TEST_F(Focus, ASliderTakesMovesAlongItsAxisAndPassesTheOthersOn) {
     es->Navigate(MoveDirection::Down);
     es->Navigate(MoveDirection::Right);
     EXPECT_EQ(Selected(), "Volume");
+}
+
+TEST_F(Focus, TheBoundKeysAndGamepadDriveTheFocusButNotWhileATextFieldIsEdited) {
+    ASSERT_TRUE(InputActions::Load(TestPaths::SourceRoot() / "data" / "input" / "bindings.json"));
+    auto press = [&](Key k) {
+        Input::InjectKey(k, true);
+        Frame();
+        Input::InjectKey(k, false);
+        Frame();
+    };
+    press(Key::DownArrow);  // nothing selected: the first move picks the top-left button
+    EXPECT_EQ(Selected(), "B00");
+    press(Key::RightArrow);
+    press(Key::DownArrow);
+    EXPECT_EQ(Selected(), "B11");
+    press(Key::Return);
+    EXPECT_EQ(clicked, std::vector<std::string>{"B11"});
+
+    Input::InjectGamepadConnected(true);
+    Input::InjectGamepadButton(GamepadButton::DPadRight, true);
+    Frame();
+    Input::InjectGamepadButton(GamepadButton::DPadRight, false);
+    Frame();
+    EXPECT_EQ(Selected(), "B12");
+    Input::InjectGamepadButton(GamepadButton::A, true);
+    Frame();
+    Input::InjectGamepadButton(GamepadButton::A, false);
+    Frame();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"B11", "B12"}));
+
+    int unhandled = 0;
+    es->onCancel.Add([&] { ++unhandled; });
+    press(Key::Escape);
+    EXPECT_EQ(unhandled, 1);
+
+    // Off while the arrows steer the adventurer.
+    es->sendNavigationEvents = false;
+    press(Key::LeftArrow);
+    EXPECT_EQ(Selected(), "B12");
+    es->sendNavigationEvents = true;
+
+    // A field being edited keeps its arrows and its Return, which ends the edit (and lets the field go)
+    // without submitting it into another one.
+    GameObject* box = Element("Name", {400, -200}, {200, 40}, panel);
+    box->AddComponent<Text>();
+    auto* field = box->AddComponent<InputField>();
+    field->textComponent = box->GetComponent<Text>();
+    Frame();
+    es->SetSelectedGameObject(box);
+    field->ActivateInputField();
+    Frame();
+    ASSERT_TRUE(field->isFocused());
+    press(Key::LeftArrow);
+    EXPECT_EQ(Selected(), "Name");
+    press(Key::Return);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(Selected(), "");
+    Input::InjectGamepadConnected(false);
+    InputActions::Unload();
 }
