@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -46,18 +48,27 @@ void Component::StopAllCoroutines() {
     if (World* w = World::Current()) w->scheduler().StopAll(*this);
 }
 
-uint64_t Component::Invoke(std::function<void()> fn, float delay) {
+uint64_t Component::StartTimer(std::function<void()> fn, float delay, float repeat, bool unscaled) {
     World* w = World::Current();
     if (!w || _destroyed) return 0;
     _usesScheduler = true;
-    return w->scheduler().Invoke(*this, std::move(fn), delay, -1.0f);
+    return w->scheduler().Invoke(*this, std::move(fn), delay, repeat, unscaled);
+}
+
+uint64_t Component::Invoke(std::function<void()> fn, float delay) {
+    return StartTimer(std::move(fn), delay, -1.0f, false);
 }
 
 uint64_t Component::InvokeRepeating(std::function<void()> fn, float first, float every) {
-    World* w = World::Current();
-    if (!w || _destroyed) return 0;
-    _usesScheduler = true;
-    return w->scheduler().Invoke(*this, std::move(fn), first, every < 0.0f ? 0.0f : every);
+    return StartTimer(std::move(fn), first, std::max(0.0f, every), false);
+}
+
+uint64_t Component::InvokeRealtime(std::function<void()> fn, float delay) {
+    return StartTimer(std::move(fn), delay, -1.0f, true);
+}
+
+uint64_t Component::InvokeRepeatingRealtime(std::function<void()> fn, float first, float every) {
+    return StartTimer(std::move(fn), first, std::max(0.0f, every), true);
 }
 
 void Component::CancelInvoke() {

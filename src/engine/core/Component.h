@@ -76,6 +76,9 @@ class Component : public Object {
     /// Calls fn after delay seconds of game time; repeating every `every` seconds for InvokeRepeating.
     uint64_t Invoke(std::function<void()> fn, float delay);
     uint64_t InvokeRepeating(std::function<void()> fn, float first, float every);
+    /// The same on real time, running while the game is paused (menus, panel timers).
+    uint64_t InvokeRealtime(std::function<void()> fn, float delay);
+    uint64_t InvokeRepeatingRealtime(std::function<void()> fn, float first, float every);
     void CancelInvoke();
     void CancelInvoke(uint64_t id);
     bool IsInvoking() const;
@@ -91,6 +94,7 @@ class Component : public Object {
     void StopListening() { _subscriptions.clear(); }
 
   private:
+    uint64_t StartTimer(std::function<void()> fn, float delay, float repeat, bool unscaled);
     friend class GameObject;
     friend class World;
     GameObject* _gameObject = nullptr;
@@ -99,7 +103,7 @@ class Component : public Object {
     bool _awoken = false;
     bool _started = false;
     bool _startQueued = false;
-    bool _destroyed = false;  // teardown under way
+    bool _destroyed = false;      // teardown under way
     bool _destroyQueued = false;  // Destroy asked for, due at the end of this frame
     bool _usesScheduler = false;
     bool _buildPending = false;  // added while a template is being built: Awake waits for EndBuild

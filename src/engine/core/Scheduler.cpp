@@ -91,9 +91,10 @@ CoroutineTask* Scheduler::Find(uint64_t id) const {
     return (it != _tasks.end() && (*it)->id == id) ? it->get() : nullptr;
 }
 
-uint64_t Scheduler::Invoke(Component& owner, std::function<void()> fn, float delay, float repeat) {
-    Timer t{++_nextId, Ref<Component>(&owner), std::move(fn),
-            static_cast<double>(Time::time) + std::max(0.0f, delay), repeat};
+uint64_t Scheduler::Invoke(Component& owner, std::function<void()> fn, float delay, float repeat,
+                           bool unscaled) {
+    const double now = unscaled ? Time::unscaledTime : Time::time;
+    Timer t{++_nextId, Ref<Component>(&owner), std::move(fn), now + std::max(0.0f, delay), repeat, unscaled};
     _timers.push_back(std::move(t));
     return _timers.back().id;
 }
@@ -138,9 +139,11 @@ bool Scheduler::Ready(const CoroutineTask& t) const {
 
 void Scheduler::RunFrame() {
     ++_depth;
-    const double now = Time::time;
+    const double gameNow = Time::time;
+    const double realNow = Time::unscaledTime;
     const size_t timerCount = _timers.size();
     for (size_t i = 0; i < timerCount; ++i) {
+        const double now = _timers[i].unscaled ? realNow : gameNow;
         if (_timers[i].dead || _timers[i].due > now) continue;
         if (!_timers[i].owner) {
             _timers[i].dead = true;

@@ -22,7 +22,9 @@ class Scheduler {
     bool IsRunning(CoroutineHandle handle) const;
     size_t RunningCount() const;
 
-    uint64_t Invoke(Component& owner, std::function<void()> fn, float delay, float repeat);
+    /// A timer on game time, or on real time when `unscaled` (it runs at time scale 0).
+    uint64_t Invoke(Component& owner, std::function<void()> fn, float delay, float repeat,
+                    bool unscaled = false);
     void CancelInvoke(const Component& owner);
     void CancelInvoke(uint64_t id);
     bool IsInvoking(const Component& owner) const;
@@ -46,6 +48,7 @@ class Scheduler {
         std::function<void()> fn;
         double due;
         float repeat;  // < 0: once
+        bool unscaled = false;
         bool dead = false;
     };
     void Resume(CoroutineTask& task);

@@ -172,8 +172,8 @@ TEST_F(SceneFixture, ScreenshotIsWrittenAndNotBlank) {
     ASSERT_EQ(back.width(), 3);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(back.At(x, y), small.At(x, y)) << x << "," << y;
-    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(path.parent_path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool refused = !Image(4, 4, 0).SavePng(path, &error);
     std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all);
     if (refused) {  // root may write anyway
