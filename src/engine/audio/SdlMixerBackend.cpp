@@ -4,14 +4,17 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PcmResampler.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 constexpr int kInitialChannels = 32;
 constexpr int kMaximumChannels = 256;
+constexpr size_t kMaximumPitchedChunks = 512;  // a memory bound; past it, sounds play unpitched
 
 int MixVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -33,6 +36,13 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     }
     auto backend = std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());
     backend->_generation.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        backend->_channels = std::max(1, channels);
+        backend->_sixteenBit = format == AUDIO_S16SYS;
+    }
+    if (!backend->_sixteenBit) Log::Warning("The sound device is not 16-bit: sounds play at their own pitch");
     return backend;
 }
 
@@ -40,6 +50,9 @@ SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : _chunks) {
         if (chunk) Mix_FreeChunk(chunk);
+    }
+    for (auto& [key, p] : _pitched) {
+        if (p.chunk) Mix_FreeChunk(p.chunk);  // the samples are ours, not the chunk's
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -56,9 +69,28 @@ Mix_Chunk* SdlMixerBackend::Chunk(const AudioClip& clip) {
     return chunk;
 }
 
+Mix_Chunk* SdlMixerBackend::Pitched(const AudioClip& clip, float pitch) {
+    Mix_Chunk* plain = Chunk(clip);
+    const float used = PcmResampler::Quantize(pitch);
+    if (!plain || used == 1.0f || !_sixteenBit) return plain;
+    const auto key = std::make_pair(clip.path.string(), static_cast<int>(std::lround(used * 100.0f)));
+    auto it = _pitched.find(key);
+    if (it != _pitched.end()) return it->second.chunk ? it->second.chunk : plain;
+    if (_pitched.size() >= kMaximumPitchedChunks) return plain;
+    PitchedChunk& p = _pitched[key];
+    const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(_channels);
+    p.samples = PcmResampler::Resample(reinterpret_cast<const int16_t*>(plain->abuf),
+                                       plain->alen / frameBytes, _channels, used);
+    if (!p.samples.empty()) {
+        p.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p.samples.data()),
+                                    static_cast<Uint32>(p.samples.size() * sizeof(int16_t)));
+    }
+    return p.chunk ? p.chunk : plain;
+}
+
 VoiceId SdlMixerBackend::Play(const PlayRequest& r) {
     if (!r.clip) return 0;
-    Mix_Chunk* chunk = Chunk(*r.clip);
+    Mix_Chunk* chunk = Pitched(*r.clip, r.pitch);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, r.loop ? -1 : 0);
     if (channel < 0 && static_cast<int>(_generation.size()) < kMaximumChannels) {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/PcmResampler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -206,6 +207,11 @@ TEST_F(AudioFixture, MixerPlaysThroughTheDummyDevice) {
     EXPECT_FALSE(s->isPlaying());
     s->PlayOneShot(AudioClips::Find("ui/Click"));
     EXPECT_TRUE(s->isPlaying());
+    for (float pitch : {2.0f, 0.5f, -1.0f, 2.0f}) {  // converted copies, the last one reused
+        s->SetPitch(pitch);
+        s->PlayOneShot(AudioClips::Find("ui/Click"));
+        EXPECT_TRUE(s->isPlaying());
+    }
     Audio::SetBackend(nullptr);
     EXPECT_FALSE(s->isPlaying());  // voices of a replaced backend read as ended
     EXPECT_NE(Audio::recorder(), nullptr);
@@ -214,11 +220,10 @@ TEST_F(AudioFixture, MixerPlaysThroughTheDummyDevice) {
 TEST_F(AudioFixture, ClipFieldsInDataNameClipsAndAMissingOneIsALoadError) {
     World world;
     LoadError error;
-    const Template* ok = TemplateLibrary::Add(
-        "test/Music",
-        nlohmann::json::parse(R"({"components": [{"type": "AudioSource",
+    const Template* ok =
+        TemplateLibrary::Add("test/Music", nlohmann::json::parse(R"({"components": [{"type": "AudioSource",
             "fields": {"clip": "Theme", "loop": true, "volume": 0.3, "playOnAwake": true}}]})"),
-        error);
+                             error);
     ASSERT_NE(ok, nullptr) << error.ToString();
     GameObject* go = Instantiate(ok);
     ASSERT_NE(go, nullptr);
@@ -229,8 +234,41 @@ TEST_F(AudioFixture, ClipFieldsInDataNameClipsAndAMissingOneIsALoadError) {
 
     const Template* bad = TemplateLibrary::Add(
         "test/Silence",
-        nlohmann::json::parse(R"({"components": [{"type": "AudioSource", "fields": {"clip": "Nope"}}]})"), error);
+        nlohmann::json::parse(R"({"components": [{"type": "AudioSource", "fields": {"clip": "Nope"}}]})"),
+        error);
     EXPECT_EQ(bad, nullptr);
     EXPECT_NE(error.message.find("Nope"), std::string::npos) << error.ToString();
     EXPECT_NE(error.path.find("clip"), std::string::npos) << error.ToString();
+}
+
+TEST(PcmResampler, PitchChangesSpeedAndLengthAndCanRunBackwards) {
+    // A stereo ramp: left counts up by 100 a frame, right is its negative.
+    std::vector<int16_t> ramp;
+    for (int i = 0; i < 8; ++i) {
+        ramp.push_back(static_cast<int16_t>(i * 100));
+        ramp.push_back(static_cast<int16_t>(-i * 100));
+    }
+    struct Case {
+        float pitch;
+        std::vector<int16_t> left;
+    } cases[] = {
+        {1.0f, {0, 100, 200, 300, 400, 500, 600, 700}},
+        {2.0f, {0, 200, 400, 600}},
+        {0.5f, {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 700}},
+        {-1.0f, {700, 600, 500, 400, 300, 200, 100, 0}},
+        {9.0f, {0, 400}},                                         // held to 4
+        {std::nanf(""), {0, 100, 200, 300, 400, 500, 600, 700}},  // not a number: as recorded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        const auto out = engine::PcmResampler::Resample(ramp.data(), 8, 2, c.pitch);
+        ASSERT_EQ(out.size(), c.left.size() * 2);
+        for (size_t i = 0; i < c.left.size(); ++i) {
+            EXPECT_EQ(out[i * 2], c.left[i]) << i;
+            EXPECT_EQ(out[i * 2 + 1], -c.left[i]) << i;  // channels stay apart
+        }
+    }
+    EXPECT_TRUE(engine::PcmResampler::Resample(ramp.data(), 0, 2, 1.5f).empty());
+    EXPECT_EQ(engine::PcmResampler::Quantize(1.234f), 1.23f);
+    EXPECT_EQ(engine::PcmResampler::Quantize(-0.1f), -0.25f);
 }
