@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/input/Screen.h"
+#include "engine/testing/TestPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -121,11 +123,12 @@ void UiLayoutAndHitTest200(benchmark::State& state) {
 BENCHMARK(UiLayoutAndHitTest200);
 
 // A menu of 200 buttons (20 × 10) under one canvas, driven from the keyboard or gamepad: each frame
-// routes the mouse's move and takes one focus step (round a square, so it never sticks). The layout is
-// measured on its own above.
+// starts the input frame, updates the actions, routes the mouse's move and takes one focus step through
+// the "Navigate" action (round a square, so it never sticks). The layout is measured on its own above.
 void UiDispatchAndFocus200(benchmark::State& state) {
     World world;
     Screen::SetSize(1920, 1080);
+    InputActions::Load(TestPaths::SourceRoot() / "data" / "input" / "bindings.json");
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();
     for (int r = 0; r < 10; ++r) {
@@ -139,15 +142,18 @@ void UiDispatchAndFocus200(benchmark::State& state) {
     UiSystem* ui = UiSystem::Of(world);
     EventSystem& es = ui->eventSystem();
     es.Navigate(MoveDirection::Down);  // selects the top-left button
-    const MoveDirection steps[] = {MoveDirection::Right, MoveDirection::Down, MoveDirection::Left,
-                                   MoveDirection::Up};
-    std::vector<PointerEvent> events{{0, PointerPhase::Move, {700, 500}, PointerButton::Left, false}};
+    const Vec2 steps[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
     size_t i = 0;
     for (auto _ : state) {
-        es.Process(events, {});
-        es.Navigate(steps[i++ % 4]);
+        Input::InjectPointer(0, PointerPhase::Move, {700.0f + static_cast<float>(i % 2), 500});
+        InputActions::InjectValue("Navigate", steps[i++ % 4]);
+        Input::BeginFrame();
+        InputActions::Update();
+        ui->Dispatch();
     }
+    if (es.currentSelectedGameObject() == nullptr) state.SkipWithError("the focus got lost");
     state.counters["controls"] = 200;
+    InputActions::Unload();
 }
 BENCHMARK(UiDispatchAndFocus200);
 

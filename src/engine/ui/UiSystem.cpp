@@ -94,6 +94,10 @@ void UiSystem::OnWorldTeardown() {
 
 void UiSystem::OnInput() {
     Layout();
+    Dispatch();
+}
+
+void UiSystem::Dispatch() {
     // Decided before the pointers and selection updates: the Return that ends an edit must not also
     // submit the field again.
     const bool route = _events.sendNavigationEvents && !Editing();

@@ -58,7 +58,11 @@ class UiSystem : public WorldSystem {
     /// The UI of the current world, or null.
     static UiSystem* Current();
 
+    /// Lays out, then dispatches.
     void OnInput() override;
+    /// The frame's pointer happenings and the "Navigate", "Submit" and "Cancel" actions to the event
+    /// system, over the last layout.
+    void Dispatch();
     void OnWorldTeardown() override;
 
     void AddCanvas(Canvas* canvas);
