@@ -47,7 +47,8 @@ TextBlock TextLayout::Layout(std::string_view utf8, const TextStyle& style, cons
         // Whole pixels keep glyphs crisp.
         block.lines.push_back({std::move(lines[i].text),
                                {std::floor(x + 0.5f), std::floor(top + block.lineHeight * i + 0.5f)},
-                               lines[i].width});
+                               lines[i].width,
+                               lines[i].offset});
     }
     block.size = {widest, total};
     return block;

@@ -43,11 +43,13 @@ struct TextStyle {
     float lineSpacing = 1.0f;  ///< multiplies the font's line height
 };
 
-/// A line placed in pixels: `position` is the top-left of the line's box.
+/// A line placed in pixels: `position` is the top-left of the line's box; `offset` is where its text
+/// starts in the source (bytes).
 struct PlacedLine {
     std::string text;
     Vec2 position;
     float width = 0.0f;
+    size_t offset = 0;
 };
 
 /// Lines of a text fitted into a rectangle (pixels, top-left origin).

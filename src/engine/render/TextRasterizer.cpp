@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/input/Utf8.h"
 
 namespace engine {
 namespace {
@@ -85,7 +86,7 @@ struct TextRasterizer::Impl {
     TTF_Font* Font(const FontSpec& fontSpec) {
         if (!EnsureTtf()) return nullptr;
         auto [file, synthBold] = FileFor(fontSpec);
-        const int size = std::clamp(fontSpec.pixelSize, 1, 512);
+        const int size = std::clamp(fontSpec.pixelSize, 1, kMaxPixelSize);
         auto key = std::make_pair(file + (synthBold ? "#b" : ""), size);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         TTF_Font* font = nullptr;
@@ -146,51 +147,55 @@ int TextRasterizer::Ascent(const FontSpec& fontSpec) {
 std::vector<TextLine> TextRasterizer::WrapLines(std::string_view utf8, const FontSpec& fontSpec,
                                                 float maxWidth) {
     std::vector<TextLine> out;
+    // Every line is a slice of the source, so callers can map code points back to it.
+    auto push = [&](size_t from, size_t to) {
+        std::string_view s = utf8.substr(from, to - from);
+        out.push_back({std::string(s), MeasureWidth(s, fontSpec), from});
+    };
+    auto width = [&](size_t from, size_t to) { return MeasureWidth(utf8.substr(from, to - from), fontSpec); };
     size_t start = 0;
     while (true) {
-        size_t nl = utf8.find('\n', start);
-        std::string_view para =
-            utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        const size_t nl = utf8.find('\n', start);
+        size_t end = nl == std::string_view::npos ? utf8.size() : nl;
+        if (end > start && utf8[end - 1] == '\r') --end;
         if (maxWidth <= 0.0f) {
-            out.push_back({std::string(para), MeasureWidth(para, fontSpec)});
+            push(start, end);
         } else {
-            std::string line;
-            size_t i = 0;
-            bool any = false;
-            while (i <= para.size()) {
-                size_t sp = para.find(' ', i);
-                std::string_view word =
-                    para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
-                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-                if (line.empty() || MeasureWidth(candidate, fontSpec) <= maxWidth) {
-                    line = std::move(candidate);
+            // [lineStart, lineEnd) is the line so far; the spaces where it breaks belong to no line.
+            size_t lineStart = start, lineEnd = start, pos = start;
+            bool hasWord = false;
+            while (true) {
+                size_t wordStart = pos;
+                while (wordStart < end && utf8[wordStart] == ' ') ++wordStart;
+                if (wordStart >= end) break;
+                size_t wordEnd = wordStart;
+                while (wordEnd < end && utf8[wordEnd] != ' ') ++wordEnd;
+                if (!hasWord || width(lineStart, wordEnd) <= maxWidth) {
+                    lineEnd = wordEnd;
+                    hasWord = true;
                 } else {
-                    out.push_back({line, MeasureWidth(line, fontSpec)});
-                    any = true;
-                    line = std::string(word);
+                    push(lineStart, lineEnd);
+                    lineStart = wordStart;
+                    lineEnd = wordEnd;
                 }
-                // A word alone wider than the line breaks between characters.
-                while (MeasureWidth(line, fontSpec) > maxWidth) {
-                    auto cps = DecodeUtf8(line);
-                    std::string head, rest;
-                    size_t n = 0;
-                    for (; n < cps.size(); ++n) {
-                        std::string next = head;
-                        AppendUtf8(next, cps[n]);
-                        if (n > 0 && MeasureWidth(next, fontSpec) > maxWidth) break;
-                        head = std::move(next);
+                // A word alone wider than the line breaks between characters (at least one a line).
+                while (width(lineStart, lineEnd) > maxWidth) {
+                    size_t cut = lineStart;
+                    for (size_t next = cut; next < lineEnd;) {
+                        char32_t cp;
+                        if (!Utf8::Decode(utf8, next, cp)) ++next;
+                        if (cut > lineStart && width(lineStart, next) > maxWidth) break;
+                        cut = next;
                     }
-                    if (n >= cps.size()) break;
-                    for (size_t m = n; m < cps.size(); ++m) AppendUtf8(rest, cps[m]);
-                    out.push_back({head, MeasureWidth(head, fontSpec)});
-                    any = true;
-                    line = std::move(rest);
+                    if (cut >= lineEnd) break;
+                    push(lineStart, cut);
+                    lineStart = cut;
                 }
-                if (sp == std::string_view::npos) break;
-                i = sp + 1;
+                pos = wordEnd;
             }
-            if (!line.empty() || !any) out.push_back({line, MeasureWidth(line, fontSpec)});
+            // Trailing spaces stay while they fit (they move right-aligned text as typed).
+            if (!hasWord || width(lineStart, end) <= maxWidth) lineEnd = end;
+            push(lineStart, lineEnd);
         }
         if (nl == std::string_view::npos) break;
         start = nl + 1;

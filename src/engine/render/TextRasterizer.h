@@ -18,10 +18,11 @@ struct FontSpec {
     constexpr bool operator==(const FontSpec&) const = default;
 };
 
-/// A laid-out line: its UTF-8 text and pixel width.
+/// A laid-out line: its UTF-8 text, pixel width and where it starts in the source (bytes).
 struct TextLine {
     std::string text;
     float width = 0.0f;
+    size_t offset = 0;
 };
 
 /// TrueType text over SDL2_ttf: UTF-8 in (Latin, Cyrillic and whatever the font covers), white glyph
@@ -29,6 +30,9 @@ struct TextLine {
 /// "fonts/" in the content folders (assets/fonts), then the system's DejaVu folder. Runs are cached.
 class TextRasterizer {
   public:
+    /// Largest glyph size rendered; bigger requests draw at this size.
+    static constexpr int kMaxPixelSize = 1024;
+
     static TextRasterizer& Instance();
 
     /// Replaces the extra folders searched for font files first (earlier first).
@@ -42,8 +46,9 @@ class TextRasterizer {
     int LineHeight(const FontSpec& fontSpec);
     /// Pixels from the top of a line to its baseline.
     int Ascent(const FontSpec& fontSpec);
-    /// Splits text into lines no wider than maxWidth: breaks at "\n", then between words; a word wider
-    /// than the line is broken between characters. maxWidth <= 0 breaks only at "\n".
+    /// Splits text into lines no wider than maxWidth: breaks at "\n", then between words (the spaces at a
+    /// break go); a word wider than the line is broken between code points. maxWidth <= 0 breaks only at
+    /// "\n". Each line is a slice of the source.
     std::vector<TextLine> WrapLines(std::string_view utf8, const FontSpec& fontSpec, float maxWidth);
     /// A single line rendered as white glyphs with coverage in alpha (one line; "\n" is not
     /// interpreted). Null for empty text or when no font is available. Cached; do not modify.
