@@ -134,10 +134,10 @@ TEST(ScreenSafeArea, InsetsGiveTheRectangleAndNeverTurnItInsideOut) {
     };
     const Case cases[] = {
         {{}, {0, 0, 2400, 1080}},
-        {{132, 0, 0, 0}, {132, 0, 2268, 1080}},      // a notch on the left in landscape
-        {{90, 40, 90, 0}, {90, 40, 2220, 1040}},     // rounded corners and a gesture bar
-        {{-5, -5, 10, 0}, {0, 0, 2390, 1080}},       // negative margins count as none
-        {{2000, 0, 2000, 1200}, {2000, 0, 400, 0}},  // larger than the screen: empty, not negative
+        {{132, 0, 0, 0}, {132, 0, 2268, 1080}},    // a notch on the left in landscape
+        {{90, 40, 90, 0}, {90, 40, 2220, 1040}},   // rounded corners and a gesture bar
+        {{-5, -5, 10, 0}, {0, 0, 2390, 1080}},     // negative margins count as none
+        {{2000, 0, 2000, 1200}, {2000, 0, 0, 0}},  // larger than the screen: empty, not negative
     };
     Screen::SetSize(2400, 1080);
     for (const Case& c : cases) {
