@@ -51,9 +51,18 @@ float Canvas::scaleFactor() const {
     if (top->renderMode != RenderMode::ScreenSpaceOverlay) return 1.0f;
     const Vec2 ref = top->referenceResolution;
     if (!(ref.x > 0) || !(ref.y > 0)) return 1.0f;
+    const float rw = static_cast<float>(Screen::width()) / ref.x;
+    const float rh = static_cast<float>(Screen::height()) / ref.y;
+    switch (top->screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(rw, rh);
+        case ScreenMatchMode::Shrink:
+            return std::max(rw, rh);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
     // Blend in log space so a screen twice as wide and half as high keeps scale 1 at match 0.5.
-    const float lw = std::log2(static_cast<float>(Screen::width()) / ref.x);
-    const float lh = std::log2(static_cast<float>(Screen::height()) / ref.y);
+    const float lw = std::log2(rw), lh = std::log2(rh);
     const float m = std::clamp(top->matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(lw + (lh - lw) * m);
 }
@@ -176,6 +185,7 @@ void Canvas::Fields(FieldVisitor& v) {
     v("sortingOrder", sortingOrder);
     v("overrideSorting", overrideSorting);
     v("referenceResolution", referenceResolution);
+    v("screenMatchMode", screenMatchMode);
     v("matchWidthOrHeight", matchWidthOrHeight);
 }
 

@@ -14,9 +14,17 @@ namespace engine::ui {
 /// RectTransform sized in world units, drawn through the main camera over the world: enemy health bars).
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
+/// How a screen canvas scales when the screen's shape differs from the reference resolution's:
+/// - MatchWidthOrHeight: blends following the width (matchWidthOrHeight 0) and the height (1);
+/// - Expand: the smaller of the two ratios, so the whole reference area stays on screen (the canvas
+///   grows along the longer side: wider on 20:9, taller on 4:3);
+/// - Shrink: the larger ratio, so the reference area covers the screen (parts of it may fall off).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
 /// The root of a tree of UI elements. A screen canvas covers the screen: its rectangle is the screen
 /// divided by scaleFactor(), so elements laid out for referenceResolution keep their proportions on any
-/// screen (matchWidthOrHeight 0 follows the width, 1 the height, between blends the two). Canvases draw
+/// screen (see ScreenMatchMode; by default a panel of the reference size fits on 16:9, 20:9 and 4:3
+/// alike, and elements anchored to corners stay in them). Canvases draw
 /// and take pointers in ascending sortingOrder (later on top); a canvas nested in another joins its
 /// parent's drawing unless it overrides the sorting. Screen canvases draw over world canvases, both after
 /// the world and its lights.
@@ -29,6 +37,8 @@ class Canvas : public Component, public ScreenLayer {
     /// For a nested canvas: draw with its own sortingOrder instead of inside its parent canvas.
     bool overrideSorting = false;
     Vec2 referenceResolution{1920.0f, 1080.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+    /// Used by MatchWidthOrHeight only.
     float matchWidthOrHeight = 0.5f;
 
     /// Canvas units to screen pixels (1 for world canvases).
@@ -66,6 +76,12 @@ class Canvas : public Component, public ScreenLayer {
 
 }  // namespace engine::ui
 
+template <>
+struct engine::EnumNames<engine::ui::ScreenMatchMode> {
+    using M = engine::ui::ScreenMatchMode;
+    static constexpr std::pair<M, std::string_view> values[] = {
+        {M::MatchWidthOrHeight, "MatchWidthOrHeight"}, {M::Expand, "Expand"}, {M::Shrink, "Shrink"}};
+};
 template <>
 struct engine::EnumNames<engine::ui::RenderMode> {
     static constexpr std::pair<engine::ui::RenderMode, std::string_view> values[] = {

@@ -46,7 +46,35 @@ Vec2 Exit(const Rect& r, Vec2 c, float degrees) {
 
 Vec2 Image::preferredSize() const {
     if (!sprite) return {-1, -1};
-    return {static_cast<float>(sprite->rect.w), static_cast<float>(sprite->rect.h)};
+    const float k = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
+    return {static_cast<float>(sprite->rect.w) / k, static_cast<float>(sprite->rect.h) / k};
+}
+
+void Image::SetSprite(const Sprite* s) {
+    sprite = s;
+    if (useNativeSize) SetNativeSize();
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!sprite || !rt) return;
+    const Vec2 aMin = rt->anchorMin(), aMax = rt->anchorMax();
+    if (aMin != aMax) {
+        // Move the anchor point onto anchorMin without moving the pivot on screen.
+        const RectTransform* parent = rt->parentRect();
+        const Rect pr = parent ? parent->rect() : Rect{};
+        const Vec2 pivot = rt->pivot();
+        const Vec2 shift{pr.width * (aMax.x - aMin.x) * pivot.x, pr.height * (aMax.y - aMin.y) * pivot.y};
+        const Vec2 at = rt->anchoredPosition() + shift;
+        rt->SetAnchors(aMin, aMin);
+        rt->SetAnchoredPosition(at);
+    }
+    rt->SetSizeDelta(preferredSize());
+}
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    if (useNativeSize) SetNativeSize();
 }
 
 bool Image::SetAnimatedFloat(std::string_view property, float value) {
@@ -66,7 +94,7 @@ bool Image::GetAnimatedFloat(std::string_view property, float& value) const {
 }
 
 bool Image::SetAnimatedSprite(const Sprite* s) {
-    sprite = s;
+    SetSprite(s);
     return true;
 }
 
@@ -238,6 +266,7 @@ void Image::Fields(FieldVisitor& v) {
     v("fillAmount", fillAmount);
     v("fillClockwise", fillClockwise);
     v("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+    v("useNativeSize", useNativeSize);
 }
 
 }  // namespace engine::ui

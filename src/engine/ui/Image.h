@@ -13,6 +13,8 @@ namespace engine::ui {
 /// - Filled: only the fillAmount (0..1) part shows, cut horizontally, vertically or radially
 ///   (90, 180, 360 degrees about a corner, an edge's middle or the centre) from fillOrigin.
 /// Clips may animate "fillAmount" and show sprites on it, besides the colour.
+/// With useNativeSize the element takes its sprite's natural size whenever the sprite changes (through
+/// SetSprite or a clip) and when it is enabled.
 class Image : public Graphic {
   public:
     EH_COMPONENT(Image)
@@ -31,13 +33,21 @@ class Image : public Graphic {
     float fillAmount = 1.0f;
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1.0f;
+    bool useNativeSize = false;
 
-    /// The sprite's size in texels (layout groups that control sizes use it); none without a sprite.
+    /// Shows `sprite` (null for a plain colour), at its natural size when useNativeSize is on. Assigning
+    /// `sprite` directly does not resize.
+    void SetSprite(const Sprite* sprite);
+    /// Sizes the rectangle to the sprite's natural size: texels / pixelsPerUnitMultiplier canvas units.
+    /// Stretched anchors close up on anchorMin with the pivot kept in place. Nothing without a sprite.
+    void SetNativeSize();
+    /// The sprite's natural size (layout groups that control sizes use it); none without a sprite.
     Vec2 preferredSize() const override;
     bool SetAnimatedFloat(std::string_view property, float value) override;
     bool GetAnimatedFloat(std::string_view property, float& value) const override;
     bool SetAnimatedSprite(const Sprite* sprite) override;
     void Draw(UiPainter& painter, const Rect& rect, Color colour) override;
+    void OnEnable() override;
     void Fields(FieldVisitor& v) override;
 
   private:

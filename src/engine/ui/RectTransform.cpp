@@ -79,7 +79,23 @@ void RectTransform::Apply() {
     Apply(ParentRectNow());
 }
 
+void RectTransform::SetDriver(Component* owner, Driver* driver) {
+    _driverOwner = owner && driver ? owner : nullptr;
+    _driver = owner ? driver : nullptr;
+}
+
+Component* RectTransform::driver() const {
+    return _driver ? _driverOwner.Get() : nullptr;
+}
+
 Rect RectTransform::Apply(const Rect& parent) {
+    if (_driver) {
+        if (_driverOwner) {
+            _driver->DriveRect(*this, parent);
+        } else {
+            _driver = nullptr;
+        }
+    }
     Transform& t = transform();
     const Vec3 local = t.localPosition();
     if (!_hasWritten && _anchoredPosition == Vec2{} && !parentRect()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Rect.h"
@@ -67,6 +68,21 @@ class RectTransform : public Component, public Animatable {
     /// The rectangle the last layout found (valid after the UI's layout pass this frame).
     const Rect& laidOutRect() const { return _laidOut; }
 
+    /// A component that sets this rectangle from outside (a safe area): asked to, with the parent's
+    /// rectangle, just before every layout of this element, and it writes through SetDrivenValues.
+    class Driver {
+      public:
+        virtual void DriveRect(RectTransform& rect, const Rect& parentRect) = 0;
+
+      protected:
+        ~Driver() = default;
+    };
+    /// `owner` drives this rectangle through `driver` (usually the same object) until it is destroyed or
+    /// SetDriver(nullptr, nullptr) lets go.
+    void SetDriver(Component* owner, Driver* driver);
+    /// The component that drives this rectangle now, or null.
+    Component* driver() const;
+
     /// Layout groups place their children with this: the values are taken as they are and the next
     /// Apply places the Transform (no Apply here, the layout pass applies right after).
     void SetDrivenValues(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
@@ -89,7 +105,9 @@ class RectTransform : public Component, public Animatable {
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _anchoredPosition{};
     Vec2 _sizeDelta{100.0f, 100.0f};
-    Vec2 _written{};  // the local position last written to the Transform
+    Vec2 _written{};              // the local position last written to the Transform
+    Ref<Component> _driverOwner;  // reads null once the driver is gone, so _driver is never left dangling
+    Driver* _driver = nullptr;
     Rect _laidOut{};
     bool _hasWritten = false;
 };

@@ -50,6 +50,7 @@ TEST_F(UiFixture, AnchorsPivotAndSizePlaceTheRectangle) {
 }
 
 TEST_F(UiFixture, CornerAnchoredElementsFollowTheScreenAndTheReferenceScale) {
+    canvas->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;  // the blend of width and height
     GameObject* go = Element("Corner", {}, {100, 100});
     auto* rt = go->GetComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {0, 0});
