@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/TextRasterizer.h"
+
 namespace engine {
 
 WorldPainter::WorldPainter(RenderBackend& backend, const Affine2D& worldToScreen, float pixelsPerUnit)
@@ -55,7 +57,7 @@ void WorldPainter::DrawText(std::string_view utf8, const TextStyle& style, float
                      std::sqrt(model.b * model.b + model.d * model.d)};
     TextStyle s = style;
     s.font.pixelSize =
-        std::clamp(static_cast<int>(std::lround(worldFontSize * scale.y * _pixelsPerUnit)), 1, 512);
+        std::clamp(static_cast<int>(std::lround(worldFontSize * scale.y * _pixelsPerUnit)), 1, TextRasterizer::kMaxPixelSize);
     s.wrap = false;
     const Vec2 at = ToScreen(model.Apply(anchor));
     const Vec2 size = TextLayout::PreferredSize(utf8, s, 0.0f);
