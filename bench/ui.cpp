@@ -152,7 +152,7 @@ void UiDispatchAndFocus200(benchmark::State& state) {
         ui->Dispatch();
     }
     if (es.currentSelectedGameObject() == nullptr) state.SkipWithError("the focus got lost");
-    state.counters["controls"] = 200;
+    state.counters["elements"] = 200;
     InputActions::Unload();
 }
 BENCHMARK(UiDispatchAndFocus200);
