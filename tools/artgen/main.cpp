@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
     index << "{\n  \"sampleRate\": " << kRate << ",\n  \"sounds\": [\n";
     for (size_t i = 0; i < sounds.size(); ++i) {
         NamedSound& s = sounds[i];
+        RemoveDc(s.wave, s.loop);
         Balance(s.wave, s.use);
         if (!s.loop) TrimTail(s.wave);
         std::string file = s.name + ".wav";

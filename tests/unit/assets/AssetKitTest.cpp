@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -347,6 +348,37 @@ TEST(Sounds, EveryWaveIsPcmListedInTheIndexWithItsDuration) {
         ASSERT_TRUE(listed.count(p.stem().string())) << "not in index.json";
         EXPECT_NEAR(listed[p.stem().string()], seconds, 0.001);
         EXPECT_GT(seconds, 0.01);
+    }
+}
+
+// An offset clicks whenever a voice starts or stops, a sample at full scale distorts, and a one-shot
+// cut off loud clicks at its end.
+TEST(Sounds, EveryWaveIsCentredUnclippedAndOneShotsEndInSilence) {
+    fs::path dir = Root() / "assets/sounds";
+    std::vector<std::string> dup;
+    json index = ParseStrict(ReadAll(dir / "index.json"), dup);
+    for (const json& entry : index["sounds"]) {
+        const std::string name = entry["name"].get<std::string>();
+        SCOPED_TRACE(name);
+        const std::string b = ReadAll(dir / entry["file"].get<std::string>());
+        ASSERT_GE(b.size(), 46u);
+        const int channels = Le16(b, 22);
+        const size_t frames = (b.size() - 44) / (2 * static_cast<size_t>(channels));
+        for (int c = 0; c < channels; ++c) {
+            double sum = 0;
+            int peak = 0;
+            for (size_t i = 0; i < frames; ++i) {
+                const int v = static_cast<int16_t>(Le16(b, 44 + (i * channels + c) * 2));
+                sum += v;
+                peak = std::max(peak, std::abs(v));
+            }
+            EXPECT_LT(std::abs(sum / static_cast<double>(frames)), 32768 * 0.002) << "offset, channel " << c;
+            EXPECT_LT(peak, 32700) << "clipped, channel " << c;
+            if (!entry["loop"].get<bool>()) {
+                const int last = static_cast<int16_t>(Le16(b, 44 + ((frames - 1) * channels + c) * 2));
+                EXPECT_LT(std::abs(last), 328) << "ends loud, channel " << c;
+            }
+        }
     }
 }
 

@@ -63,6 +63,30 @@ void TrimTail(Wave& w, float threshold) {
     }
 }
 
+void RemoveDc(Wave& w, bool loop) {
+    auto fix = [loop](std::vector<float>& x) {
+        if (x.empty()) return;
+        if (loop) {
+            double sum = 0;
+            for (float v : x) sum += v;
+            const float mean = float(sum / double(x.size()));
+            for (float& v : x) v -= mean;
+            return;
+        }
+        // y[n] = x[n] - x[n-1] + R y[n-1]; R = 0.995 puts the corner near 18 Hz at kRate.
+        constexpr float kR = 0.995f;
+        float previousIn = 0.0f, previousOut = 0.0f;
+        for (float& v : x) {
+            const float out = v - previousIn + kR * previousOut;
+            previousIn = v;
+            previousOut = out;
+            v = out;
+        }
+    };
+    fix(w.l);
+    if (w.Stereo()) fix(w.r);
+}
+
 void Balance(Wave& w, Use m) {
     // Target RMS (linear) per use; measured over the loud part so short tails do not skew it.
     float target = 0.1f;

@@ -30,6 +30,10 @@ bool WriteWav(const std::string& path, const Wave& w);
 /// Cuts the near-silent end of a one-shot (reverb tails fade below hearing) and fades it out.
 void TrimTail(Wave& w, float threshold = 0.0015f);
 
+/// Takes out any constant offset, which would click when the sound starts or stops and waste headroom:
+/// a loop loses its mean (so it still joins end to start), a one-shot goes through a gentle high-pass.
+void RemoveDc(Wave& w, bool loop);
+
 /// Scales to the loudness of its use and keeps peaks below full scale.
 void Balance(Wave& w, Use m);
 
