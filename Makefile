@@ -33,8 +33,9 @@ assets: deps
 	@cmake --build build/release -j $(JOBS) --target artgen
 	./build/bin/artgen $(CURDIR)
 
-fuzz: deps
-	@CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_FUZZ=ON -DEH_TESTS=OFF -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/fuzz/bin >/dev/null
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_FUZZ=ON -DEH_TESTS=OFF -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/fuzz/bin >/dev/null
 	@cmake --build build/fuzz -j $(JOBS)
 	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p fuzz-corpus/$$n; \
 		echo "== $$n for $(FUZZ_SECONDS)s"; $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 fuzz-corpus/$$n tests/fuzz/seeds/$$n 2>&1 | tail -n 20 || exit 1; done

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need. Quick no-op when all are present.
+# `install-deps.sh fuzz` adds the compiler the fuzz targets are built with.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
@@ -8,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime
 )
+# Clang 16: older ones fail on coroutines under coverage instrumentation with address sanitizing.
+[[ "${1:-}" == fuzz ]] && packages+=(clang-16 libclang-rt-16-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

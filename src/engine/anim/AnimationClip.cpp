@@ -77,10 +77,12 @@ bool AnimationClip::FromJson(const nlohmann::json& j, const std::string& where, 
     if (!j.is_object()) return fail("expected a clip object");
     static const char* kKnown[] = {"sheet",  "sequence", "fps",    "loop",   "length",
                                    "sprite", "sprites",  "curves", "events", "path"};
-    for (auto& [k, v] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& k = item.key();
         if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* n) { return k == n; }) ==
             std::end(kKnown))
             return fail("unknown field '" + k + "'");
+    }
     if (j.contains("loop")) {
         if (!j["loop"].is_boolean()) return fail("loop must be true or false");
         out.loop = j["loop"].get<bool>();
