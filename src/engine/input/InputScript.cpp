@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kDefaultDragSeconds = 0.25;
 constexpr double kDragStepsPerSecond = 60.0;
+constexpr double kMaximumDragSteps = 600.0;  // a long drag spaces its moves further apart
+constexpr double kMaximumSeconds = 1e6;      // eleven days of play; beyond, sums could overflow
 
 struct Player {
     std::vector<InputScript::Step> steps;
@@ -118,7 +120,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (w.empty()) continue;
         Step s;
         s.line = lineNo;
-        if (!Number(w[0], s.time) || s.time < 0) return fail("'" + w[0] + "' is not a time in seconds");
+        if (!Number(w[0], s.time) || s.time < 0 || s.time > kMaximumSeconds)
+            return fail("'" + w[0] + "' is not a time in seconds from 0 to 1000000");
         if (s.time < last)
             return fail("the time goes back (" + w[0] + " after " + std::to_string(last) + ")");
         last = s.time;
@@ -206,8 +209,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             ok = args >= 4 && args <= 6;
             if (!ok) why = "usage: drag X1 Y1 X2 Y2 [seconds] [pointer]";
             ok = ok && number(0, x1) && number(1, y1) && number(2, x2) && number(3, y2);
-            if (ok && args >= 5 && (!number(4, seconds) || seconds <= 0)) {
-                if (why.empty()) why = "a drag needs more than 0 seconds";
+            if (ok && args >= 5 && (!number(4, seconds) || seconds <= 0 || seconds > kMaximumSeconds)) {
+                if (why.empty()) why = "a drag lasts more than 0 and at most 1000000 seconds";
                 ok = false;
             }
             if (ok && args == 6 && (!number(5, id) || id < 0 || id != std::floor(id) || id > 16)) {
@@ -218,7 +221,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 // A press, evenly spaced moves and a release; the moves keep the line for messages.
                 const Vec2 a{static_cast<float>(x1), static_cast<float>(y1)};
                 const Vec2 b{static_cast<float>(x2), static_cast<float>(y2)};
-                const int steps = std::max(2, static_cast<int>(std::ceil(seconds * kDragStepsPerSecond)));
+                const int steps = static_cast<int>(
+                    std::clamp(std::ceil(seconds * kDragStepsPerSecond), 2.0, kMaximumDragSteps));
                 Step d = s;
                 d.pointer = static_cast<int>(id);
                 d.kind = Step::Kind::PointerDown;

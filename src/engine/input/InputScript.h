@@ -27,8 +27,9 @@ namespace engine {
 ///   text "TEXT"                        typed text, UTF-8; \" and \\ inside the quotes
 ///   gamepad connect|disconnect         plug a gamepad in or out
 ///   button NAME down|up                a gamepad button ("A", "Start", "DPadUp")
-///   axis NAME VALUE                    a gamepad axis (LeftX, LeftY, RightX, RightY, LeftTrigger,
-///   RightTrigger) focus lost                         the window loses the focus: everything held is let go
+///   axis NAME VALUE                    a gamepad axis: LeftX, LeftY, RightX, RightY, LeftTrigger or
+///                                      RightTrigger
+///   focus lost                         the window loses the focus: everything held is let go
 ///   quit                               ends the run (status 0)
 /// A line that does not parse stops the load with "FILE:LINE: what is wrong".
 class InputScript {

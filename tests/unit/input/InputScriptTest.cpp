@@ -58,7 +58,9 @@ TEST(InputScriptParse, MalformedLinesStopWithTheirLineNumber) {
         {"0 key Space sideways", "test.txt:1: expected down or up"},
         {"0 down 10", "test.txt:1: down needs X Y [pointer]"},
         {"0 down 10 ten", "test.txt:1: 'ten' is not a number"},
-        {"0 drag 0 0 10 10 0", "test.txt:1: a drag needs more than 0 seconds"},
+        {"0 drag 0 0 10 10 0", "test.txt:1: a drag lasts more than 0"},
+        {"0 drag 0 0 10 10 1e300", "test.txt:1: a drag lasts more than 0 and at most 1000000 seconds"},
+        {"1e300 quit", "test.txt:1: '1e300' is not a time in seconds"},
         {"0 text Anna", "test.txt:1: the text must be in double quotes"},
         {"0 text \"Anna", "test.txt:1: the quoted text is not closed"},
         {"0 text \"a\\nb\"", "test.txt:1: only"},
@@ -73,6 +75,11 @@ TEST(InputScriptParse, MalformedLinesStopWithTheirLineNumber) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
     std::string error;
+    // A long drag keeps a bounded number of moves.
+    const auto slow = InputScript::Parse("0 drag 0 0 10 10 100000", "test.txt", error);
+    ASSERT_TRUE(slow) << error;
+    EXPECT_LE(slow->steps().size(), 602u);
+    EXPECT_EQ(slow->steps().back().time, 100000.0);
     EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
 }
