@@ -18,7 +18,7 @@ namespace {
 constexpr double kDefaultDragSeconds = 0.25;
 constexpr double kDragStepsPerSecond = 60.0;
 constexpr double kMaximumDragSteps = 600.0;  // a long drag spaces its moves further apart
-constexpr double kMaximumSeconds = 1e6;      // eleven days of play; beyond, sums could overflow
+constexpr double kMaximumSeconds = 1e6;      // eleven days of play, and the largest number a line may give
 
 struct Player {
     std::vector<InputScript::Step> steps;
@@ -130,8 +130,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         const size_t args = w.size() - 2;
         auto arg = [&](size_t i) -> const std::string& { return w[i + 2]; };
         auto number = [&](size_t i, double& out) {
-            if (Number(arg(i), out)) return true;
-            why = "'" + arg(i) + "' is not a number";
+            if (Number(arg(i), out) && std::fabs(out) <= kMaximumSeconds) return true;
+            why = "'" + arg(i) + "' is not a number from -1000000 to 1000000";
             return false;
         };
         auto action = [&](InputActions::Type type) {
