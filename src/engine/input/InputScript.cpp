@@ -209,8 +209,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             ok = args >= 4 && args <= 6;
             if (!ok) why = "usage: drag X1 Y1 X2 Y2 [seconds] [pointer]";
             ok = ok && number(0, x1) && number(1, y1) && number(2, x2) && number(3, y2);
-            if (ok && args >= 5 && (!number(4, seconds) || seconds <= 0 || seconds > kMaximumSeconds)) {
-                if (why.empty()) why = "a drag lasts more than 0 and at most 1000000 seconds";
+            if (ok && args >= 5 && (!number(4, seconds) || seconds <= 0)) {
+                if (why.empty()) why = "a drag needs more than 0 seconds";
                 ok = false;
             }
             if (ok && args == 6 && (!number(5, id) || id < 0 || id != std::floor(id) || id > 16)) {
