@@ -143,7 +143,7 @@ void Canvas::DrawScreen(ScreenDrawList& list) {
         Graphic* g = item.graphic.Get();
         if (!g || !g->isActiveAndEnabled() || !item.rect) continue;
         Color c = g->color * g->tint();
-        c.a *= item.alpha;
+        c = {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), c.a * item.alpha};
         if (c.a <= 0.0f) continue;
         RectInt clip;
         if (item.clipped) {

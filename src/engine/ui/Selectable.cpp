@@ -164,7 +164,8 @@ void Selectable::Refresh(bool instant) {
             break;
     }
     const float m = colors.colorMultiplier;
-    c = {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)};
+    // The multiplier may brighten a graphic (a tint above 1); only the alpha stays within 1.
+    c = {c.r * m, c.g * m, c.b * m, std::min(1.0f, c.a * m)};
     g->CrossFadeColor(c, instant ? 0.0f : colors.fadeDuration, true);
 }
 

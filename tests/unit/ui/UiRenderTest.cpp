@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -200,4 +202,26 @@ TEST_F(UiRender, WorldCanvasesDrawThroughTheCameraUnderScreenCanvases) {
     GameObject* cover = Element("Cover", {}, {2000, 2000});  // a screen canvas element over it
     ui->Layout();
     EXPECT_EQ(ui->Raycast(onScreen), cover);
+}
+
+// The state tints times the multiplier may brighten a dark button past its own colour, so keyboard
+// focus shows on any graphic; the drawn colour still stops at full.
+TEST_F(UiRender, ASelectedButtonBrightensByItsColourMultiplier) {
+    GameObject* go = Element("Recruit", {0, 0}, {200, 80});
+    go->GetComponent<ui::Image>()->color = {0.4f, 0.2f, 0.8f, 1};
+    auto* b = go->AddComponent<Button>();
+    b->colors.normalColor = {0.5f, 0.5f, 0.5f, 1};
+    b->colors.selectedColor = {1, 1, 1, 1};
+    b->colors.colorMultiplier = 2.0f;
+    b->colors.fadeDuration = 0.0f;
+    const RectInt a = Area(go);
+    auto near = [](uint32_t got, Color want) {
+        const Color c = engine::Image::Unpack(got);
+        return std::abs(c.r - want.r) < 0.01f && std::abs(c.g - want.g) < 0.01f &&
+               std::abs(c.b - want.b) < 0.01f;
+    };
+    EXPECT_TRUE(near(Render().At(a.x + a.w / 2, a.y + a.h / 2), {0.4f, 0.2f, 0.8f, 1}));
+    UiSystem::Of(world)->eventSystem().SetSelectedGameObject(go);
+    Frame();
+    EXPECT_TRUE(near(Render().At(a.x + a.w / 2, a.y + a.h / 2), {0.8f, 0.4f, 1.0f, 1}));
 }
