@@ -1,16 +1,11 @@
-#include "engine/anim/NamedDataFile.h"
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Resources.h"
-
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -90,17 +85,7 @@ bool AnimatorController::HasEvent(std::string_view function) const {
 
 std::unique_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& file,
                                                              std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open animation controller '" + file.string() + "'";
-        return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = file.string() + ": not valid JSON";
-        return nullptr;
-    }
-    return FromJson(file.stem().string(), j, file.string(), error);
+    return NamedDataLibrary<AnimatorController>::LoadFile(file, "animation controller", error);
 }
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const nlohmann::json& j,
@@ -321,54 +306,6 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
 AnimatorControllerLibrary& AnimatorControllerLibrary::Instance() {
     static AnimatorControllerLibrary library;
     return library;
-}
-
-void AnimatorControllerLibrary::SetRoots(std::vector<std::filesystem::path> roots) {
-    _roots = std::move(roots);
-}
-
-void AnimatorControllerLibrary::AddRoot(std::filesystem::path root) {
-    _roots.push_back(std::move(root));
-}
-
-const AnimatorController* AnimatorControllerLibrary::TryFind(std::string_view name, std::string* error,
-                                                             std::string* badFile) {
-    if (auto it = _controllers.find(name); it != _controllers.end()) return it->second.get();
-    std::string local;
-    std::string& why = error ? *error : local;
-    if (!Resources::IsSafeName(name)) {
-        why = "bad animation controller name '" + std::string(name) + "'";
-        return nullptr;
-    }
-    std::optional<std::filesystem::path> file = FindNamedDataFile(_roots, name, "anim");
-    if (!file) {
-        why = "no animation controller '" + std::string(name) + "'";
-        return nullptr;
-    }
-    auto loaded = AnimatorController::Load(*file, &why);
-    if (!loaded) {
-        if (badFile) *badFile = file->string();
-        return nullptr;
-    }
-    loaded->name = std::string(name);
-    return Add(std::move(loaded));
-}
-
-const AnimatorController* AnimatorControllerLibrary::Find(std::string_view name) {
-    const AnimatorController* c = TryFind(name, &_lastError);
-    if (c) {
-        _lastError.clear();
-    } else {
-        Log::Error(_lastError);
-    }
-    return c;
-}
-
-const AnimatorController* AnimatorControllerLibrary::Add(std::unique_ptr<AnimatorController> controller) {
-    if (!controller) return nullptr;
-    auto& slot = _controllers[controller->name];
-    slot = std::move(controller);
-    return slot.get();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/NamedDataLibrary.h"
 #include "engine/core/EnumNames.h"
 
 namespace engine {
@@ -103,28 +104,12 @@ class AnimatorController {
 
 /// Controllers by name for the whole process: "anim/<name>.json" from the content folders (Resources; a
 /// mod wins), after any extra roots (tests, tools; the last added first). Serves the "controller" kind.
-class AnimatorControllerLibrary {
+class AnimatorControllerLibrary : public NamedDataLibrary<AnimatorController> {
   public:
     static AnimatorControllerLibrary& Instance();
-    void SetRoots(std::vector<std::filesystem::path> roots);
-    /// A folder holding "<name>.json" controllers, searched before the content folders.
-    void AddRoot(std::filesystem::path root);
-    /// Controller by name ("Player" for data/anim/Player.json), loaded on first use; null with a logged
-    /// error.
-    const AnimatorController* Find(std::string_view name);
-    /// As Find, without logging: the reason goes to `error`; `badFile` is set when the file exists but is
-    /// faulty.
-    const AnimatorController* TryFind(std::string_view name, std::string* error,
-                                      std::string* badFile = nullptr);
-    /// Adds a controller built elsewhere (tests, tools); replaces one of the same name.
-    const AnimatorController* Add(std::unique_ptr<AnimatorController> controller);
-    const std::string& lastError() const { return _lastError; }
 
   private:
-    AnimatorControllerLibrary() = default;
-    std::vector<std::filesystem::path> _roots;
-    std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> _controllers;
-    std::string _lastError;
+    AnimatorControllerLibrary() : NamedDataLibrary("animation controller", "anim") {}
 };
 
 }  // namespace engine

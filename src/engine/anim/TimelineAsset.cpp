@@ -1,16 +1,11 @@
-#include "engine/anim/NamedDataFile.h"
 #include "engine/anim/TimelineAsset.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Resources.h"
-
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -163,67 +158,12 @@ std::unique_ptr<TimelineAsset> TimelineAsset::FromJson(std::string name, const n
 }
 
 std::unique_ptr<TimelineAsset> TimelineAsset::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open timeline '" + file.string() + "'";
-        return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = file.string() + ": not valid JSON";
-        return nullptr;
-    }
-    return FromJson(file.stem().string(), j, file.string(), error);
+    return NamedDataLibrary<TimelineAsset>::LoadFile(file, "timeline", error);
 }
 
 TimelineLibrary& TimelineLibrary::Instance() {
     static TimelineLibrary library;
     return library;
-}
-
-void TimelineLibrary::SetRoots(std::vector<std::filesystem::path> roots) {
-    _roots = std::move(roots);
-}
-
-void TimelineLibrary::AddRoot(std::filesystem::path root) {
-    _roots.push_back(std::move(root));
-}
-
-const TimelineAsset* TimelineLibrary::TryFind(std::string_view name, std::string* error,
-                                              std::string* badFile) {
-    if (auto it = _assets.find(name); it != _assets.end()) return it->second.get();
-    std::string local;
-    std::string& why = error ? *error : local;
-    if (!Resources::IsSafeName(name)) {
-        why = "bad timeline name '" + std::string(name) + "'";
-        return nullptr;
-    }
-    std::optional<std::filesystem::path> file = FindNamedDataFile(_roots, name, "timelines");
-    if (!file) {
-        why = "no timeline '" + std::string(name) + "'";
-        return nullptr;
-    }
-    auto loaded = TimelineAsset::Load(*file, &why);
-    if (!loaded) {
-        if (badFile) *badFile = file->string();
-        return nullptr;
-    }
-    loaded->name = std::string(name);
-    return Add(std::move(loaded));
-}
-
-const TimelineAsset* TimelineLibrary::Find(std::string_view name) {
-    std::string why;
-    const TimelineAsset* t = TryFind(name, &why);
-    if (!t) Log::Error(why);
-    return t;
-}
-
-const TimelineAsset* TimelineLibrary::Add(std::unique_ptr<TimelineAsset> asset) {
-    if (!asset) return nullptr;
-    auto& slot = _assets[asset->name];
-    slot = std::move(asset);
-    return slot.get();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/NamedDataLibrary.h"
 
 namespace engine {
 
@@ -57,22 +58,12 @@ class TimelineAsset {
 
 /// Timelines by name for the whole process: "timelines/<name>.json" from the content folders (Resources),
 /// after any extra roots (the last added first). Serves the "timeline" kind.
-class TimelineLibrary {
+class TimelineLibrary : public NamedDataLibrary<TimelineAsset> {
   public:
     static TimelineLibrary& Instance();
-    void SetRoots(std::vector<std::filesystem::path> roots);
-    void AddRoot(std::filesystem::path root);
-    /// Timeline by name; null with a logged error.
-    const TimelineAsset* Find(std::string_view name);
-    /// As Find, without logging: the reason goes to `error`; `badFile` is set when the file exists but is
-    /// faulty.
-    const TimelineAsset* TryFind(std::string_view name, std::string* error, std::string* badFile = nullptr);
-    const TimelineAsset* Add(std::unique_ptr<TimelineAsset> asset);
 
   private:
-    TimelineLibrary() = default;
-    std::vector<std::filesystem::path> _roots;
-    std::map<std::string, std::unique_ptr<TimelineAsset>, std::less<>> _assets;
+    TimelineLibrary() : NamedDataLibrary("timeline", "timelines") {}
 };
 
 }  // namespace engine

@@ -110,10 +110,10 @@ void AudioMixer::ApplySettings() {
         if (!table.Find(kKeys[i])) continue;
         _bus[i] = Clamp01(table.GetFloat(kKeys[i]));
         _settings.push_back(table.Subscribe(kKeys[i], [this, i](const SettingValue& v) {
-            if (const float* f = std::get_if<float>(&v)) {
-                _bus[i] = Clamp01(*f);
-                Reapply();
-            }
+            const float* f = std::get_if<float>(&v);
+            if (!f || Clamp01(*f) == _bus[i]) return;  // SetBusVolume has applied it already
+            _bus[i] = Clamp01(*f);
+            Reapply();
         }));
     }
     Reapply();

@@ -77,15 +77,12 @@ bool Image::SavePng(const std::filesystem::path& path, std::string* error) const
     img.width = static_cast<png_uint_32>(_width);
     img.height = static_cast<png_uint_32>(_height);
     img.format = PNG_FORMAT_RGBA;
-    // Encoded in memory first, so the file itself is written in one atomic step.
-    png_alloc_size_t size = 0;
-    bool ok = png_image_write_to_memory(&img, nullptr, &size, 0, data(), 0, nullptr) != 0;
-    std::string bytes;
-    if (ok) {
-        bytes.resize(size);
-        ok = png_image_write_to_memory(&img, bytes.data(), &size, 0, data(), 0, nullptr) != 0;
-        bytes.resize(size);
-    }
+    // Encoded in memory first (once, into the largest size it can take), so the file itself is written in
+    // one atomic step.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(img);
+    std::string bytes(size, '\0');
+    bool ok = png_image_write_to_memory(&img, bytes.data(), &size, 0, data(), 0, nullptr) != 0;
+    bytes.resize(ok ? size : 0);
     std::string message = ok ? "" : img.message;
     png_image_free(&img);
     if (ok) ok = AtomicFile::Write(path, bytes, &message);

@@ -20,6 +20,18 @@ struct Rect {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
+
+    /// The axis-aligned rectangle around four points (a rectangle's corners after a transform).
+    static constexpr Rect Bounds(const Vec2 (&p)[4]) {
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vec2& q : p) {
+            x0 = q.x < x0 ? q.x : x0;
+            x1 = q.x > x1 ? q.x : x1;
+            y0 = q.y < y0 ? q.y : y0;
+            y1 = q.y > y1 ? q.y : y1;
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 };
 
 }  // namespace engine::ui

@@ -38,19 +38,27 @@ Coroutine Play(float seconds, std::function<void(float)> apply, std::function<vo
     if (o.onComplete) o.onComplete();
 }
 
-// A tween between the value when it starts and `to`, writing through `set` while `target` lives.
-template <typename T, typename Target, typename Get, typename Set, typename Mix>
-CoroutineHandle Between(Component& owner, Target& target, T to, float seconds, TweenOptions o, Get get,
-                        Set set, Mix mix) {
+// Straight from a to b, overshooting with k outside 0..1 (OutBack).
+template <typename T>
+T Mix(T a, T b, float k) {
+    return a + (b - a) * k;
+}
+Color Mix(Color a, Color b, float k) {
+    return {Mix(a.r, b.r, k), Mix(a.g, b.g, k), Mix(a.b, b.b, k), Mix(a.a, b.a, k)};
+}
+
+// A tween of `target`, owned by it, between the value when it starts and `to`.
+template <typename T, typename Target, typename Get, typename Set>
+CoroutineHandle Between(Target& target, T to, float seconds, TweenOptions o, Get get, Set set) {
     Ref<Target> ref(&target);
     auto from = std::make_shared<T>(get(target));
     auto start = [ref, from, get] {
         if (ref) *from = get(*ref);
     };
-    auto apply = [ref, from, to, set, mix](float k) {
-        if (ref) set(*ref, mix(*from, to, k));
+    auto apply = [ref, from, to, set](float k) {
+        if (ref) set(*ref, Mix(*from, to, k));
     };
-    return owner.StartCoroutine(Play(seconds, std::move(apply), std::move(start), std::move(o)));
+    return target.StartCoroutine(Play(seconds, std::move(apply), std::move(start), std::move(o)));
 }
 
 }  // namespace
@@ -63,34 +71,26 @@ CoroutineHandle Tween::Run(Component& owner, float seconds, std::function<void(f
 
 CoroutineHandle Tween::Fade(CanvasGroup& group, float to, float seconds, TweenOptions o) {
     return Between<float>(
-        group, group, to, seconds, std::move(o), [](const CanvasGroup& g) { return g.alpha; },
-        [](CanvasGroup& g, float v) { g.alpha = v; },
-        [](float a, float b, float k) { return a + (b - a) * k; });
+        group, to, seconds, std::move(o), [](const CanvasGroup& g) { return g.alpha; },
+        [](CanvasGroup& g, float v) { g.alpha = v; });
 }
 
 CoroutineHandle Tween::Move(RectTransform& rect, Vec2 to, float seconds, TweenOptions o) {
     return Between<Vec2>(
-        rect, rect, to, seconds, std::move(o), [](const RectTransform& r) { return r.anchoredPosition(); },
-        [](RectTransform& r, Vec2 v) { r.SetAnchoredPosition(v); },
-        [](Vec2 a, Vec2 b, float k) { return a + (b - a) * k; });
+        rect, to, seconds, std::move(o), [](const RectTransform& r) { return r.anchoredPosition(); },
+        [](RectTransform& r, Vec2 v) { r.SetAnchoredPosition(v); });
 }
 
 CoroutineHandle Tween::Scale(RectTransform& rect, Vec3 to, float seconds, TweenOptions o) {
     return Between<Vec3>(
-        rect, rect, to, seconds, std::move(o),
-        [](const RectTransform& r) { return r.transform().localScale(); },
-        [](RectTransform& r, Vec3 v) { r.transform().SetLocalScale(v); },
-        [](Vec3 a, Vec3 b, float k) { return a + (b - a) * k; });
+        rect, to, seconds, std::move(o), [](const RectTransform& r) { return r.transform().localScale(); },
+        [](RectTransform& r, Vec3 v) { r.transform().SetLocalScale(v); });
 }
 
 CoroutineHandle Tween::Tint(Graphic& graphic, Color to, float seconds, TweenOptions o) {
     return Between<Color>(
-        graphic, graphic, to, seconds, std::move(o), [](const Graphic& g) { return g.color; },
-        [](Graphic& g, Color c) { g.color = c; },
-        [](Color a, Color b, float k) {
-            return Color(a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
-                         a.a + (b.a - a.a) * k);
-        });
+        graphic, to, seconds, std::move(o), [](const Graphic& g) { return g.color; },
+        [](Graphic& g, Color c) { g.color = c; });
 }
 
 float Tween::Evaluate(Ease ease, float t) {

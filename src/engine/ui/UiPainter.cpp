@@ -29,14 +29,8 @@ bool UiPainter::axisAligned() const {
 RectF UiPainter::ScreenRect(const Rect& r) const {
     const Vec2 p[4] = {ToScreen({r.xMin(), r.yMin()}), ToScreen({r.xMin(), r.yMax()}),
                        ToScreen({r.xMax(), r.yMax()}), ToScreen({r.xMax(), r.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    const Rect b = Rect::Bounds(p);
+    return {b.x, b.y, b.width, b.height};
 }
 
 void UiPainter::Quad(const Texture* texture, const RectF& texels, const Rect& r, Color colour) {

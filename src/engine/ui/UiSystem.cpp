@@ -42,14 +42,7 @@ Rect WorldBox(const RectTransform& rt, const Rect& r) {
     const Transform& t = rt.transform();
     const Vec2 p[4] = {t.TransformPoint(r.min()), t.TransformPoint({r.xMin(), r.yMax()}),
                        t.TransformPoint(r.max()), t.TransformPoint({r.xMax(), r.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Bounds(p);
 }
 }  // namespace
 
@@ -209,8 +202,8 @@ bool UiSystem::Hits(const UiDrawItem& item, const Canvas& canvas, Vec2 screenPoi
     return item.rect->laidOutRect().Contains(local) && g->HitLocal(local);
 }
 
-void UiSystem::RaycastAll(Vec2 screenPoint, std::vector<UiRaycastHit>& out) const {
-    out.clear();
+template <typename Fn>
+void UiSystem::ForEachHit(Vec2 screenPoint, Fn&& fn) const {
     for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
         Canvas* canvas = layer->canvas.Get();
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
@@ -218,23 +211,26 @@ void UiSystem::RaycastAll(Vec2 screenPoint, std::vector<UiRaycastHit>& out) cons
             if (!item->blocksRaycasts) continue;
             Graphic* g = item->graphic.Get();
             if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            if (Hits(*item, *canvas, screenPoint)) out.push_back({&g->gameObject(), g, canvas});
+            if (Hits(*item, *canvas, screenPoint) && !fn(UiRaycastHit{&g->gameObject(), g, canvas})) return;
         }
     }
 }
 
+void UiSystem::RaycastAll(Vec2 screenPoint, std::vector<UiRaycastHit>& out) const {
+    out.clear();
+    ForEachHit(screenPoint, [&](const UiRaycastHit& hit) {
+        out.push_back(hit);
+        return true;
+    });
+}
+
 GameObject* UiSystem::Raycast(Vec2 screenPoint) const {
-    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
-        Canvas* canvas = layer->canvas.Get();
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
-            if (!item->blocksRaycasts) continue;
-            Graphic* g = item->graphic.Get();
-            if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            if (Hits(*item, *canvas, screenPoint)) return &g->gameObject();
-        }
-    }
-    return nullptr;
+    GameObject* top = nullptr;
+    ForEachHit(screenPoint, [&](const UiRaycastHit& hit) {
+        top = hit.gameObject;
+        return false;  // the top-most is enough
+    });
+    return top;
 }
 
 }  // namespace engine::ui

@@ -94,6 +94,9 @@ class UiSystem : public WorldSystem {
               Clip clip);
     static Clip Narrow(Clip clip, const Rect& box);
     bool Editing() const;
+    /// Calls fn(hit) for each graphic under the point, top-most first, while it returns true.
+    template <typename Fn>
+    void ForEachHit(Vec2 screenPoint, Fn&& fn) const;
     void RouteActions();
     std::vector<Ref<Canvas>> _canvases;
     std::vector<UiLayer> _layers;
