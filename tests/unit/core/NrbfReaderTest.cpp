@@ -18,7 +18,7 @@ using P = NrbfPrimitiveType;
 namespace {
 
 std::vector<uint8_t> ReadData(const char* name) {
-    std::ifstream in(engine::TestPaths::SourceRoot() / "tests/unit/save/data" / name, std::ios::binary);
+    std::ifstream in(engine::TestPaths::SourceRoot() / "tests/unit/core/data" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
