@@ -180,7 +180,7 @@ TEST(Finds, TagsAndComponentsInHierarchyOrder) {
     EXPECT_EQ(a1x->GetComponentInParent<Timers>(false), ta) << "skipping inactive ones when asked";
 }
 
-TEST(Scenes, AnEventWhenASceneBecomesActive) {
+TEST(ActiveScene, AnEventWhenASceneBecomesActive) {
     World world;
     std::vector<std::string> active;
     auto sub = world.activeSceneChanged.Subscribe([&](Scene& s) { active.push_back(s.name()); });
