@@ -1,5 +1,6 @@
-// Runs the scenarios of a MovingAI benchmark through the game's grid search and prints one line:
+// Runs the scenarios of a MovingAI benchmark through the game's route search and prints one line:
 //   queries N mean_us X p99_us Y optimal K
+// --method picks A* ("astar"), jump points ("jps") or the planner's own pick for the map ("auto").
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -7,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/nav/GridSearch.h"
 #include "engine/nav/MovingAiMap.h"
 #include "engine/nav/MovingAiScenarios.h"
+#include "engine/nav/RoutePlanner.h"
 
 namespace {
 
@@ -37,11 +38,27 @@ double RouteLength(const engine::MovingAiMap& map, std::span<const int> route) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: emberhollow-pathbench MAP SCEN\n");
+    std::vector<std::string> files;
+    engine::RouteMethod method = engine::RouteMethod::Auto;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--method" && i + 1 < argc) {
+            if (!engine::RoutePlanner::ParseMethod(argv[++i], method)) {
+                std::fprintf(stderr, "emberhollow-pathbench: unknown method '%s' (astar, jps or auto)\n", argv[i]);
+                return 2;
+            }
+        } else if (arg.rfind("--", 0) == 0) {
+            usage = true;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (usage || files.size() != 2) {
+        std::fprintf(stderr, "usage: emberhollow-pathbench MAP SCEN [--method astar|jps|auto]\n");
         return 2;
     }
-    const std::string mapPath = argv[1], scenPath = argv[2];
+    const std::string mapPath = files[0], scenPath = files[1];
     engine::MovingAiMap map;
     engine::MovingAiScenarios scen;
     std::string error;
@@ -64,11 +81,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::GridSearch search;
-    search.Resize(map.width, map.height);
+    engine::RoutePlanner search;
+    search.SetMethod(method);
+    search.grid().Resize(map.width, map.height);
     for (int y = 0; y < map.height; ++y)
-        for (int x = 0; x < map.width; ++x) search.SetWalkable(x, y, map.IsPassable(x, y));
-    // Warm the buffers and the area labels so the first timed query is not charged for them.
+        for (int x = 0; x < map.width; ++x) search.grid().SetWalkable(x, y, map.IsPassable(x, y));
+    // Warm the buffers, the area labels and the scan tables so the first timed query is not charged
+    // for them.
     if (!scen.scenarios.empty()) {
         const auto& s = scen.scenarios.front();
         search.Find(s.startY * map.width + s.startX, s.goalY * map.width + s.goalX);

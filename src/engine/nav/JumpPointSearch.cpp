@@ -1,0 +1,247 @@
+#include "engine/nav/JumpPointSearch.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace engine {
+
+// Straight scans stop at the first cell that is blocked or has a forced neighbour: a walkable cell
+// beside the line whose predecessor along the line (the cell beside the one behind) is blocked.
+// Without corner cutting those are the only cells where an optimal route leaving the line must turn.
+int JumpPointSearch::ScanUp(const uint64_t* line, const uint64_t* sideA, const uint64_t* sideB, int from,
+                            int goalBit) {
+    int w = from >> 6;
+    uint64_t mask = (~uint64_t{0} << (from & 63)) << 1;
+    uint64_t carryA = w > 0 ? sideA[w - 1] >> 63 : 0, carryB = w > 0 ? sideB[w - 1] >> 63 : 0;
+    for (;; ++w) {
+        const uint64_t a = sideA[w], b = sideB[w], f = line[w];
+        const uint64_t forced = (a & ~((a << 1) | carryA)) | (b & ~((b << 1) | carryB));
+        const uint64_t stop = (~f | forced) & mask;
+        if (stop) {
+            const int bit = (w << 6) + std::countr_zero(stop);
+            if (goalBit > from && goalBit <= bit) return goalBit;
+            return (f >> (bit & 63)) & 1u ? bit : -1;
+        }
+        carryA = a >> 63;
+        carryB = b >> 63;
+        mask = ~uint64_t{0};
+    }
+}
+
+int JumpPointSearch::ScanDown(const uint64_t* line, const uint64_t* sideA, const uint64_t* sideB, int words,
+                              int from, int goalBit) {
+    int w = from >> 6;
+    uint64_t mask = (uint64_t{1} << (from & 63)) - 1;
+    uint64_t carryA = w + 1 < words ? sideA[w + 1] << 63 : 0, carryB = w + 1 < words ? sideB[w + 1] << 63 : 0;
+    for (;; --w) {
+        const uint64_t a = sideA[w], b = sideB[w], f = line[w];
+        const uint64_t forced = (a & ~((a >> 1) | carryA)) | (b & ~((b >> 1) | carryB));
+        const uint64_t stop = (~f | forced) & mask;
+        if (stop) {
+            const int bit = (w << 6) + 63 - std::countl_zero(stop);
+            if (goalBit >= bit && goalBit < from) return goalBit;
+            return (f >> (bit & 63)) & 1u ? bit : -1;
+        }
+        carryA = a << 63;
+        carryB = b << 63;
+        mask = ~uint64_t{0};
+    }
+}
+
+// The padding bits (cells -1 and width / height) are blocked, so every scan ends inside its line.
+int JumpPointSearch::ScanX(int x, int y, int dx) const {
+    const uint64_t* line = _rows.data() + static_cast<size_t>(y + 1) * _rowWords;
+    const int goalBit = _goalY == y ? _goalX + 1 : -1;
+    const int bit = dx > 0 ? ScanUp(line, line - _rowWords, line + _rowWords, x + 1, goalBit)
+                           : ScanDown(line, line - _rowWords, line + _rowWords, _rowWords, x + 1, goalBit);
+    return bit < 0 ? -1 : bit - 1;
+}
+
+int JumpPointSearch::ScanY(int x, int y, int dy) const {
+    const uint64_t* line = _cols.data() + static_cast<size_t>(x + 1) * _colWords;
+    const int goalBit = _goalX == x ? _goalY + 1 : -1;
+    const int bit = dy > 0 ? ScanUp(line, line - _colWords, line + _colWords, y + 1, goalBit)
+                           : ScanDown(line, line - _colWords, line + _colWords, _colWords, y + 1, goalBit);
+    return bit < 0 ? -1 : bit - 1;
+}
+
+void JumpPointSearch::Reach(int x, int y, int from, double g) {
+    const int n = (y + 1) * _stride + (x + 1);
+    const uint32_t open = 2 * _query;
+    if (_state[n] == open + 1) return;
+    if (_state[n] == open && _g[n] <= g) return;
+    _g[n] = g;
+    _parent[n] = from;
+    _state[n] = open;
+    const double h = Octile(x - _goalX, y - _goalY);
+    _open.Push(g + h, h, n);
+}
+
+// A diagonal run from (x, y). Every cell on it where a straight scan finds a jump point is a turning
+// point; the jump points found are reached from (x, y) directly (diagonal first, then straight), so
+// the turning points never enter the open list, and the run goes on to the next one.
+void JumpPointSearch::Ray(int x, int y, int dx, int dy, int from, double g) {
+    int cx = x, cy = y;
+    while (Free(cx + dx, cy) && Free(cx, cy + dy) && Free(cx + dx, cy + dy)) {
+        cx += dx;
+        cy += dy;
+        if (cx == _goalX && cy == _goalY) {
+            Reach(cx, cy, from, g + Octile(cx - x, cy - y));
+            return;
+        }
+        const int jx = ScanX(cx, cy, dx);
+        if (jx >= 0) Reach(jx, cy, from, g + Octile(jx - x, cy - y));
+        const int jy = ScanY(cx, cy, dy);
+        if (jy >= 0) Reach(cx, jy, from, g + Octile(cx - x, jy - y));
+    }
+}
+
+void JumpPointSearch::Sync(const GridSearch& grid) {
+    if (grid.Revision() == _revision && grid.Width() == _width && grid.Height() == _height) return;
+    _revision = grid.Revision();
+    if (grid.Width() != _width || grid.Height() != _height) {
+        _width = grid.Width();
+        _height = grid.Height();
+        _stride = _width + 2;
+        _rowWords = (_width + 2 + 63) / 64;
+        _colWords = (_height + 2 + 63) / 64;
+        const size_t padded = static_cast<size_t>(_width + 2) * static_cast<size_t>(_height + 2);
+        _rows.assign(static_cast<size_t>(_height + 2) * _rowWords, 0);
+        _cols.assign(static_cast<size_t>(_width + 2) * _colWords, 0);
+        _g.assign(padded, 0.0);
+        _parent.assign(padded, -1);
+        _state.assign(padded, 0);
+        _query = 0;
+        _open.Clear();
+        _open.Reserve(padded);
+        _route.clear();
+        _route.reserve(padded);
+        _jumpPoints.clear();
+        _jumpPoints.reserve(padded);
+    }
+    std::fill(_rows.begin(), _rows.end(), 0);
+    std::fill(_cols.begin(), _cols.end(), 0);
+    for (int y = 0; y < _height; ++y) {
+        uint64_t* row = _rows.data() + static_cast<size_t>(y + 1) * _rowWords;
+        const int yb = y + 1;
+        for (int x = 0; x < _width; ++x) {
+            if (!grid.IsWalkable(x, y)) continue;
+            const int xb = x + 1;
+            row[xb >> 6] |= uint64_t{1} << (xb & 63);
+            _cols[static_cast<size_t>(xb) * _colWords + (yb >> 6)] |= uint64_t{1} << (yb & 63);
+        }
+    }
+}
+
+bool JumpPointSearch::Find(GridSearch& grid, int startCell, int goalCell) {
+    _route.clear();
+    _jumpPoints.clear();
+    _length = 0.0;
+    _expanded = 0;
+    if (!grid.Connected(startCell, goalCell)) return false;
+    Sync(grid);
+
+    if (_query >= 0x7ffffffe) {
+        std::fill(_state.begin(), _state.end(), 0u);
+        _query = 0;
+    }
+    ++_query;
+    const uint32_t closed = 2 * _query + 1;
+    const int w = _width;
+    _goalX = goalCell % w;
+    _goalY = goalCell / w;
+    _goal = (_goalY + 1) * _stride + (_goalX + 1);
+    const int sx = startCell % w, sy = startCell / w;
+
+    _open.Clear();
+    Reach(sx, sy, -1, 0.0);
+    while (!_open.Empty()) {
+        const int c = _open.PopCell();
+        if (_state[c] == closed) continue;
+        _state[c] = closed;
+        ++_expanded;
+        if (c == _goal) break;
+
+        const int x = c % _stride - 1, y = c / _stride - 1;
+        const double g = _g[c];
+        const int from = _parent[c];
+        if (from < 0) {  // the start: every direction
+            for (int d = -1; d <= 1; d += 2) {
+                int j = ScanX(x, y, d);
+                if (j >= 0) Reach(j, y, c, g + std::abs(j - x));
+                j = ScanY(x, y, d);
+                if (j >= 0) Reach(x, j, c, g + std::abs(j - y));
+            }
+            for (int dy = -1; dy <= 1; dy += 2)
+                for (int dx = -1; dx <= 1; dx += 2) Ray(x, y, dx, dy, c, g);
+            continue;
+        }
+        // Every node but the start and goal is reached along a straight line: its last step runs
+        // along the longer side of the offset from its parent.
+        const int ox = x - (from % _stride - 1), oy = y - (from / _stride - 1);
+        const int ax = std::abs(ox), ay = std::abs(oy);
+        if (ax > ay) {
+            const int dx = ox > 0 ? 1 : -1;
+            const int j = ScanX(x, y, dx);
+            if (j >= 0) Reach(j, y, c, g + std::abs(j - x));
+            for (int dy = -1; dy <= 1; dy += 2) {
+                if (!Free(x, y + dy) || Free(x - dx, y + dy)) continue;
+                const int k = ScanY(x, y, dy);
+                if (k >= 0) Reach(x, k, c, g + std::abs(k - y));
+                Ray(x, y, dx, dy, c, g);
+            }
+        } else if (ay > ax) {
+            const int dy = oy > 0 ? 1 : -1;
+            const int j = ScanY(x, y, dy);
+            if (j >= 0) Reach(x, j, c, g + std::abs(j - y));
+            for (int dx = -1; dx <= 1; dx += 2) {
+                if (!Free(x + dx, y) || Free(x + dx, y - dy)) continue;
+                const int k = ScanX(x, y, dx);
+                if (k >= 0) Reach(k, y, c, g + std::abs(k - x));
+                Ray(x, y, dx, dy, c, g);
+            }
+        } else {  // a diagonal arrival (not made by the scans above; kept whole for safety)
+            const int dx = ox > 0 ? 1 : -1, dy = oy > 0 ? 1 : -1;
+            const int j = ScanX(x, y, dx);
+            if (j >= 0) Reach(j, y, c, g + std::abs(j - x));
+            const int k = ScanY(x, y, dy);
+            if (k >= 0) Reach(x, k, c, g + std::abs(k - y));
+            Ray(x, y, dx, dy, c, g);
+        }
+    }
+    if (_state[_goal] != closed) return false;  // unreachable only if the area labels were wrong
+    BuildRoute(_goal);
+    return true;
+}
+
+// Between two jump points the route runs diagonally first, then straight, as the scans found it.
+void JumpPointSearch::BuildRoute(int goal) {
+    _length = _g[goal];
+    for (int c = goal; c != -1; c = _parent[c]) _jumpPoints.push_back((c / _stride - 1) * _width + (c % _stride - 1));
+    std::reverse(_jumpPoints.begin(), _jumpPoints.end());
+    int x = _jumpPoints[0] % _width, y = _jumpPoints[0] / _width;
+    _route.push_back(_jumpPoints[0]);
+    for (size_t i = 1; i < _jumpPoints.size(); ++i) {
+        const int tx = _jumpPoints[i] % _width, ty = _jumpPoints[i] / _width;
+        const int dx = tx > x ? 1 : (tx < x ? -1 : 0), dy = ty > y ? 1 : (ty < y ? -1 : 0);
+        while (x != tx && y != ty) {
+            x += dx;
+            y += dy;
+            _route.push_back(y * _width + x);
+        }
+        while (x != tx || y != ty) {
+            x += x != tx ? dx : 0;
+            y += y != ty ? dy : 0;
+            _route.push_back(y * _width + x);
+        }
+    }
+}
+
+size_t JumpPointSearch::MemoryBytes() const {
+    return _rows.capacity() * sizeof(uint64_t) + _cols.capacity() * sizeof(uint64_t) +
+           _g.capacity() * sizeof(double) + _parent.capacity() * sizeof(int32_t) +
+           _state.capacity() * sizeof(uint32_t);
+}
+
+}  // namespace engine

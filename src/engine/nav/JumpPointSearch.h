@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/nav/GridSearch.h"
+#include "engine/nav/OpenList.h"
+
+namespace engine {
+
+/// Shortest routes on the cells of a GridSearch by jump points: the same moves and costs (8
+/// neighbours, diagonal sqrt(2), a diagonal step only when both orthogonal cells beside it are
+/// walkable) and routes of the same length as its A*, found by expanding only the cells where an
+/// optimal route may turn. Straight runs are scanned 64 cells at a time on bit rows and columns
+/// built from the grid; they are rebuilt when the grid's revision changes (a resize, a scan, an edit).
+/// Whether a route exists is the grid's own answer (its connected areas), so both searches refuse
+/// the same queries. Ties are broken as A* breaks them, so a query always yields the same route.
+/// Once the first query on a grid of a given size has run, further queries allocate nothing.
+class JumpPointSearch {
+  public:
+    /// Searches from startCell to goalCell (numbered y * width + x) on the grid's cells. False when
+    /// either cell is outside the grid or blocked, or when no route joins them.
+    bool Find(GridSearch& grid, int startCell, int goalCell);
+    /// Every cell of the last route found, start first and goal last (each a legal step from the one
+    /// before). Transient: valid until the next call.
+    std::span<const int> Route() const { return _route; }
+    /// The turning points of the last route: start, the jump points it passes and goal.
+    std::span<const int> JumpPoints() const { return _jumpPoints; }
+    double Length() const { return _length; }
+    /// Jump points taken off the open list by the last search.
+    int Expanded() const { return _expanded; }
+    /// Bytes of the tables built from the grid and of the per-cell search state.
+    size_t MemoryBytes() const;
+
+  private:
+    void Sync(const GridSearch& grid);
+    bool Free(int x, int y) const {
+        const int b = x + 1;
+        return (_rows[static_cast<size_t>(y + 1) * _rowWords + (b >> 6)] >> (b & 63)) & 1u;
+    }
+    // First jump point along a line of bits from bit `from` (exclusive), or -1 at a wall.
+    // `line` holds the line's free cells, `sideA` and `sideB` the lines beside it.
+    static int ScanUp(const uint64_t* line, const uint64_t* sideA, const uint64_t* sideB, int from,
+                      int goalBit);
+    static int ScanDown(const uint64_t* line, const uint64_t* sideA, const uint64_t* sideB, int words,
+                        int from, int goalBit);
+    int ScanX(int x, int y, int dx) const;
+    int ScanY(int x, int y, int dy) const;
+    void Ray(int x, int y, int dx, int dy, int from, double g);
+    void Reach(int x, int y, int from, double g);
+    void BuildRoute(int goal);
+
+    // Tables built from the grid.
+    uint64_t _revision = ~uint64_t{0};
+    int _width = 0, _height = 0, _stride = 2;
+    int _rowWords = 0, _colWords = 0;
+    std::vector<uint64_t> _rows;  // (height + 2) rows of (width + 2) bits: bit x + 1 is cell x
+    std::vector<uint64_t> _cols;  // (width + 2) columns of (height + 2) bits, likewise
+
+    // Search state, per padded cell as in GridSearch.
+    std::vector<double> _g;
+    std::vector<int32_t> _parent;
+    std::vector<uint32_t> _state;
+    OpenList _open;
+    uint32_t _query = 0;
+    int _goalX = 0, _goalY = 0, _goal = 0;
+
+    std::vector<int> _route, _jumpPoints;
+    double _length = 0.0;
+    int _expanded = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/nav/GridSearch.h"
+#include "engine/nav/JumpPointSearch.h"
+
+namespace engine {
+
+/// How routes are searched: A* over every cell, jump points, or the planner's pick for the grid.
+enum class RouteMethod { AStar, JumpPoints, Auto };
+
+/// The one entry for route queries on a grid of cells: holds the grid (a GridSearch, whose cells,
+/// areas and A* it shares with the jump-point search) and answers each query with the method set,
+/// or under Auto with the one chosen for the grid. Both methods give routes of the same length;
+/// the choice is logged once per grid at trace level.
+class RoutePlanner {
+  public:
+    GridSearch& grid() { return _grid; }
+    const GridSearch& grid() const { return _grid; }
+
+    void SetMethod(RouteMethod method) { _method = method; }
+    RouteMethod method() const { return _method; }
+    /// The method the next query on the current grid uses (Auto resolved).
+    RouteMethod Resolve();
+
+    /// Searches from startCell to goalCell; see GridSearch::Find.
+    bool Find(int startCell, int goalCell);
+    /// Every cell of the last route found, start first and goal last. Transient.
+    std::span<const int> Route() const { return _usedJumpPoints ? _jps.Route() : _grid.Route(); }
+    double Length() const { return _usedJumpPoints ? _jps.Length() : _grid.Length(); }
+    /// Nodes taken off the open list by the last search.
+    int Expanded() const { return _usedJumpPoints ? _jps.Expanded() : _grid.Expanded(); }
+
+    /// "astar", "jps", "auto".
+    static const char* MethodName(RouteMethod method);
+    static bool ParseMethod(std::string_view text, RouteMethod& out);
+
+  private:
+    GridSearch _grid;
+    JumpPointSearch _jps;
+    RouteMethod _method = RouteMethod::Auto;
+    RouteMethod _chosen = RouteMethod::JumpPoints;
+    uint64_t _chosenFor = ~uint64_t{0};  // grid revision the choice was made for
+    RouteMethod _logged = RouteMethod::Auto;
+    int _loggedWidth = -1, _loggedHeight = -1;
+    bool _usedJumpPoints = false;
+};
+
+}  // namespace engine
