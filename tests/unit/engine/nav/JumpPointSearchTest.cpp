@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GridFixture.h"
+#include "engine/nav/GridSearch.h"
+#include "engine/nav/JumpPointSearch.h"
+
+using engine::GridSearch;
+using engine::JumpPointSearch;
+using namespace navtest;
+
+namespace {
+
+std::vector<int> Copy(std::span<const int> s) {
+    return {s.begin(), s.end()};
+}
+
+// The jump-point answer must be a legal chain of steps of A*'s length, through its own jump points.
+void ExpectSameAsAStar(GridSearch& grid, JumpPointSearch& jps, const Grid& g, int start, int goal,
+                       const std::string& what) {
+    const bool expected = grid.Find(start, goal);
+    const double length = grid.Length();
+    const bool found = jps.Find(grid, start, goal);
+    ASSERT_EQ(found, expected) << what;
+    if (!found) {
+        EXPECT_TRUE(jps.Route().empty()) << what;
+        EXPECT_TRUE(jps.JumpPoints().empty()) << what;
+        return;
+    }
+    EXPECT_NEAR(jps.Length(), length, 1e-9) << what;
+    EXPECT_NEAR(CheckedLength(g, jps.Route(), start, goal), length, 1e-9) << what;
+    std::vector<int> route = Copy(jps.Route());
+    size_t at = 0;
+    for (int j : jps.JumpPoints()) {
+        while (at < route.size() && route[at] != j) ++at;
+        ASSERT_LT(at, route.size()) << what << ": jump point " << j << " off the route or out of order";
+    }
+    EXPECT_EQ(jps.JumpPoints().front(), start) << what;
+    EXPECT_EQ(jps.JumpPoints().back(), goal) << what;
+}
+
+}  // namespace
+
+TEST(JumpPointSearch, HandMadeGridsMatchAStar) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int sx, sy, gx, gy;
+        double length;  // by hand; -1 when there is no route
+    };
+    const Case cases[] = {
+        {"open diagonal", {"....", "....", "....", "...."}, 0, 0, 3, 3, 3 * kSqrt2},
+        {"goal on the start", {"...", "...", "..."}, 1, 1, 1, 1, 0.0},
+        {"squeezed diagonal", {".#", "#."}, 0, 0, 1, 1, -1.0},
+        {"one blocked corner", {"..", "#."}, 0, 0, 1, 1, 2.0},
+        // Each gap in the staircase is diagonal only: no corner may be cut, so no way through.
+        {"diagonal gaps", {"..#...", "...#..", "#...#.", ".#...#", "..#..."}, 0, 4, 5, 0, -1.0},
+        {"winding corridor",
+         {".#.....", ".#.###.", ".#.#...", ".#.#.##", "...#..."},
+         0,
+         0,
+         6,
+         4,
+         22.0},
+        {"wall with a gap", {".....", "####.", ".....", ".####", "....."}, 0, 0, 0, 4, 12.0},
+        {"walled off", {"..#..", "..#..", "..#.."}, 0, 1, 4, 1, -1.0},
+        {"blocked goal", {"...", "..#"}, 0, 0, 2, 1, -1.0},
+        {"room and door",
+         {"......", ".####.", ".#..#.", ".#..#.", ".##.#.", "......"},
+         2,
+         2,
+         0,
+         0,
+         10.0 + kSqrt2},
+        // Goals on the line of a straight scan and on a diagonal run, past a pillar.
+        {"goal on a scan line", {"........", "...#....", "........"}, 0, 1, 7, 1, 7.0 + 2 * (kSqrt2 - 1)},
+        {"goal on a diagonal", {".....", ".....", ".....", ".....", "....."}, 4, 0, 0, 4, 4 * kSqrt2},
+        // Wider than one word of bits, with the forced cell right after a word boundary.
+        {"long hall",
+         {std::string(70, '.'), std::string(64, '#') + "......", std::string(70, '.')},
+         0,
+         0,
+         0,
+         2,
+         130.0},
+    };
+    for (const Case& c : cases) {
+        Grid g = FromRows(c.rows);
+        GridSearch grid;
+        JumpPointSearch jps;
+        Load(grid, g);
+        const int start = c.sy * g.width + c.sx, goal = c.gy * g.width + c.gx;
+        ExpectSameAsAStar(grid, jps, g, start, goal, c.name);
+        if (c.length < 0) {
+            EXPECT_FALSE(jps.Find(grid, start, goal)) << c.name;
+        } else {
+            ASSERT_TRUE(jps.Find(grid, start, goal)) << c.name;
+            EXPECT_NEAR(jps.Length(), c.length, 1e-9) << c.name;
+        }
+    }
+}
+
+TEST(JumpPointSearch, CellsOutsideTheGridAreRefused) {
+    Grid g = FromRows({"...", "...", "..."});
+    GridSearch grid;
+    JumpPointSearch jps;
+    Load(grid, g);
+    EXPECT_FALSE(jps.Find(grid, -1, 4));
+    EXPECT_FALSE(jps.Find(grid, 4, 9));
+    EXPECT_TRUE(jps.Route().empty());
+    GridSearch empty;
+    EXPECT_FALSE(jps.Find(empty, 0, 0));
+}
+
+TEST(JumpPointSearch, RandomGridsMatchAStar) {
+    struct Case {
+        int width, height;
+        double walls;
+    };
+    // Shares of 10-40 % walls; thin and wide shapes cross the 64-cell words of the scans.
+    const Case cases[] = {{12, 9, 0.10},  {12, 9, 0.40},   {30, 30, 0.10}, {30, 30, 0.20},
+                          {30, 30, 0.30}, {30, 30, 0.40},  {1, 90, 0.10},  {90, 1, 0.10},
+                          {2, 70, 0.20},  {130, 40, 0.20}, {40, 130, 0.30}, {65, 65, 0.25},
+                          {129, 3, 0.15}, {100, 100, 0.35}};
+    std::mt19937 rng(20261230);
+    for (const Case& c : cases) {
+        for (uint32_t seed = 0; seed < 4; ++seed) {
+            Grid g = RandomGrid(c.width, c.height, c.walls, 1000 * seed + c.width * 7 + c.height);
+            GridSearch grid;
+            JumpPointSearch jps;
+            Load(grid, g);
+            for (int q = 0; q < 40; ++q) {
+                const int cells = c.width * c.height;
+                const int start = static_cast<int>(rng() % cells), goal = static_cast<int>(rng() % cells);
+                ExpectSameAsAStar(grid, jps, g, start, goal,
+                                  std::to_string(c.width) + "x" + std::to_string(c.height) + " walls " +
+                                      std::to_string(c.walls) + " seed " + std::to_string(seed) +
+                                      " query " + std::to_string(start) + "->" + std::to_string(goal));
+            }
+        }
+    }
+}
+
+TEST(JumpPointSearch, SameQueryGivesTheSameRoute) {
+    // Open ground has many routes of equal length; the chosen one must not depend on history.
+    Grid g = RandomGrid(50, 40, 0.15, 77);
+    g.open[0] = g.open[g.open.size() - 1] = 1;
+    GridSearch grid;
+    Load(grid, g);
+    JumpPointSearch a, b;
+    const int goal = static_cast<int>(g.open.size()) - 1;
+    ASSERT_TRUE(a.Find(grid, 0, goal));
+    const std::vector<int> route = Copy(a.Route()), jumps = Copy(a.JumpPoints());
+    for (int q = 0; q < 20; ++q) b.Find(grid, q * 37 % goal, (q * 101 + 5) % goal);  // a different history
+    ASSERT_TRUE(b.Find(grid, 0, goal));
+    EXPECT_EQ(Copy(b.Route()), route);
+    EXPECT_EQ(Copy(b.JumpPoints()), jumps);
+    ASSERT_TRUE(a.Find(grid, 0, goal));
+    EXPECT_EQ(Copy(a.Route()), route);
+    EXPECT_EQ(Copy(a.JumpPoints()), jumps);
+}
+
+TEST(JumpPointSearch, FollowsWallsOpenedAndClosedBetweenQueries) {
+    Grid g = FromRows({
+        "..........",
+        "..........",
+        "#########.",
+        "..........",
+        "..........",
+    });
+    GridSearch grid;
+    JumpPointSearch jps;
+    Load(grid, g);
+    const int start = 4 * 10 + 0, goal = 0;
+    ExpectSameAsAStar(grid, jps, g, start, goal, "round the wall end");
+    EXPECT_NEAR(jps.Length(), 18.0 + 2 * kSqrt2, 1e-9);
+
+    auto set = [&](int x, int y, bool open) {
+        g.open[y * g.width + x] = open ? 1 : 0;
+        grid.SetWalkable(x, y, open);
+    };
+    set(1, 2, true);  // a door near the start
+    ExpectSameAsAStar(grid, jps, g, start, goal, "through the new door");
+    EXPECT_NEAR(jps.Length(), 2.0 + 2 * kSqrt2, 1e-9);
+    set(9, 2, false);  // the old way round shuts
+    set(1, 2, false);  // and so does the door
+    ExpectSameAsAStar(grid, jps, g, start, goal, "split");
+    EXPECT_FALSE(jps.Find(grid, start, goal));
+    set(5, 2, true);
+    ExpectSameAsAStar(grid, jps, g, start, goal, "a door in the middle");
+
+    // A rescan to another size rebuilds everything.
+    g = RandomGrid(70, 20, 0.25, 5);
+    Load(grid, g);
+    std::mt19937 rng(3);
+    for (int q = 0; q < 40; ++q) {
+        const int a = static_cast<int>(rng() % g.open.size()), b = static_cast<int>(rng() % g.open.size());
+        ExpectSameAsAStar(grid, jps, g, a, b, "resized, query " + std::to_string(q));
+    }
+}
