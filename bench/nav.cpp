@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/nav/GridSearch.h"
+#include "engine/nav/RoutePlanner.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Layers.h"
 #include "engine/testing/PhysicsCrowd.h"
@@ -49,7 +50,7 @@ void Fill(engine::GridSearch& search, const RandomGrid& g) {
 }
 
 // Per-query median and 99th percentile, each query timed on its own (best of a few runs).
-void QueryPercentiles(benchmark::State& state, engine::GridSearch& search, const RandomGrid& g) {
+void QueryPercentiles(benchmark::State& state, engine::RoutePlanner& search, const RandomGrid& g) {
     std::vector<double> micros;
     double expanded = 0.0;
     for (auto [a, b] : g.queries) {
@@ -69,10 +70,11 @@ void QueryPercentiles(benchmark::State& state, engine::GridSearch& search, const
     state.counters["expanded"] = expanded / static_cast<double>(g.queries.size());
 }
 
-void RouteQuery(benchmark::State& state, int size) {
-    const RandomGrid g = MakeRandomGrid(size, 0.30, size >= 256 ? 200 : 1000, 1234);
-    engine::GridSearch search;
-    Fill(search, g);
+void RouteQuery(benchmark::State& state, int size, engine::RouteMethod method, double walls = 0.30) {
+    const RandomGrid g = MakeRandomGrid(size, walls, size >= 256 ? 200 : 1000, 1234);
+    engine::RoutePlanner search;
+    search.SetMethod(method);
+    Fill(search.grid(), g);
     size_t i = 0;
     for (auto _ : state) {
         auto [a, b] = g.queries[i];
@@ -82,19 +84,44 @@ void RouteQuery(benchmark::State& state, int size) {
     QueryPercentiles(state, search, g);
 }
 
+// The game's own room grids: 64 x 64 at 30 % walls.
 void BM_RouteQuery64Random30(benchmark::State& state) {
-    RouteQuery(state, 64);
+    RouteQuery(state, 64, engine::RouteMethod::AStar);
+}
+void BM_RouteQuery64Random30Jps(benchmark::State& state) {
+    RouteQuery(state, 64, engine::RouteMethod::JumpPoints);
+}
+void BM_RouteQuery64Random30Auto(benchmark::State& state) {
+    RouteQuery(state, 64, engine::RouteMethod::Auto);
 }
 void BM_RouteQuery256Random30(benchmark::State& state) {
-    RouteQuery(state, 256);
+    RouteQuery(state, 256, engine::RouteMethod::AStar);
+}
+void BM_RouteQuery256Random30Jps(benchmark::State& state) {
+    RouteQuery(state, 256, engine::RouteMethod::JumpPoints);
 }
 BENCHMARK(BM_RouteQuery64Random30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RouteQuery64Random30Jps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RouteQuery64Random30Auto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RouteQuery256Random30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RouteQuery256Random30Jps)->Unit(benchmark::kMicrosecond);
+
+// Both methods over shares of walls, for the planner's pick: args are the size, the share of walls in
+// percent and the method (0 A*, 1 jump points).
+void BM_RouteQueryWalls(benchmark::State& state) {
+    RouteQuery(state, static_cast<int>(state.range(0)),
+               state.range(2) ? engine::RouteMethod::JumpPoints : engine::RouteMethod::AStar,
+               static_cast<double>(state.range(1)) / 100.0);
+}
+BENCHMARK(BM_RouteQueryWalls)
+    ->ArgsProduct({{32, 64, 128}, {0, 10, 20, 30, 40, 45}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The game's entry point: world points in, waypoints out (snapping and the waypoint list included).
-void BM_GraphFindPath64(benchmark::State& state) {
+void GraphFindPath64(benchmark::State& state, engine::RouteMethod method) {
     const RandomGrid g = MakeRandomGrid(64, 0.30, 1000, 99);
     engine::GridGraph graph;
+    graph.SetRouteMethod(method);
     graph.SetDimensions(64, 64, 0.5f);
     graph.Scan();
     for (int i = 0; i < 64 * 64; ++i) graph.SetNodeWalkable(i % 64, i / 64, !g.blocked[i]);
@@ -107,7 +134,14 @@ void BM_GraphFindPath64(benchmark::State& state) {
         i = (i + 1) % g.queries.size();
     }
 }
+void BM_GraphFindPath64(benchmark::State& state) {
+    GraphFindPath64(state, engine::RouteMethod::AStar);
+}
+void BM_GraphFindPath64Auto(benchmark::State& state) {
+    GraphFindPath64(state, engine::RouteMethod::Auto);
+}
 BENCHMARK(BM_GraphFindPath64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphFindPath64Auto)->Unit(benchmark::kMicrosecond);
 
 // Scan against a probe that tests the node circle against a tile map, standing in for the physics
 // overlap so the graph's own share of a scan is measured.

@@ -1,10 +1,15 @@
 // Runs the scenarios of a MovingAI benchmark through the game's route search and prints one line:
 //   queries N mean_us X p99_us Y optimal K
-// --method picks A* ("astar"), jump points ("jps") or the planner's own pick for the map ("auto").
+// --method picks A* ("astar"), jump points ("jps"), jump points from precomputed jump distances
+// ("jps+") or the planner's own pick for the map ("auto", the default: what the game uses).
+// --rescan-every N rescans the grid before every Nth query, as a room's grid is rescanned between
+// routes: every cell is written again and the searches rebuild what they keep from the cells inside
+// the next (timed) query.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,11 +46,20 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     engine::RouteMethod method = engine::RouteMethod::Auto;
     bool usage = false;
+    long rescanEvery = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--method" && i + 1 < argc) {
             if (!engine::RoutePlanner::ParseMethod(argv[++i], method)) {
-                std::fprintf(stderr, "emberhollow-pathbench: unknown method '%s' (astar, jps or auto)\n", argv[i]);
+                std::fprintf(stderr, "emberhollow-pathbench: unknown method '%s' (astar, jps or auto)\n",
+                             argv[i]);
+                return 2;
+            }
+        } else if (arg == "--rescan-every" && i + 1 < argc) {
+            char* end = nullptr;
+            rescanEvery = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || rescanEvery < 1) {
+                std::fprintf(stderr, "emberhollow-pathbench: --rescan-every needs a positive whole number\n");
                 return 2;
             }
         } else if (arg.rfind("--", 0) == 0) {
@@ -55,7 +69,9 @@ int main(int argc, char** argv) {
         }
     }
     if (usage || files.size() != 2) {
-        std::fprintf(stderr, "usage: emberhollow-pathbench MAP SCEN [--method astar|jps|auto]\n");
+        std::fprintf(
+            stderr,
+            "usage: emberhollow-pathbench MAP SCEN [--method astar|jps|jps+|auto] [--rescan-every N]\n");
         return 2;
     }
     const std::string mapPath = files[0], scenPath = files[1];
@@ -84,8 +100,13 @@ int main(int argc, char** argv) {
     engine::RoutePlanner search;
     search.SetMethod(method);
     search.grid().Resize(map.width, map.height);
-    for (int y = 0; y < map.height; ++y)
-        for (int x = 0; x < map.width; ++x) search.grid().SetWalkable(x, y, map.IsPassable(x, y));
+    auto scan = [&] {
+        // The same cells as before, but as a fresh scan: nothing kept from them may be trusted.
+        search.grid().SetWalkable(0, 0, !map.IsPassable(0, 0));
+        for (int y = 0; y < map.height; ++y)
+            for (int x = 0; x < map.width; ++x) search.grid().SetWalkable(x, y, map.IsPassable(x, y));
+    };
+    scan();
     // Warm the buffers, the area labels and the scan tables so the first timed query is not charged
     // for them.
     if (!scen.scenarios.empty()) {
@@ -96,7 +117,10 @@ int main(int argc, char** argv) {
     std::vector<double> micros;
     micros.reserve(scen.scenarios.size());
     int optimal = 0, reported = 0;
+    long done = 0;
     for (const engine::MovingAiScenario& s : scen.scenarios) {
+        if (rescanEvery > 0 && done > 0 && done % rescanEvery == 0) scan();
+        ++done;
         const int start = s.startY * map.width + s.startX, goal = s.goalY * map.width + s.goalX;
         auto t0 = std::chrono::steady_clock::now();
         bool found = search.Find(start, goal);

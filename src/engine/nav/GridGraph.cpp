@@ -83,7 +83,8 @@ void GridGraph::UpdateTransform() {
 
 void GridGraph::Scan() {
     UpdateTransform();
-    if (_planner.grid().Width() != _width || _planner.grid().Height() != _depth) _planner.grid().Resize(_width, _depth);
+    if (_planner.grid().Width() != _width || _planner.grid().Height() != _depth)
+        _planner.grid().Resize(_width, _depth);
     const ObstacleProbe& probe = _probe ? _probe : DefaultObstacleProbe();
     if (!probe && _obstacleLayers != 0) Log::Warning("GridGraph: no obstacle probe; every node is walkable");
     const bool test = probe && _obstacleLayers != 0;

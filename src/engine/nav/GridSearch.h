@@ -32,6 +32,9 @@ class GridSearch {
     /// Changes with every resize and every cell that changes, so searches that keep tables built from
     /// the cells know when to rebuild them.
     uint64_t Revision() const { return _revision; }
+    /// The cells row by row with a blocked border: (width + 2) x (height + 2) bytes, 1 when
+    /// walkable; cell (x, y) is at (y + 1) * (width + 2) + x + 1.
+    std::span<const uint8_t> PaddedCells() const { return _walk; }
     /// True when a route between the two cells exists (both walkable and connected).
     bool Connected(int startCell, int goalCell);
 

@@ -50,7 +50,7 @@ int JumpPointSearch::ScanDown(const uint64_t* line, const uint64_t* sideA, const
 }
 
 // The padding bits (cells -1 and width / height) are blocked, so every scan ends inside its line.
-int JumpPointSearch::ScanX(int x, int y, int dx) const {
+int JumpPointSearch::BitsX(int x, int y, int dx) const {
     const uint64_t* line = _rows.data() + static_cast<size_t>(y + 1) * _rowWords;
     const int goalBit = _goalY == y ? _goalX + 1 : -1;
     const int bit = dx > 0 ? ScanUp(line, line - _rowWords, line + _rowWords, x + 1, goalBit)
@@ -58,12 +58,32 @@ int JumpPointSearch::ScanX(int x, int y, int dx) const {
     return bit < 0 ? -1 : bit - 1;
 }
 
-int JumpPointSearch::ScanY(int x, int y, int dy) const {
+int JumpPointSearch::BitsY(int x, int y, int dy) const {
     const uint64_t* line = _cols.data() + static_cast<size_t>(x + 1) * _colWords;
     const int goalBit = _goalX == x ? _goalY + 1 : -1;
     const int bit = dy > 0 ? ScanUp(line, line - _colWords, line + _colWords, y + 1, goalBit)
                            : ScanDown(line, line - _colWords, line + _colWords, _colWords, y + 1, goalBit);
     return bit < 0 ? -1 : bit - 1;
+}
+
+// From the tables: a positive distance leads to the jump point, otherwise its size is the number of
+// free steps before the wall. The goal counts when it lies within either.
+int JumpPointSearch::TableX(int x, int y, int dx) const {
+    const int d = _dist[static_cast<size_t>((y + 1) * _stride + x + 1) * 8 + (dx > 0 ? 0 : 1)];
+    if (y == _goalY) {
+        const int m = (_goalX - x) * dx;
+        if (m > 0 && m <= (d > 0 ? d : -d)) return _goalX;
+    }
+    return d > 0 ? x + d * dx : -1;
+}
+
+int JumpPointSearch::TableY(int x, int y, int dy) const {
+    const int d = _dist[static_cast<size_t>((y + 1) * _stride + x + 1) * 8 + (dy > 0 ? 2 : 3)];
+    if (x == _goalX) {
+        const int m = (_goalY - y) * dy;
+        if (m > 0 && m <= (d > 0 ? d : -d)) return _goalY;
+    }
+    return d > 0 ? y + d * dy : -1;
 }
 
 void JumpPointSearch::Reach(int x, int y, int from, double g) {
@@ -81,24 +101,62 @@ void JumpPointSearch::Reach(int x, int y, int from, double g) {
 // A diagonal run from (x, y). Every cell on it where a straight scan finds a jump point is a turning
 // point; the jump points found are reached from (x, y) directly (diagonal first, then straight), so
 // the turning points never enter the open list, and the run goes on to the next one.
+template <bool kTables>
 void JumpPointSearch::Ray(int x, int y, int dx, int dy, int from, double g) {
     int cx = x, cy = y;
-    while (Free(cx + dx, cy) && Free(cx, cy + dy) && Free(cx + dx, cy + dy)) {
-        cx += dx;
-        cy += dy;
-        if (cx == _goalX && cy == _goalY) {
-            Reach(cx, cy, from, g + Octile(cx - x, cy - y));
-            return;
+    if constexpr (kTables) {
+        const int dir = 4 + (dx < 0 ? 1 : 0) + (dy < 0 ? 2 : 0);
+        for (;;) {
+            const int d = _dist[static_cast<size_t>((cy + 1) * _stride + cx + 1) * 8 + dir];
+            const int reach = d > 0 ? d : -d;
+            // The turning point the tables cannot know: the cell of the run level with the goal.
+            const int mx = (_goalX - cx) * dx, my = (_goalY - cy) * dy;
+            if (mx > 0 && my > 0) {
+                const int k = mx < my ? mx : my;
+                if (mx == my && k <= reach) {
+                    Reach(_goalX, _goalY, from, g + Octile(_goalX - x, _goalY - y));
+                    return;
+                }
+                if (d > 0 ? k < d : k <= reach) {
+                    const int kx = cx + k * dx, ky = cy + k * dy;
+                    if (mx > my) {
+                        if (TableX(kx, ky, dx) == _goalX)
+                            Reach(_goalX, ky, from, g + Octile(_goalX - x, ky - y));
+                    } else if (TableY(kx, ky, dy) == _goalY) {
+                        Reach(kx, _goalY, from, g + Octile(kx - x, _goalY - y));
+                    }
+                }
+            }
+            if (d <= 0) return;
+            cx += d * dx;
+            cy += d * dy;
+            const int jx = TableX(cx, cy, dx);
+            if (jx >= 0) Reach(jx, cy, from, g + Octile(jx - x, cy - y));
+            const int jy = TableY(cx, cy, dy);
+            if (jy >= 0) Reach(cx, jy, from, g + Octile(cx - x, jy - y));
         }
-        const int jx = ScanX(cx, cy, dx);
-        if (jx >= 0) Reach(jx, cy, from, g + Octile(jx - x, cy - y));
-        const int jy = ScanY(cx, cy, dy);
-        if (jy >= 0) Reach(cx, jy, from, g + Octile(cx - x, jy - y));
+    } else {
+        while (Free(cx + dx, cy) && Free(cx, cy + dy) && Free(cx + dx, cy + dy)) {
+            cx += dx;
+            cy += dy;
+            if (cx == _goalX && cy == _goalY) {
+                Reach(cx, cy, from, g + Octile(cx - x, cy - y));
+                return;
+            }
+            const int jx = BitsX(cx, cy, dx);
+            if (jx >= 0) Reach(jx, cy, from, g + Octile(jx - x, cy - y));
+            const int jy = BitsY(cx, cy, dy);
+            if (jy >= 0) Reach(cx, jy, from, g + Octile(cx - x, jy - y));
+        }
     }
 }
 
-void JumpPointSearch::Sync(const GridSearch& grid) {
-    if (grid.Revision() == _revision && grid.Width() == _width && grid.Height() == _height) return;
+void JumpPointSearch::Prepare(const GridSearch& grid) {
+    _tablesFit = grid.Width() + 2 <= 32767 && grid.Height() + 2 <= 32767;
+    if (grid.Revision() == _revision && grid.Width() == _width && grid.Height() == _height) {
+        if (UsesTables() && _distRevision != _revision) BuildDistances(grid.PaddedCells().data());
+        return;
+    }
     _revision = grid.Revision();
     if (grid.Width() != _width || grid.Height() != _height) {
         _width = grid.Width();
@@ -122,38 +180,91 @@ void JumpPointSearch::Sync(const GridSearch& grid) {
     }
     std::fill(_rows.begin(), _rows.end(), 0);
     std::fill(_cols.begin(), _cols.end(), 0);
-    for (int y = 0; y < _height; ++y) {
-        uint64_t* row = _rows.data() + static_cast<size_t>(y + 1) * _rowWords;
-        const int yb = y + 1;
-        for (int x = 0; x < _width; ++x) {
-            if (!grid.IsWalkable(x, y)) continue;
-            const int xb = x + 1;
+    const uint8_t* walk = grid.PaddedCells().data();
+    for (int yb = 1; yb <= _height; ++yb) {
+        uint64_t* row = _rows.data() + static_cast<size_t>(yb) * _rowWords;
+        const uint8_t* cells = walk + static_cast<size_t>(yb) * _stride;
+        for (int xb = 1; xb <= _width; ++xb) {
+            if (!cells[xb]) continue;
             row[xb >> 6] |= uint64_t{1} << (xb & 63);
             _cols[static_cast<size_t>(xb) * _colWords + (yb >> 6)] |= uint64_t{1} << (yb & 63);
         }
     }
+    // How many walkable cells stop a straight scan along a row (a forced neighbour either way): few
+    // on open ground, where long jumps make the precomputed distances pay; most on noisy ground.
+    size_t open = 0, stops = 0;
+    for (int yb = 1; yb <= _height; ++yb) {
+        const uint64_t* line = _rows.data() + static_cast<size_t>(yb) * _rowWords;
+        const uint64_t *up = line + _rowWords, *down = line - _rowWords;
+        for (int w = 0; w < _rowWords; ++w) {
+            const uint64_t u = up[w], d = down[w];
+            const uint64_t uPrev = (u << 1) | (w > 0 ? up[w - 1] >> 63 : 0);
+            const uint64_t dPrev = (d << 1) | (w > 0 ? down[w - 1] >> 63 : 0);
+            const uint64_t uNext = (u >> 1) | (w + 1 < _rowWords ? up[w + 1] << 63 : 0);
+            const uint64_t dNext = (d >> 1) | (w + 1 < _rowWords ? down[w + 1] << 63 : 0);
+            const uint64_t forced = (u & ~uPrev) | (d & ~dPrev) | (u & ~uNext) | (d & ~dNext);
+            open += static_cast<size_t>(std::popcount(line[w]));
+            stops += static_cast<size_t>(std::popcount(line[w] & forced));
+        }
+    }
+    _stopShare = open ? static_cast<double>(stops) / static_cast<double>(open) : 0.0;
+    _distRevision = ~uint64_t{0};
+    if (UsesTables()) BuildDistances(walk);
 }
 
-bool JumpPointSearch::Find(GridSearch& grid, int startCell, int goalCell) {
-    _route.clear();
-    _jumpPoints.clear();
-    _length = 0.0;
-    _expanded = 0;
-    if (!grid.Connected(startCell, goalCell)) return false;
-    Sync(grid);
-
-    if (_query >= 0x7ffffffe) {
-        std::fill(_state.begin(), _state.end(), 0u);
-        _query = 0;
+// Each direction's distances follow from the next cell's in that direction, so each is one sweep
+// against the direction. Diagonal runs stop at cells where either straight part finds a jump point.
+void JumpPointSearch::BuildDistances(const uint8_t* walk) {
+    const size_t padded = static_cast<size_t>(_stride) * static_cast<size_t>(_height + 2);
+    _dist.resize(padded * 8);  // keeps its capacity once a grid of this size has been built
+    const int s = _stride;
+    auto at = [&](int p, int dir) -> int16_t& { return _dist[static_cast<size_t>(p) * 8 + dir]; };
+    auto open = [walk](int p) { return walk[p] != 0; };
+    auto next = [](int n, bool jumpPoint) -> int16_t {
+        return static_cast<int16_t>(jumpPoint ? 1 : (n > 0 ? n + 1 : n - 1));
+    };
+    auto straight = [&](int p, int step, int side, int dir) {
+        const int q = p + step;
+        if (!open(q)) {
+            at(p, dir) = 0;
+            return;
+        }
+        const bool forced = (open(q + side) && !open(p + side)) || (open(q - side) && !open(p - side));
+        at(p, dir) = next(at(q, dir), forced);
+    };
+    auto diagonal = [&](int p, int stepX, int stepY, int dirX, int dirY, int dir) {
+        const int q = p + stepX + stepY;
+        if (!open(p + stepX) || !open(p + stepY) || !open(q)) {
+            at(p, dir) = 0;
+            return;
+        }
+        at(p, dir) = next(at(q, dir), at(q, dirX) > 0 || at(q, dirY) > 0);
+    };
+    for (int y = 0; y < _height; ++y) {
+        const int row = (y + 1) * s;
+        for (int x = _width - 1; x >= 0; --x) straight(row + x + 1, 1, s, 0);
+        for (int x = 0; x < _width; ++x) straight(row + x + 1, -1, s, 1);
     }
-    ++_query;
-    const uint32_t closed = 2 * _query + 1;
-    const int w = _width;
-    _goalX = goalCell % w;
-    _goalY = goalCell / w;
-    _goal = (_goalY + 1) * _stride + (_goalX + 1);
-    const int sx = startCell % w, sy = startCell / w;
+    for (int x = 0; x < _width; ++x) {
+        for (int y = _height - 1; y >= 0; --y) straight((y + 1) * s + x + 1, s, 1, 2);
+        for (int y = 0; y < _height; ++y) straight((y + 1) * s + x + 1, -s, 1, 3);
+    }
+    for (int y = _height - 1; y >= 0; --y)
+        for (int x = 0; x < _width; ++x) {
+            diagonal((y + 1) * s + x + 1, 1, s, 0, 2, 4);
+            diagonal((y + 1) * s + x + 1, -1, s, 1, 2, 5);
+        }
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            diagonal((y + 1) * s + x + 1, 1, -s, 0, 3, 6);
+            diagonal((y + 1) * s + x + 1, -1, -s, 1, 3, 7);
+        }
+    _distRevision = _revision;
+}
 
+template <bool kTables>
+void JumpPointSearch::Search(int sx, int sy) {
+    const uint32_t closed = 2 * _query + 1;
     _open.Clear();
     Reach(sx, sy, -1, 0.0);
     while (!_open.Empty()) {
@@ -168,13 +279,13 @@ bool JumpPointSearch::Find(GridSearch& grid, int startCell, int goalCell) {
         const int from = _parent[c];
         if (from < 0) {  // the start: every direction
             for (int d = -1; d <= 1; d += 2) {
-                int j = ScanX(x, y, d);
+                int j = ScanAlongX<kTables>(x, y, d);
                 if (j >= 0) Reach(j, y, c, g + std::abs(j - x));
-                j = ScanY(x, y, d);
+                j = ScanAlongY<kTables>(x, y, d);
                 if (j >= 0) Reach(x, j, c, g + std::abs(j - y));
             }
             for (int dy = -1; dy <= 1; dy += 2)
-                for (int dx = -1; dx <= 1; dx += 2) Ray(x, y, dx, dy, c, g);
+                for (int dx = -1; dx <= 1; dx += 2) Ray<kTables>(x, y, dx, dy, c, g);
             continue;
         }
         // Every node but the start and goal is reached along a straight line: its last step runs
@@ -183,32 +294,59 @@ bool JumpPointSearch::Find(GridSearch& grid, int startCell, int goalCell) {
         const int ax = std::abs(ox), ay = std::abs(oy);
         if (ax > ay) {
             const int dx = ox > 0 ? 1 : -1;
-            const int j = ScanX(x, y, dx);
+            const int j = ScanAlongX<kTables>(x, y, dx);
             if (j >= 0) Reach(j, y, c, g + std::abs(j - x));
             for (int dy = -1; dy <= 1; dy += 2) {
                 if (!Free(x, y + dy) || Free(x - dx, y + dy)) continue;
-                const int k = ScanY(x, y, dy);
+                const int k = ScanAlongY<kTables>(x, y, dy);
                 if (k >= 0) Reach(x, k, c, g + std::abs(k - y));
-                Ray(x, y, dx, dy, c, g);
+                Ray<kTables>(x, y, dx, dy, c, g);
             }
         } else if (ay > ax) {
             const int dy = oy > 0 ? 1 : -1;
-            const int j = ScanY(x, y, dy);
+            const int j = ScanAlongY<kTables>(x, y, dy);
             if (j >= 0) Reach(x, j, c, g + std::abs(j - y));
             for (int dx = -1; dx <= 1; dx += 2) {
                 if (!Free(x + dx, y) || Free(x + dx, y - dy)) continue;
-                const int k = ScanX(x, y, dx);
+                const int k = ScanAlongX<kTables>(x, y, dx);
                 if (k >= 0) Reach(k, y, c, g + std::abs(k - x));
-                Ray(x, y, dx, dy, c, g);
+                Ray<kTables>(x, y, dx, dy, c, g);
             }
         } else {  // a diagonal arrival (not made by the scans above; kept whole for safety)
             const int dx = ox > 0 ? 1 : -1, dy = oy > 0 ? 1 : -1;
-            const int j = ScanX(x, y, dx);
+            const int j = ScanAlongX<kTables>(x, y, dx);
             if (j >= 0) Reach(j, y, c, g + std::abs(j - x));
-            const int k = ScanY(x, y, dy);
+            const int k = ScanAlongY<kTables>(x, y, dy);
             if (k >= 0) Reach(x, k, c, g + std::abs(k - y));
-            Ray(x, y, dx, dy, c, g);
+            Ray<kTables>(x, y, dx, dy, c, g);
         }
+    }
+}
+
+bool JumpPointSearch::Find(GridSearch& grid, int startCell, int goalCell) {
+    _route.clear();
+    _jumpPoints.clear();
+    _length = 0.0;
+    _expanded = 0;
+    if (!grid.Connected(startCell, goalCell)) return false;
+    Prepare(grid);
+
+    if (_query >= 0x7ffffffe) {
+        std::fill(_state.begin(), _state.end(), 0u);
+        _query = 0;
+    }
+    ++_query;
+    const uint32_t closed = 2 * _query + 1;
+    const int w = _width;
+    _goalX = goalCell % w;
+    _goalY = goalCell / w;
+    _goal = (_goalY + 1) * _stride + (_goalX + 1);
+    const int sx = startCell % w, sy = startCell / w;
+
+    if (UsesTables()) {
+        Search<true>(sx, sy);
+    } else {
+        Search<false>(sx, sy);
     }
     if (_state[_goal] != closed) return false;  // unreachable only if the area labels were wrong
     BuildRoute(_goal);
@@ -218,7 +356,8 @@ bool JumpPointSearch::Find(GridSearch& grid, int startCell, int goalCell) {
 // Between two jump points the route runs diagonally first, then straight, as the scans found it.
 void JumpPointSearch::BuildRoute(int goal) {
     _length = _g[goal];
-    for (int c = goal; c != -1; c = _parent[c]) _jumpPoints.push_back((c / _stride - 1) * _width + (c % _stride - 1));
+    for (int c = goal; c != -1; c = _parent[c])
+        _jumpPoints.push_back((c / _stride - 1) * _width + (c % _stride - 1));
     std::reverse(_jumpPoints.begin(), _jumpPoints.end());
     int x = _jumpPoints[0] % _width, y = _jumpPoints[0] / _width;
     _route.push_back(_jumpPoints[0]);
@@ -240,8 +379,8 @@ void JumpPointSearch::BuildRoute(int goal) {
 
 size_t JumpPointSearch::MemoryBytes() const {
     return _rows.capacity() * sizeof(uint64_t) + _cols.capacity() * sizeof(uint64_t) +
-           _g.capacity() * sizeof(double) + _parent.capacity() * sizeof(int32_t) +
-           _state.capacity() * sizeof(uint32_t);
+           _dist.capacity() * sizeof(int16_t) + _g.capacity() * sizeof(double) +
+           _parent.capacity() * sizeof(int32_t) + _state.capacity() * sizeof(uint32_t);
 }
 
 }  // namespace engine

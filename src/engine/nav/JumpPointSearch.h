@@ -32,8 +32,18 @@ class JumpPointSearch {
     /// Bytes of the tables built from the grid and of the per-cell search state.
     size_t MemoryBytes() const;
 
+    /// With jump distances on, the searches read, for every cell and each of the 8 directions, the
+    /// distance to the next jump point (or to the wall), built once per grid revision, instead of
+    /// scanning the bit rows. Grids longer than 32765 cells on a side always scan.
+    void SetJumpDistances(bool on) { _useDistances = on; }
+    bool UsesTables() const { return _useDistances && _tablesFit; }
+    /// Builds the tables for the grid now; Find does it when the grid has changed since.
+    void Prepare(const GridSearch& grid);
+    /// Share of the walkable cells of the grid last prepared where a straight scan along a row stops
+    /// (a jump point): low on open ground, high on noisy ground.
+    double StopShare() const { return _stopShare; }
+
   private:
-    void Sync(const GridSearch& grid);
     bool Free(int x, int y) const {
         const int b = x + 1;
         return (_rows[static_cast<size_t>(y + 1) * _rowWords + (b >> 6)] >> (b & 63)) & 1u;
@@ -44,10 +54,32 @@ class JumpPointSearch {
                       int goalBit);
     static int ScanDown(const uint64_t* line, const uint64_t* sideA, const uint64_t* sideB, int words,
                         int from, int goalBit);
-    int ScanX(int x, int y, int dx) const;
-    int ScanY(int x, int y, int dy) const;
+    int BitsX(int x, int y, int dx) const;
+    int BitsY(int x, int y, int dy) const;
+    int TableX(int x, int y, int dx) const;
+    int TableY(int x, int y, int dy) const;
+    template <bool kTables>
+    int ScanAlongX(int x, int y, int dx) const {
+        if constexpr (kTables) {
+            return TableX(x, y, dx);
+        } else {
+            return BitsX(x, y, dx);
+        }
+    }
+    template <bool kTables>
+    int ScanAlongY(int x, int y, int dy) const {
+        if constexpr (kTables) {
+            return TableY(x, y, dy);
+        } else {
+            return BitsY(x, y, dy);
+        }
+    }
+    template <bool kTables>
     void Ray(int x, int y, int dx, int dy, int from, double g);
+    template <bool kTables>
+    void Search(int sx, int sy);
     void Reach(int x, int y, int from, double g);
+    void BuildDistances(const uint8_t* walk);
     void BuildRoute(int goal);
 
     // Tables built from the grid.
@@ -56,6 +88,11 @@ class JumpPointSearch {
     int _rowWords = 0, _colWords = 0;
     std::vector<uint64_t> _rows;  // (height + 2) rows of (width + 2) bits: bit x + 1 is cell x
     std::vector<uint64_t> _cols;  // (width + 2) columns of (height + 2) bits, likewise
+    // Per padded cell, 8 directions: E, W, N, S, then the diagonals (+x,+y), (-x,+y), (+x,-y), (-x,-y).
+    std::vector<int16_t> _dist;
+    uint64_t _distRevision = ~uint64_t{0};
+    bool _useDistances = false, _tablesFit = true;
+    double _stopShare = 0.0;
 
     // Search state, per padded cell as in GridSearch.
     std::vector<double> _g;

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// How routes are searched: A* over every cell, jump points, or the planner's pick for the grid.
-enum class RouteMethod { AStar, JumpPoints, Auto };
+/// How routes are searched: A* over every cell, jump points (bit scans), jump points read from
+/// precomputed jump distances, or the planner's pick for the grid.
+enum class RouteMethod { AStar, JumpPoints, JumpDistances, Auto };
 
 /// The one entry for route queries on a grid of cells: holds the grid (a GridSearch, whose cells,
 /// areas and A* it shares with the jump-point search) and answers each query with the method set,
@@ -17,6 +18,10 @@ enum class RouteMethod { AStar, JumpPoints, Auto };
 /// the choice is logged once per grid at trace level.
 class RoutePlanner {
   public:
+    /// Under Auto, grids where straight scans stop at fewer than this share of the open cells (open
+    /// ground) use the precomputed jump distances; others scan.
+    static constexpr double kTableStopShare = 0.4;
+
     GridSearch& grid() { return _grid; }
     const GridSearch& grid() const { return _grid; }
 
@@ -33,7 +38,7 @@ class RoutePlanner {
     /// Nodes taken off the open list by the last search.
     int Expanded() const { return _usedJumpPoints ? _jps.Expanded() : _grid.Expanded(); }
 
-    /// "astar", "jps", "auto".
+    /// "astar", "jps", "jps+", "auto".
     static const char* MethodName(RouteMethod method);
     static bool ParseMethod(std::string_view text, RouteMethod& out);
 
@@ -45,7 +50,7 @@ class RoutePlanner {
     uint64_t _chosenFor = ~uint64_t{0};  // grid revision the choice was made for
     RouteMethod _logged = RouteMethod::Auto;
     int _loggedWidth = -1, _loggedHeight = -1;
-    bool _usedJumpPoints = false;
+    bool _usedJumpPoints = false;  // by either jump-point method
 };
 
 }  // namespace engine

@@ -235,8 +235,8 @@ TEST(GridGraph, BadSettingsAreRefusedAndTheOldOnesKept) {
 }
 
 TEST(GridGraph, WarmQueriesAllocateNothing) {
-    for (engine::RouteMethod method :
-         {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints, engine::RouteMethod::Auto}) {
+    for (engine::RouteMethod method : {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints,
+                                       engine::RouteMethod::JumpDistances, engine::RouteMethod::Auto}) {
         const char* name = engine::RoutePlanner::MethodName(method);
         GridGraph g;
         g.SetRouteMethod(method);
@@ -247,7 +247,8 @@ TEST(GridGraph, WarmQueriesAllocateNothing) {
         for (int i = 0; i < 40; ++i) g.SetNodeWalkable(30, i, false);  // and one without
         std::vector<std::pair<Vec3, Vec3>> requests;
         for (int i = 0; i < 30; ++i)
-            requests.push_back({{-9.0f + 0.3f * i, -9.0f + 0.5f * i, 0}, {9.5f - 0.2f * i, 8.0f - 0.6f * i, 0}});
+            requests.push_back(
+                {{-9.0f + 0.3f * i, -9.0f + 0.5f * i, 0}, {9.5f - 0.2f * i, 8.0f - 0.6f * i, 0}});
         Path p;
         const long cold = navtest::AllocationCount();
         for (auto& [a, b] : requests) g.FindPath(a, b, p);
@@ -284,8 +285,8 @@ TEST(GridGraph, EveryMethodGivesEveryNodeOfARouteOfTheSameLength) {
     });
     const Vec3 from{4.5f, 0.5f, 0}, to{9.5f, 5.5f, 0};
     float length = -1.0f;
-    for (engine::RouteMethod method :
-         {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints, engine::RouteMethod::Auto}) {
+    for (engine::RouteMethod method : {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints,
+                                       engine::RouteMethod::JumpDistances, engine::RouteMethod::Auto}) {
         const char* name = engine::RoutePlanner::MethodName(method);
         g.SetRouteMethod(method);
         Path p;

@@ -18,7 +18,20 @@ std::vector<int> Copy(std::span<const int> s) {
     return {s.begin(), s.end()};
 }
 
+// Both ways of finding jump points: scanning the bit rows, and reading the precomputed distances.
+struct BothModes {
+    BothModes() { modes[1].SetJumpDistances(true); }
+    JumpPointSearch modes[2];
+};
+
 // The jump-point answer must be a legal chain of steps of A*'s length, through its own jump points.
+void ExpectSameAsAStar(GridSearch& grid, JumpPointSearch& jps, const Grid& g, int start, int goal,
+                       const std::string& what);
+void ExpectSameAsAStar(GridSearch& grid, BothModes& both, const Grid& g, int start, int goal,
+                       const std::string& what) {
+    ExpectSameAsAStar(grid, both.modes[0], g, start, goal, what + " (scans)");
+    ExpectSameAsAStar(grid, both.modes[1], g, start, goal, what + " (distances)");
+}
 void ExpectSameAsAStar(GridSearch& grid, JumpPointSearch& jps, const Grid& g, int start, int goal,
                        const std::string& what) {
     const bool expected = grid.Find(start, goal);
@@ -58,13 +71,7 @@ TEST(JumpPointSearch, HandMadeGridsMatchAStar) {
         {"one blocked corner", {"..", "#."}, 0, 0, 1, 1, 2.0},
         // Each gap in the staircase is diagonal only: no corner may be cut, so no way through.
         {"diagonal gaps", {"..#...", "...#..", "#...#.", ".#...#", "..#..."}, 0, 4, 5, 0, -1.0},
-        {"winding corridor",
-         {".#.....", ".#.###.", ".#.#...", ".#.#.##", "...#..."},
-         0,
-         0,
-         6,
-         4,
-         22.0},
+        {"winding corridor", {".#.....", ".#.###.", ".#.#...", ".#.#.##", "...#..."}, 0, 0, 6, 4, 22.0},
         {"wall with a gap", {".....", "####.", ".....", ".####", "....."}, 0, 0, 0, 4, 12.0},
         {"walled off", {"..#..", "..#..", "..#.."}, 0, 1, 4, 1, -1.0},
         {"blocked goal", {"...", "..#"}, 0, 0, 2, 1, -1.0},
@@ -90,15 +97,17 @@ TEST(JumpPointSearch, HandMadeGridsMatchAStar) {
     for (const Case& c : cases) {
         Grid g = FromRows(c.rows);
         GridSearch grid;
-        JumpPointSearch jps;
+        BothModes both;
         Load(grid, g);
         const int start = c.sy * g.width + c.sx, goal = c.gy * g.width + c.gx;
-        ExpectSameAsAStar(grid, jps, g, start, goal, c.name);
-        if (c.length < 0) {
-            EXPECT_FALSE(jps.Find(grid, start, goal)) << c.name;
-        } else {
-            ASSERT_TRUE(jps.Find(grid, start, goal)) << c.name;
-            EXPECT_NEAR(jps.Length(), c.length, 1e-9) << c.name;
+        ExpectSameAsAStar(grid, both, g, start, goal, c.name);
+        for (JumpPointSearch& jps : both.modes) {
+            if (c.length < 0) {
+                EXPECT_FALSE(jps.Find(grid, start, goal)) << c.name;
+            } else {
+                ASSERT_TRUE(jps.Find(grid, start, goal)) << c.name;
+                EXPECT_NEAR(jps.Length(), c.length, 1e-9) << c.name;
+            }
         }
     }
 }
@@ -107,6 +116,7 @@ TEST(JumpPointSearch, CellsOutsideTheGridAreRefused) {
     Grid g = FromRows({"...", "...", "..."});
     GridSearch grid;
     JumpPointSearch jps;
+    jps.SetJumpDistances(true);
     Load(grid, g);
     EXPECT_FALSE(jps.Find(grid, -1, 4));
     EXPECT_FALSE(jps.Find(grid, 4, 9));
@@ -121,24 +131,23 @@ TEST(JumpPointSearch, RandomGridsMatchAStar) {
         double walls;
     };
     // Shares of 10-40 % walls; thin and wide shapes cross the 64-cell words of the scans.
-    const Case cases[] = {{12, 9, 0.10},  {12, 9, 0.40},   {30, 30, 0.10}, {30, 30, 0.20},
-                          {30, 30, 0.30}, {30, 30, 0.40},  {1, 90, 0.10},  {90, 1, 0.10},
-                          {2, 70, 0.20},  {130, 40, 0.20}, {40, 130, 0.30}, {65, 65, 0.25},
-                          {129, 3, 0.15}, {100, 100, 0.35}};
+    const Case cases[] = {{12, 9, 0.10},   {12, 9, 0.40},  {30, 30, 0.10}, {30, 30, 0.20},  {30, 30, 0.30},
+                          {30, 30, 0.40},  {1, 90, 0.10},  {90, 1, 0.10},  {2, 70, 0.20},   {130, 40, 0.20},
+                          {40, 130, 0.30}, {65, 65, 0.25}, {129, 3, 0.15}, {100, 100, 0.35}};
     std::mt19937 rng(20261230);
     for (const Case& c : cases) {
         for (uint32_t seed = 0; seed < 4; ++seed) {
             Grid g = RandomGrid(c.width, c.height, c.walls, 1000 * seed + c.width * 7 + c.height);
             GridSearch grid;
-            JumpPointSearch jps;
+            BothModes jps;
             Load(grid, g);
             for (int q = 0; q < 40; ++q) {
                 const int cells = c.width * c.height;
                 const int start = static_cast<int>(rng() % cells), goal = static_cast<int>(rng() % cells);
                 ExpectSameAsAStar(grid, jps, g, start, goal,
                                   std::to_string(c.width) + "x" + std::to_string(c.height) + " walls " +
-                                      std::to_string(c.walls) + " seed " + std::to_string(seed) +
-                                      " query " + std::to_string(start) + "->" + std::to_string(goal));
+                                      std::to_string(c.walls) + " seed " + std::to_string(seed) + " query " +
+                                      std::to_string(start) + "->" + std::to_string(goal));
             }
         }
     }
@@ -150,17 +159,22 @@ TEST(JumpPointSearch, SameQueryGivesTheSameRoute) {
     g.open[0] = g.open[g.open.size() - 1] = 1;
     GridSearch grid;
     Load(grid, g);
-    JumpPointSearch a, b;
-    const int goal = static_cast<int>(g.open.size()) - 1;
-    ASSERT_TRUE(a.Find(grid, 0, goal));
-    const std::vector<int> route = Copy(a.Route()), jumps = Copy(a.JumpPoints());
-    for (int q = 0; q < 20; ++q) b.Find(grid, q * 37 % goal, (q * 101 + 5) % goal);  // a different history
-    ASSERT_TRUE(b.Find(grid, 0, goal));
-    EXPECT_EQ(Copy(b.Route()), route);
-    EXPECT_EQ(Copy(b.JumpPoints()), jumps);
-    ASSERT_TRUE(a.Find(grid, 0, goal));
-    EXPECT_EQ(Copy(a.Route()), route);
-    EXPECT_EQ(Copy(a.JumpPoints()), jumps);
+    for (bool tables : {false, true}) {
+        JumpPointSearch a, b;
+        a.SetJumpDistances(tables);
+        b.SetJumpDistances(tables);
+        const int goal = static_cast<int>(g.open.size()) - 1;
+        ASSERT_TRUE(a.Find(grid, 0, goal));
+        const std::vector<int> route = Copy(a.Route()), jumps = Copy(a.JumpPoints());
+        for (int q = 0; q < 20; ++q)
+            b.Find(grid, q * 37 % goal, (q * 101 + 5) % goal);  // a different history
+        ASSERT_TRUE(b.Find(grid, 0, goal));
+        EXPECT_EQ(Copy(b.Route()), route);
+        EXPECT_EQ(Copy(b.JumpPoints()), jumps);
+        ASSERT_TRUE(a.Find(grid, 0, goal));
+        EXPECT_EQ(Copy(a.Route()), route);
+        EXPECT_EQ(Copy(a.JumpPoints()), jumps);
+    }
 }
 
 TEST(JumpPointSearch, FollowsWallsOpenedAndClosedBetweenQueries) {
@@ -172,11 +186,11 @@ TEST(JumpPointSearch, FollowsWallsOpenedAndClosedBetweenQueries) {
         "..........",
     });
     GridSearch grid;
-    JumpPointSearch jps;
+    BothModes jps;
     Load(grid, g);
     const int start = 4 * 10 + 0, goal = 0;
     ExpectSameAsAStar(grid, jps, g, start, goal, "round the wall end");
-    EXPECT_NEAR(jps.Length(), 18.0 + 2 * kSqrt2, 1e-9);
+    EXPECT_NEAR(jps.modes[1].Length(), 18.0 + 2 * kSqrt2, 1e-9);
 
     auto set = [&](int x, int y, bool open) {
         g.open[y * g.width + x] = open ? 1 : 0;
@@ -184,11 +198,11 @@ TEST(JumpPointSearch, FollowsWallsOpenedAndClosedBetweenQueries) {
     };
     set(1, 2, true);  // a door near the start
     ExpectSameAsAStar(grid, jps, g, start, goal, "through the new door");
-    EXPECT_NEAR(jps.Length(), 2.0 + 2 * kSqrt2, 1e-9);
+    EXPECT_NEAR(jps.modes[1].Length(), 2.0 + 2 * kSqrt2, 1e-9);
     set(9, 2, false);  // the old way round shuts
     set(1, 2, false);  // and so does the door
     ExpectSameAsAStar(grid, jps, g, start, goal, "split");
-    EXPECT_FALSE(jps.Find(grid, start, goal));
+    EXPECT_FALSE(jps.modes[1].Find(grid, start, goal));
     set(5, 2, true);
     ExpectSameAsAStar(grid, jps, g, start, goal, "a door in the middle");
 

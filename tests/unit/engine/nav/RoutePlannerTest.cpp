@@ -11,7 +11,8 @@ using engine::RoutePlanner;
 using namespace navtest;
 
 TEST(RoutePlanner, MethodsByName) {
-    for (RouteMethod m : {RouteMethod::AStar, RouteMethod::JumpPoints, RouteMethod::Auto}) {
+    for (RouteMethod m :
+         {RouteMethod::AStar, RouteMethod::JumpPoints, RouteMethod::JumpDistances, RouteMethod::Auto}) {
         RouteMethod parsed = m == RouteMethod::Auto ? RouteMethod::AStar : RouteMethod::Auto;
         ASSERT_TRUE(RoutePlanner::ParseMethod(RoutePlanner::MethodName(m), parsed));
         EXPECT_EQ(parsed, m);
@@ -24,9 +25,10 @@ TEST(RoutePlanner, MethodsByName) {
 
 TEST(RoutePlanner, EveryMethodAnswersAlike) {
     Grid g = RandomGrid(64, 64, 0.30, 64);
-    RoutePlanner planners[3];
-    const RouteMethod methods[3] = {RouteMethod::AStar, RouteMethod::JumpPoints, RouteMethod::Auto};
-    for (int i = 0; i < 3; ++i) {
+    RoutePlanner planners[4];
+    const RouteMethod methods[4] = {RouteMethod::AStar, RouteMethod::JumpPoints, RouteMethod::JumpDistances,
+                                    RouteMethod::Auto};
+    for (int i = 0; i < 4; ++i) {
         planners[i].SetMethod(methods[i]);
         Load(planners[i].grid(), g);
     }
@@ -34,7 +36,7 @@ TEST(RoutePlanner, EveryMethodAnswersAlike) {
         const int a = (q * 977) % 4096, b = (q * 1531 + 17) % 4096;
         const bool found = planners[0].Find(a, b);
         const double length = planners[0].Length();
-        for (int i = 1; i < 3; ++i) {
+        for (int i = 1; i < 4; ++i) {
             ASSERT_EQ(planners[i].Find(a, b), found) << RoutePlanner::MethodName(methods[i]) << " " << q;
             if (!found) continue;
             EXPECT_NEAR(planners[i].Length(), length, 1e-9);
@@ -50,17 +52,23 @@ TEST(RoutePlanner, TheChoiceIsLoggedOncePerGridAtTrace) {
     for (int q = 0; q < 10; ++q) planner.Find(q, 4095 - q);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Trace);
-    EXPECT_NE(log.Lines()[0].text.find("64 x 64"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("jump points for the 64 x 64 grid"), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_EQ(planner.Resolve(), RouteMethod::JumpPoints) << "noisy ground: scans stop every few cells";
 
     // A rescan of the same grid keeps the choice quiet; a grid of another size is named again.
     planner.grid().SetWalkable(5, 5, !planner.grid().IsWalkable(5, 5));
     planner.Find(0, 4095);
     EXPECT_EQ(log.Lines().size(), 1u);
-    Load(planner.grid(), RandomGrid(20, 30, 0.3, 2));
+    Grid room = RandomGrid(20, 30, 0.0, 2);
+    for (int y = 5; y < 25; ++y) room.open[y * 20 + 10] = 0;
+    Load(planner.grid(), room);
     planner.Find(0, 599);
     planner.Find(1, 598);
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_NE(log.Lines()[1].text.find("20 x 30"), std::string::npos) << log.Lines()[1].text;
+    EXPECT_NE(log.Lines()[1].text.find("jump distances for the 20 x 30 grid"), std::string::npos)
+        << log.Lines()[1].text;
+    EXPECT_EQ(planner.Resolve(), RouteMethod::JumpDistances) << "open ground: long jumps";
 
     // A fixed method is the caller's choice: nothing to log.
     RoutePlanner fixed;
