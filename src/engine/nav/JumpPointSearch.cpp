@@ -184,10 +184,11 @@ void JumpPointSearch::Prepare(const GridSearch& grid) {
     for (int yb = 1; yb <= _height; ++yb) {
         uint64_t* row = _rows.data() + static_cast<size_t>(yb) * _rowWords;
         const uint8_t* cells = walk + static_cast<size_t>(yb) * _stride;
+        uint64_t* col = _cols.data() + (yb >> 6);
         for (int xb = 1; xb <= _width; ++xb) {
-            if (!cells[xb]) continue;
-            row[xb >> 6] |= uint64_t{1} << (xb & 63);
-            _cols[static_cast<size_t>(xb) * _colWords + (yb >> 6)] |= uint64_t{1} << (yb & 63);
+            const uint64_t open = cells[xb] & 1u;
+            row[xb >> 6] |= open << (xb & 63);
+            col[static_cast<size_t>(xb) * _colWords] |= open << (yb & 63);
         }
     }
     // How many walkable cells stop a straight scan along a row (a forced neighbour either way): few
@@ -216,29 +217,24 @@ void JumpPointSearch::Prepare(const GridSearch& grid) {
 // against the direction. Diagonal runs stop at cells where either straight part finds a jump point.
 void JumpPointSearch::BuildDistances(const uint8_t* walk) {
     const size_t padded = static_cast<size_t>(_stride) * static_cast<size_t>(_height + 2);
-    _dist.resize(padded * 8);  // keeps its capacity once a grid of this size has been built
+    // Border entries are read (as blocked neighbours' distances) but never count: they are zero.
+    _dist.assign(padded * 8, 0);  // keeps its capacity once a grid of this size has been built
     const int s = _stride;
-    auto at = [&](int p, int dir) -> int16_t& { return _dist[static_cast<size_t>(p) * 8 + dir]; };
-    auto open = [walk](int p) { return walk[p] != 0; };
-    auto next = [](int n, bool jumpPoint) -> int16_t {
-        return static_cast<int16_t>(jumpPoint ? 1 : (n > 0 ? n + 1 : n - 1));
+    int16_t* dist = _dist.data();
+    // Written without branches: on noisy ground they would be guessed wrong half the time.
+    auto next = [](int n, int jumpPoint, int open) -> int16_t {
+        const int run = n + (n > 0 ? 1 : -1);
+        return static_cast<int16_t>((jumpPoint ? 1 : run) & -open);
     };
     auto straight = [&](int p, int step, int side, int dir) {
         const int q = p + step;
-        if (!open(q)) {
-            at(p, dir) = 0;
-            return;
-        }
-        const bool forced = (open(q + side) && !open(p + side)) || (open(q - side) && !open(p - side));
-        at(p, dir) = next(at(q, dir), forced);
+        const int forced = (walk[q + side] & ~walk[p + side] & 1) | (walk[q - side] & ~walk[p - side] & 1);
+        dist[static_cast<size_t>(p) * 8 + dir] = next(dist[static_cast<size_t>(q) * 8 + dir], forced, walk[q]);
     };
     auto diagonal = [&](int p, int stepX, int stepY, int dirX, int dirY, int dir) {
-        const int q = p + stepX + stepY;
-        if (!open(p + stepX) || !open(p + stepY) || !open(q)) {
-            at(p, dir) = 0;
-            return;
-        }
-        at(p, dir) = next(at(q, dir), at(q, dirX) > 0 || at(q, dirY) > 0);
+        const int16_t* n = dist + static_cast<size_t>(p + stepX + stepY) * 8;
+        const int open = walk[p + stepX] & walk[p + stepY] & walk[p + stepX + stepY];
+        dist[static_cast<size_t>(p) * 8 + dir] = next(n[dir], (n[dirX] > 0) | (n[dirY] > 0), open);
     };
     for (int y = 0; y < _height; ++y) {
         const int row = (y + 1) * s;
@@ -377,10 +373,14 @@ void JumpPointSearch::BuildRoute(int goal) {
     }
 }
 
-size_t JumpPointSearch::MemoryBytes() const {
+size_t JumpPointSearch::TableBytes() const {
     return _rows.capacity() * sizeof(uint64_t) + _cols.capacity() * sizeof(uint64_t) +
-           _dist.capacity() * sizeof(int16_t) + _g.capacity() * sizeof(double) +
-           _parent.capacity() * sizeof(int32_t) + _state.capacity() * sizeof(uint32_t);
+           _dist.capacity() * sizeof(int16_t);
+}
+
+size_t JumpPointSearch::MemoryBytes() const {
+    return TableBytes() + _g.capacity() * sizeof(double) + _parent.capacity() * sizeof(int32_t) +
+           _state.capacity() * sizeof(uint32_t);
 }
 
 }  // namespace engine

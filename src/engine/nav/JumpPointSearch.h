@@ -29,7 +29,9 @@ class JumpPointSearch {
     double Length() const { return _length; }
     /// Jump points taken off the open list by the last search.
     int Expanded() const { return _expanded; }
-    /// Bytes of the tables built from the grid and of the per-cell search state.
+    /// Bytes of the tables built from the grid (bit rows and columns, and the jump distances when
+    /// used), and of those with the per-cell search state.
+    size_t TableBytes() const;
     size_t MemoryBytes() const;
 
     /// With jump distances on, the searches read, for every cell and each of the 8 directions, the
