@@ -34,6 +34,10 @@ class RoutePlanner {
     bool Find(int startCell, int goalCell);
     /// Every cell of the last route found, start first and goal last. Transient.
     std::span<const int> Route() const { return _usedJumpPoints ? _jps.Route() : _grid.Route(); }
+    /// The turning points a jump-point search expanded along the last route; empty after A*.
+    std::span<const int> JumpPoints() const {
+        return _usedJumpPoints ? _jps.JumpPoints() : std::span<const int>();
+    }
     double Length() const { return _usedJumpPoints ? _jps.Length() : _grid.Length(); }
     /// Nodes taken off the open list by the last search.
     int Expanded() const { return _usedJumpPoints ? _jps.Expanded() : _grid.Expanded(); }
