@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--method" && i + 1 < argc) {
             if (!engine::RoutePlanner::ParseMethod(argv[++i], method)) {
-                std::fprintf(stderr, "emberhollow-pathbench: unknown method '%s' (astar, jps or auto)\n",
+                std::fprintf(stderr, "emberhollow-pathbench: unknown method '%s' (astar, jps, jps+ or auto)\n",
                              argv[i]);
                 return 2;
             }
@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
         p99 = sorted[std::max<size_t>(rank, 1) - 1];
     }
     std::printf("queries %zu mean_us %.3f p99_us %.3f optimal %d\n", micros.size(), mean, p99, optimal);
+    std::fflush(stdout);  // the summary comes before any note about the picture
     if (!pngPath.empty() && !scen.scenarios.empty()) {
         const engine::MovingAiScenario* longest = &scen.scenarios.front();
         for (const engine::MovingAiScenario& s : scen.scenarios)
