@@ -32,7 +32,7 @@ bool RoutePlanner::ParseMethod(std::string_view text, RouteMethod& out) {
 
 RouteMethod RoutePlanner::Resolve() {
     if (_method != RouteMethod::Auto) return _method;
-    if (_chosenFor == _grid.Revision()) return _chosen;
+    if (_chosenFor == _grid.Revision() || _grid.Width() == 0) return _chosen;
     _chosenFor = _grid.Revision();
     // Jump points beat A* on every grid measured, open or noisy; the precomputed distances pay on
     // open ground, where scans run long, and lose on noisy ground, where the tables miss the cache.
