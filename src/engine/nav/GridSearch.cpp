@@ -1,9 +1,16 @@
 #include "engine/nav/GridSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+// Shared by every grid, so a revision names one state of one grid and a search handed another grid
+// can never mistake it for the one it built its tables from.
+std::atomic<uint64_t> g_lastRevision{0};
+}  // namespace
 
 void GridSearch::Resize(int width, int height) {
     if (width < 1 || height < 1 || (int64_t{width} + 2) * (int64_t{height} + 2) > kMaxPaddedCells)
@@ -25,7 +32,7 @@ void GridSearch::Resize(int width, int height) {
     _route.reserve(padded);
     _query = 0;
     _componentsDirty = true;
-    ++_revision;
+    _revision = ++g_lastRevision;
 }
 
 void GridSearch::SetWalkable(int x, int y, bool walkable) {
@@ -35,7 +42,7 @@ void GridSearch::SetWalkable(int x, int y, bool walkable) {
     if (cell != v) {
         cell = v;
         _componentsDirty = true;
-        ++_revision;
+        _revision = ++g_lastRevision;
     }
 }
 

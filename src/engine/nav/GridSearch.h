@@ -29,8 +29,8 @@ class GridSearch {
     void SetWalkable(int x, int y, bool walkable);
     /// False outside the grid.
     bool IsWalkable(int x, int y) const { return Contains(x, y) && _walk[Pad(x, y)] != 0; }
-    /// Changes with every resize and every cell that changes, so searches that keep tables built from
-    /// the cells know when to rebuild them.
+    /// Changes with every resize and every cell that changes (to a value no grid has had), so searches
+    /// that keep tables built from the cells know when to rebuild them.
     uint64_t Revision() const { return _revision; }
     /// The cells row by row with a blocked border: (width + 2) x (height + 2) bytes, 1 when
     /// walkable; cell (x, y) is at (y + 1) * (width + 2) + x + 1.

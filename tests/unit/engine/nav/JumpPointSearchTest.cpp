@@ -215,3 +215,21 @@ TEST(JumpPointSearch, FollowsWallsOpenedAndClosedBetweenQueries) {
         ExpectSameAsAStar(grid, jps, g, a, b, "resized, query " + std::to_string(q));
     }
 }
+
+TEST(JumpPointSearch, OneSearchServesGridsOfTheSameSizeInTurn) {
+    // Each grid has seen the same number of edits; the search must still tell them apart.
+    Grid open = RandomGrid(40, 40, 0.0, 1), walled = RandomGrid(40, 40, 0.0, 1);
+    for (int i = 0; i < 39; ++i) {
+        walled.open[i * 40 + 20] = 0;  // across the straight way
+        open.open[39 * 40 + i] = 0;    // out of the way, so both grids take as many edits
+    }
+    GridSearch a, b;
+    Load(a, open);
+    Load(b, walled);
+    BothModes jps;
+    for (int round = 0; round < 3; ++round) {
+        ExpectSameAsAStar(a, jps, open, 0, 39, "open, round " + std::to_string(round));
+        ExpectSameAsAStar(b, jps, walled, 0, 39, "walled, round " + std::to_string(round));
+    }
+    EXPECT_GT(jps.modes[0].Length(), 39.0) << "round the wall, not straight through it";
+}
