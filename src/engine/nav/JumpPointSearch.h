@@ -39,6 +39,13 @@ class JumpPointSearch {
     /// scanning the bit rows. Grids longer than 32765 cells on a side always scan.
     void SetJumpDistances(bool on) { _useDistances = on; }
     bool UsesTables() const { return _useDistances && _tablesFit; }
+    /// False for grids the distances cannot describe (as last prepared).
+    bool TablesFit() const { return _tablesFit; }
+    /// Makes room for the distances of the grid last prepared, so building them later allocates
+    /// nothing.
+    void ReserveJumpDistances() {
+        _dist.reserve(static_cast<size_t>(_stride) * static_cast<size_t>(_height + 2) * 8);
+    }
     /// Builds the tables for the grid now; Find does it when the grid has changed since.
     void Prepare(const GridSearch& grid);
     /// Share of the walkable cells of the grid last prepared where a straight scan along a row stops

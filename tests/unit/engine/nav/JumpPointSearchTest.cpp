@@ -233,3 +233,26 @@ TEST(JumpPointSearch, OneSearchServesGridsOfTheSameSizeInTurn) {
     }
     EXPECT_GT(jps.modes[0].Length(), 39.0) << "round the wall, not straight through it";
 }
+
+TEST(JumpPointSearch, ScansAndDistancesGiveTheSameRoute) {
+    // The same jump points reached from the same parents at the same costs, so the planner may
+    // switch between the two without changing a single waypoint.
+    std::mt19937 rng(8);
+    for (double walls : {0.0, 0.05, 0.1, 0.2, 0.3, 0.4}) {
+        for (uint32_t seed = 0; seed < 3; ++seed) {
+            Grid g = RandomGrid(45 + 20 * static_cast<int>(seed), 50, walls, seed + 100);
+            GridSearch grid;
+            Load(grid, g);
+            BothModes both;
+            for (int q = 0; q < 60; ++q) {
+                const int a = static_cast<int>(rng() % g.open.size()),
+                          b = static_cast<int>(rng() % g.open.size());
+                const bool found = both.modes[0].Find(grid, a, b);
+                ASSERT_EQ(both.modes[1].Find(grid, a, b), found);
+                EXPECT_EQ(Copy(both.modes[1].Route()), Copy(both.modes[0].Route()))
+                    << "walls " << walls << " query " << a << "->" << b;
+                EXPECT_EQ(both.modes[1].Length(), both.modes[0].Length());
+            }
+        }
+    }
+}

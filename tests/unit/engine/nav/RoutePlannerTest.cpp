@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GridFixture.h"
 #include "engine/core/Log.h"
@@ -66,9 +67,18 @@ TEST(RoutePlanner, TheChoiceIsLoggedOncePerGridAtTrace) {
     planner.Find(0, 599);
     planner.Find(1, 598);
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_NE(log.Lines()[1].text.find("jump distances for the 20 x 30 grid"), std::string::npos)
+    EXPECT_NE(log.Lines()[1].text.find("jump points for the 20 x 30 grid"), std::string::npos)
         << log.Lines()[1].text;
-    EXPECT_EQ(planner.Resolve(), RouteMethod::JumpDistances) << "open ground: long jumps";
+    EXPECT_NE(log.Lines()[1].text.find("jump distances once"), std::string::npos)
+        << "open ground: long jumps";
+    // Scans first; the distances once the queries have paid for them, silently and with no change
+    // to the routes.
+    std::vector<int> route(planner.Route().begin(), planner.Route().end());
+    for (int q = 0; q < 1000000 && planner.Resolve() == RouteMethod::JumpPoints; ++q) planner.Find(1, 598);
+    EXPECT_EQ(planner.Resolve(), RouteMethod::JumpDistances);
+    ASSERT_TRUE(planner.Find(1, 598));
+    EXPECT_EQ(std::vector<int>(planner.Route().begin(), planner.Route().end()), route);
+    EXPECT_EQ(log.Lines().size(), 2u);
 
     // A fixed method is the caller's choice: nothing to log.
     RoutePlanner fixed;
