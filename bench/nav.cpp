@@ -115,15 +115,20 @@ BENCHMARK(BM_RouteQuery64Random30Auto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RouteQuery256Random30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RouteQuery256Random30Jps)->Unit(benchmark::kMicrosecond);
 
-// Both methods over shares of walls, for the planner's pick: args are the size, the share of walls in
-// percent and the method (0 A*, 1 jump points).
+engine::RouteMethod MethodArg(int64_t i) {
+    const engine::RouteMethod methods[] = {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints,
+                                           engine::RouteMethod::JumpDistances, engine::RouteMethod::Auto};
+    return methods[i];
+}
+
+// The methods over shares of walls, for the planner's pick: args are the size, the share of walls in
+// percent and the method (0 A*, 1 jump points, 2 jump distances).
 void BM_RouteQueryWalls(benchmark::State& state) {
-    RouteQuery(state, static_cast<int>(state.range(0)),
-               state.range(2) ? engine::RouteMethod::JumpPoints : engine::RouteMethod::AStar,
+    RouteQuery(state, static_cast<int>(state.range(0)), MethodArg(state.range(2)),
                static_cast<double>(state.range(1)) / 100.0);
 }
 BENCHMARK(BM_RouteQueryWalls)
-    ->ArgsProduct({{32, 64, 128}, {0, 10, 20, 30, 40, 45}, {0, 1}})
+    ->ArgsProduct({{32, 64, 128}, {0, 10, 20, 30, 40, 45}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 // Open ground: a square grid with rectangular blocks (pillars, wall pieces) on about a sixth of it.
@@ -147,12 +152,6 @@ RandomGrid MakeBlockGrid(int size, int queryCount, uint32_t seed) {
         if (probe.Connected(a, b)) g.queries.emplace_back(a, b);
     }
     return g;
-}
-
-engine::RouteMethod MethodArg(int64_t i) {
-    const engine::RouteMethod methods[] = {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints,
-                                           engine::RouteMethod::JumpDistances, engine::RouteMethod::Auto};
-    return methods[i];
 }
 
 // Rebuilding what the jump-point search keeps from the cells after a rescan: args are the size, the
@@ -263,8 +262,7 @@ void BM_Scan64Physics(benchmark::State& state) {
     engine::GridGraph graph;
     graph.SetDimensions(64, 64, 0.5f);
     graph.SetCenter({20, 20, 0});
-    graph.SetCollision(
-        0.25f, engine::LayerMask::Bit(kWallLayer) | engine::LayerMask::Bit(kEnemyLayer));
+    graph.SetCollision(0.25f, engine::LayerMask::Bit(kWallLayer) | engine::LayerMask::Bit(kEnemyLayer));
     world.Step(0.02f);
     int blocked = 0;
     for (auto _ : state) {

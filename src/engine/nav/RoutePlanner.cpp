@@ -40,11 +40,12 @@ RouteMethod RoutePlanner::Resolve() {
     _jps.SetJumpDistances(false);
     _jps.Prepare(_grid);
     const double stops = _jps.StopShare();
-    _openGround = stops < kOpenGroundStopShare && _jps.TablesFit();
+    const bool small = int64_t{_grid.Width()} * _grid.Height() <= kSmallGridCells;
+    _distancesPay = (stops < kOpenGroundStopShare || small) && _jps.TablesFit();
     // Room for the distances now, with the other buffers, so switching later allocates nothing.
-    if (_openGround) _jps.ReserveJumpDistances();
+    if (_distancesPay) _jps.ReserveJumpDistances();
     // Once per grid (a new size, or other ground after a rescan), not per query.
-    if ((static_cast<int>(_openGround) != _loggedOpen || _grid.Width() != _loggedWidth ||
+    if ((static_cast<int>(_distancesPay) != _loggedPays || _grid.Width() != _loggedWidth ||
          _grid.Height() != _loggedHeight) &&
         Log::Enabled(LogLevel::Trace)) {
         char line[200];
@@ -52,10 +53,10 @@ RouteMethod RoutePlanner::Resolve() {
             line, sizeof line,
             "RoutePlanner: jump points for the %d x %d grid (scans stop at %.0f%% of its open cells%s)",
             _grid.Width(), _grid.Height(), 100.0 * stops,
-            _openGround ? "; jump distances once its queries have taken as long as building them" : "");
+            _distancesPay ? "; jump distances once its queries have taken as long as building them" : "");
         Log::Trace(line);
     }
-    _loggedOpen = _openGround ? 1 : 0;
+    _loggedPays = _distancesPay ? 1 : 0;
     _loggedWidth = _grid.Width();
     _loggedHeight = _grid.Height();
     return _chosen;
@@ -66,7 +67,7 @@ bool RoutePlanner::Find(int startCell, int goalCell) {
     _usedJumpPoints = method != RouteMethod::AStar;
     _jps.SetJumpDistances(method == RouteMethod::JumpDistances);
     if (method == RouteMethod::AStar) return _grid.Find(startCell, goalCell);
-    const bool renting = _method == RouteMethod::Auto && _openGround && method == RouteMethod::JumpPoints;
+    const bool renting = _method == RouteMethod::Auto && _distancesPay && method == RouteMethod::JumpPoints;
     if (!renting) return _jps.Find(_grid, startCell, goalCell);
 
     using Clock = std::chrono::steady_clock;

@@ -17,16 +17,17 @@ enum class RouteMethod { AStar, JumpPoints, JumpDistances, Auto };
 /// or under Auto with the one chosen for the grid. Every method gives routes of the same length.
 ///
 /// Auto: jump points, which beat A* on every grid measured. On open ground (few cells stop a scan)
-/// the precomputed jump distances answer faster but cost a rebuild after every rescan, so they are
-/// built once the queries on the grid since its last change have taken as long as building them
-/// would (then the grid has paid for them at most twice over). Both ways of finding jump points
-/// give the very same routes, so the switch changes no waypoint. The pick is logged once per grid
-/// at trace level.
+/// and on small grids (whose distances stay in cache) the precomputed jump distances answer faster,
+/// but cost a rebuild after every rescan, so they are built once the queries on the grid since its
+/// last change have taken as long as building them would (the grid then pays for them at most twice
+/// over). Both ways of finding jump points give the very same routes, so the switch changes no
+/// waypoint. The pick is logged once per grid at trace level.
 class RoutePlanner {
   public:
     /// Grids where straight scans stop at fewer than this share of the open cells count as open
-    /// ground.
+    /// ground; grids of at most kSmallGridCells cells as small.
     static constexpr double kOpenGroundStopShare = 0.4;
+    static constexpr int64_t kSmallGridCells = int64_t{1} << 16;
 
     GridSearch& grid() { return _grid; }
     const GridSearch& grid() const { return _grid; }
@@ -58,10 +59,10 @@ class RoutePlanner {
     RouteMethod _method = RouteMethod::Auto;
     RouteMethod _chosen = RouteMethod::JumpPoints;
     uint64_t _chosenFor = ~uint64_t{0};  // grid revision the choice was made for
-    bool _openGround = false;
+    bool _distancesPay = false;
     int64_t _queryNanos = 0;           // time the queries on this revision have taken by scans
     double _buildNanosPerCell = 25.0;  // what building the distances costs, as last measured
-    int _loggedOpen = -1, _loggedWidth = -1, _loggedHeight = -1;
+    int _loggedPays = -1, _loggedWidth = -1, _loggedHeight = -1;
     bool _usedJumpPoints = false;  // by either jump-point method
 };
 

@@ -48,18 +48,20 @@ TEST(RoutePlanner, EveryMethodAnswersAlike) {
 
 TEST(RoutePlanner, TheChoiceIsLoggedOncePerGridAtTrace) {
     RoutePlanner planner;
-    Load(planner.grid(), RandomGrid(64, 64, 0.3, 1));
+    // Large and noisy: scans stop every few cells and the distances would not stay in cache.
+    Load(planner.grid(), RandomGrid(300, 300, 0.3, 1));
     engine::LogCapture log;
-    for (int q = 0; q < 10; ++q) planner.Find(q, 4095 - q);
+    for (int q = 0; q < 10; ++q) planner.Find(q * 301, 89999 - q * 300);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Trace);
-    EXPECT_NE(log.Lines()[0].text.find("jump points for the 64 x 64 grid"), std::string::npos)
+    EXPECT_NE(log.Lines()[0].text.find("jump points for the 300 x 300 grid"), std::string::npos)
         << log.Lines()[0].text;
-    EXPECT_EQ(planner.Resolve(), RouteMethod::JumpPoints) << "noisy ground: scans stop every few cells";
+    EXPECT_EQ(log.Lines()[0].text.find("distances"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(planner.Resolve(), RouteMethod::JumpPoints);
 
     // A rescan of the same grid keeps the choice quiet; a grid of another size is named again.
     planner.grid().SetWalkable(5, 5, !planner.grid().IsWalkable(5, 5));
-    planner.Find(0, 4095);
+    planner.Find(0, 89999);
     EXPECT_EQ(log.Lines().size(), 1u);
     Grid room = RandomGrid(20, 30, 0.0, 2);
     for (int y = 5; y < 25; ++y) room.open[y * 20 + 10] = 0;
