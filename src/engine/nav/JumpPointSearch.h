@@ -24,7 +24,8 @@ class JumpPointSearch {
     /// Every cell of the last route found, start first and goal last (each a legal step from the one
     /// before). Transient: valid until the next call.
     std::span<const int> Route() const { return _route; }
-    /// The turning points of the last route: start, the jump points it passes and goal.
+    /// The jump points of the last route: start, those the search went through, goal. Between two
+    /// the route runs diagonally first, then straight (so a turn may lie between them).
     std::span<const int> JumpPoints() const { return _jumpPoints; }
     double Length() const { return _length; }
     /// Jump points taken off the open list by the last search.
@@ -36,7 +37,9 @@ class JumpPointSearch {
 
     /// With jump distances on, the searches read, for every cell and each of the 8 directions, the
     /// distance to the next jump point (or to the wall), built once per grid revision, instead of
-    /// scanning the bit rows. Grids longer than 32765 cells on a side always scan.
+    /// scanning the bit rows. Either way the same jump points are reached from the same parents at
+    /// the same costs, so the routes are identical. Grids longer than 32765 cells on a side always
+    /// scan.
     void SetJumpDistances(bool on) { _useDistances = on; }
     bool UsesTables() const { return _useDistances && _tablesFit; }
     /// False for grids the distances cannot describe (as last prepared).
