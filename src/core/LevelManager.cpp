@@ -28,10 +28,10 @@ std::optional<LevelManager::Scenes> LevelManager::SceneValue(std::string_view na
 }
 
 void LevelManager::Awake() {
+    ShowLoadScreen(false);
     if (Instance) return;  // the menu loaded again: the first manager keeps the flow
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
-    ShowLoadScreen(false);
 }
 
 void LevelManager::OnDestroy() {

@@ -202,14 +202,7 @@ bool App::SetUp() {
     std::string scene = _options.scene;
     // A scene started on its own finds what the earlier scenes would have left it.
     if (!scene.empty() && !BootList::Create()) return false;
-    if (scene.empty()) {
-        scene = kDefaultScene;
-        if (!SceneManager::Exists(scene)) {
-            Log::Warning(std::string("No scene '") + kDefaultScene + "'; starting in '" + kFallbackScene +
-                         "'");
-            scene = kFallbackScene;
-        }
-    }
+    if (scene.empty()) scene = kDefaultScene;
     return _scenes->Load(scene) && !Application::quitRequested();
 }
 
