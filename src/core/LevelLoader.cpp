@@ -18,6 +18,8 @@ void LevelLoader::Awake() {
         return;
     }
     Instance = this;
+    // Triggers starting in the same frame as this loader ask for the fade already.
+    Start();
 }
 
 void LevelLoader::Start() {
