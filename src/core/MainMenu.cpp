@@ -18,6 +18,7 @@ REGISTER_COMPONENT(MainMenu);
 void MainMenu::Fields(engine::FieldVisitor& v) {
     v("characterTemplates", characterTemplates);
     v("playerInterface", playerInterface);
+    v("settingsPanel", settingsPanel);
     v("resumeButton", resumeButton);
     v("confirmWindow", confirmWindow);
     v("mainMenuPanel", mainMenuPanel);
@@ -30,6 +31,7 @@ void MainMenu::Awake() {
     engine::AnimationEvents::Register(*this, "ResumeGame", [this] { ResumeGame(); });
     engine::AnimationEvents::Register(*this, "ExitGame", [this] { ExitGame(); });
     engine::AnimationEvents::Register(*this, "OpenBook", [this] { OpenBook(); });
+    engine::AnimationEvents::Register(*this, "OpenSettings", [this] { OpenSettings(); });
 }
 
 void MainMenu::Start() {
@@ -119,4 +121,12 @@ void MainMenu::ExitGame() {
 void MainMenu::OpenBook() {
     if (confirmWindow) confirmWindow->SetActive(false);
     if (mainMenuPanel) mainMenuPanel->SetActive(true);
+}
+
+void MainMenu::OpenSettings() {
+    if (!settingsPanel) {
+        engine::Log::Warning("No settings panel to open");
+        return;
+    }
+    engine::Instantiate(settingsPanel);
 }

@@ -20,6 +20,8 @@ class MainMenu : public engine::Component {
     /// The adventurer templates a stored player may have been made from.
     std::vector<const engine::Template*> characterTemplates;
     const engine::Template* playerInterface = nullptr;
+    /// The settings panel the Settings button opens.
+    const engine::Template* settingsPanel = nullptr;
     engine::Ref<engine::ui::Button> resumeButton;
     engine::Ref<engine::GameObject> confirmWindow;
     engine::Ref<engine::GameObject> mainMenuPanel;
@@ -38,6 +40,7 @@ class MainMenu : public engine::Component {
     void ExitGame();
     /// Back to the main menu panel (the confirmation's cancel).
     void OpenBook();
+    void OpenSettings();
 
     bool canStartNewGame() const { return _canStartNewGame; }
     bool firstTime() const { return _firstTime; }
