@@ -68,8 +68,7 @@ def column(name, children, rt, spacing=16, padding=(36, 36, 32, 32)):
 def window(name, children, size, sprite="ui/panel", pos=(0, 0), active=True, extra_components=()):
     node = {"name": name, "layer": "UI", "components": [
         rect(size=size, pos=pos),
-        {"type": "Image", "fields": {"sprite": sprite, "type": "Sliced", "pixelsPerUnitMultiplier": 0.25,
-                                     "color": [1, 1, 1, 0.97]}}] + list(extra_components),
+        {"type": "Image", "fields": {"sprite": sprite, "type": "Sliced", "pixelsPerUnitMultiplier": 0.25}}] + list(extra_components),
         "children": children}
     if not active:
         node["active"] = False
@@ -121,9 +120,113 @@ def pause_menu():
     return canvas("PauseMenu", 60, components=[
         {"type": "Animator", "fields": {"controller": "PauseMenu", "updateMode": "UnscaledTime"}},
         {"type": "PauseMenu", "fields": {
-            "animator": ".", "pauseButton": "PauseButton",
+            "animator": ".", "pauseButton": "PauseButton", "settingsPanel": "interface/SettingsPanel",
             "survivors": ["PlayerInterface", "AudioManager", "PlayerCamera", "TargetCircle"]}}],
         children=[pause_button, panel])
+
+
+def small_button(name, target, method, children, width=260, height=56):
+    return {"name": name, "layer": "UI", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
+                                             "sizeDelta": [width, height]}},
+        {"type": "Image", "fields": {"sprite": "ui/button", "type": "Sliced", "pixelsPerUnitMultiplier": 0.33}},
+        {"type": "Button", "fields": {"onClick": [{"target": target, "method": method}],
+                                      "colors": {"normalColor": [0.78, 0.74, 0.7, 1],
+                                                 "highlightedColor": [0.95, 0.92, 0.88, 1],
+                                                 "selectedColor": [1, 1, 1, 1], "pressedColor": [0.55, 0.5, 0.46, 1],
+                                                 "colorMultiplier": 1.3}}}],
+        "children": children}
+
+
+def row_frame(name, key, control, comps=(), height=64):
+    return {"name": name, "layer": "UI", "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [0, height]}}] + list(comps),
+        "children": [label("Label", key, size=30, color=[0.25, 0.16, 0.1, 1], align="MiddleLeft",
+                           rt=rect((0, 0), (0.55, 1), size=(0, 0))), control]}
+
+
+def value_labels(pairs):
+    return [label(n, k, text=t, size=28, color=[1, 0.97, 0.9, 1]) for n, k, t in pairs]
+
+
+def toggle_row(name, key, setting, player=False):
+    ctl = small_button("Value", "..", "Next", value_labels([("Off", "ui_settings_off", ""), ("On", "ui_settings_on", "")]))
+    fields = {"setting": setting, "kind": "Toggle", "labels": ["Value/Off", "Value/On"]}
+    if player:
+        fields["playerSetting"] = True
+    return row_frame(name, key, ctl, [{"type": "SettingRow", "fields": fields}])
+
+
+def choice_row(name, key, setting, choices, shown):
+    ctl = small_button("Value", "..", "Next", value_labels(shown))
+    return row_frame(name, key, ctl, [{"type": "SettingRow", "fields": {
+        "setting": setting, "kind": "Choice", "choices": choices, "labels": ["Value/" + n for n, _, _ in shown]}}])
+
+
+def slider_row(name, key, setting):
+    ctl = {"name": "Slider", "layer": "UI", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
+                                             "sizeDelta": [260, 30]}},
+        {"type": "Slider", "fields": {"fillRect": "FillArea/Fill", "handleRect": "HandleArea/Handle",
+                                      "targetGraphic": "HandleArea/Handle", "value": 1,
+                                      "onValueChanged": [{"target": "..", "method": "SetValue"}],
+                                      "colors": {"selectedColor": [1, 0.78, 0.35, 1],
+                                                 "highlightedColor": [1, 0.9, 0.7, 1]}}}],
+        "children": [
+            {"name": "Background", "layer": "UI", "components": [
+                rect((0, 0.25), (1, 0.75), size=(0, 0)), {"type": "Image", "fields": {"color": [0.35, 0.25, 0.2, 1]}}]},
+            {"name": "FillArea", "layer": "UI", "components": [rect((0, 0.25), (1, 0.75), size=(-20, 0))],
+             "children": [{"name": "Fill", "layer": "UI", "components": [
+                 {"type": "RectTransform", "fields": {"sizeDelta": [0, 0]}},
+                 {"type": "Image", "fields": {"color": [0.85, 0.45, 0.18, 1], "raycastTarget": False}}]}]},
+            {"name": "HandleArea", "layer": "UI", "components": [rect((0, 0), (1, 1), size=(-20, 0))],
+             "children": [{"name": "Handle", "layer": "UI", "components": [
+                 {"type": "RectTransform", "fields": {"sizeDelta": [22, 0]}},
+                 {"type": "Image", "fields": {"color": [0.98, 0.92, 0.8, 1]}}]}]}]}
+    return row_frame(name, key, ctl, [{"type": "SettingRow", "fields": {
+        "setting": setting, "kind": "Slider", "slider": "Slider"}}])
+
+
+def binding_row(action):
+    ctl = small_button("Value", "..", "Rebind", [
+        label("Key", text="", size=28, color=[1, 0.97, 0.9, 1]),
+        label("Waiting", "ui_settings_press_key", size=24, color=[1, 0.9, 0.6, 1])], width=240, height=50)
+    return row_frame(action, "ui_action_" + action, ctl, [{"type": "BindingRow", "fields": {
+        "action": action, "valueText": "Value/Key", "waiting": "Value/Waiting"}}], height=56)
+
+
+def settings_panel():
+    left = [slider_row("Music", "ui_settings_music", "MusicVolume"),
+            slider_row("Effects", "ui_settings_effects", "EffectsVolume"),
+            slider_row("Shake", "ui_settings_shake", "ShakeStrength"),
+            toggle_row("Fullscreen", "ui_settings_fullscreen", "Fullscreen"),
+            toggle_row("VSync", "ui_settings_vsync", "VSync"),
+            choice_row("FrameRate", "ui_settings_frame_rate", "TargetFrameRate", ["0", "30", "60", "120", "144"],
+                       [("Display", "ui_settings_frame_rate_display", "")] +
+                       [("Fps" + n, None, n) for n in ["30", "60", "120", "144"]]),
+            choice_row("Language", "ui_settings_language", "Language", ["", "en", "ru"],
+                       [("Device", "ui_settings_language_device", ""), ("English", None, "English"),
+                        ("Russian", None, "Русский")]),
+            toggle_row("Keyboard", "ui_settings_keyboard", "isKeyboardAllowed", player=True)]
+    actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
+    right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
+                   rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
+    reset = button("ResetKeys", "ui_settings_reset_keys", "../../..", "ResetBindings", height=60)
+    reset["components"][0] = rect((1, 0), pivot=(1, 0), pos=(-60, 40), size=(420, 64))
+    close = button("Close", "ui_close", "../../..", "Close", height=60)
+    close["components"][0] = rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(420, 64))
+    win = window("Window", [
+        label("Title", "ui_settings_title", size=48, color=[0.45, 0.2, 0.1, 1], bold=True,
+              rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(800, 70))),
+        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -120), size=(700, 600)), spacing=10,
+               padding=(0, 0, 0, 0)),
+        column("Keys", right, rect((1, 1), pivot=(1, 1), pos=(-60, -110), size=(620, 620)), spacing=4,
+               padding=(0, 0, 0, 0)),
+        {"name": "Buttons", "layer": "UI", "components": [fill()], "children": [close, reset]}],
+        (1500, 880), sprite="ui/panel_parchment")
+    return canvas("SettingsPanel", 80, components=[{"type": "SettingsPanel"}, {"type": "NavigationFocus"}],
+                  children=[{"name": "Shade", "layer": "UI", "components": [
+                      fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.65]}}]}, win])
 
 
 def managers():
@@ -352,7 +455,8 @@ def menu():
     ui = canvas("MenuCanvas", 20, components=[{"type": "MainMenu", "fields": {
         "characterTemplates": ["core/StandInAdventurer"], "playerInterface": "core/StandInInterface",
         "resumeButton": "Book/Buttons/Continue", "confirmWindow": "ConfirmWindow", "mainMenuPanel": "Book",
-        "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File"}}], children=[
+        "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File",
+        "settingsPanel": "interface/SettingsPanel"}}], children=[
         {"name": "Shade", "layer": "UI", "components": [fill(), {"type": "Image", "fields": {
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
@@ -368,6 +472,7 @@ def main():
     write("templates/interface/LoadScreen.json", load_screen())
     write("templates/interface/Crossfade.json", crossfade())
     write("templates/interface/PauseMenu.json", pause_menu())
+    write("templates/interface/SettingsPanel.json", settings_panel())
     write("templates/core/Managers.json", managers())
     write("scenes/Menu.json", menu())
     write("scenes/Tavern.json", tavern(False))
