@@ -9,6 +9,11 @@
 REGISTER_COMPONENT(BindingRow);
 
 int BindingRow::_capturingRows = 0;
+int64_t BindingRow::_lastStopFrame = -1;
+
+bool BindingRow::AnyCapturing() {
+    return _capturingRows > 0 || _lastStopFrame == engine::Time::frameCount;
+}
 
 void BindingRow::Fields(engine::FieldVisitor& v) {
     v("action", action);
@@ -59,6 +64,7 @@ void BindingRow::StopCapture() {
     if (!_capturing) return;
     _capturing = false;
     --_capturingRows;
+    _lastStopFrame = engine::Time::frameCount;
     Show();
 }
 

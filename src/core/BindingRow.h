@@ -32,7 +32,8 @@ class BindingRow : public engine::Component {
     void Show();
     bool capturing() const { return _capturing; }
     /// True while any row waits for a key (the panel's Cancel then ends the wait, not the panel).
-    static bool AnyCapturing() { return _capturingRows > 0; }
+    /// A wait that ended this frame still counts, so the key that ended it closes nothing else.
+    static bool AnyCapturing();
 
   private:
     engine::InputScheme Scheme() const;
@@ -40,4 +41,5 @@ class BindingRow : public engine::Component {
     bool _capturing = false;
     int64_t _startFrame = 0;
     static int _capturingRows;
+    static int64_t _lastStopFrame;
 };
