@@ -1,5 +1,9 @@
 #include "FlowWorld.h"
+#include <nlohmann/json.hpp>
+
 #include "core/NextLevelTrigger.h"
+#include "core/PortalBack.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -161,4 +165,36 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     FinishLoad();
     EXPECT_EQ(Active(), "DB2");
     EXPECT_TRUE(Exists("account.dat")) << "saved before the level";
+}
+
+// How a run ends from inside a dungeon: the portal back opens the victory panel once; the teleport
+// stone asks whether it is in a tavern first.
+TEST_F(SceneFlow, ThePortalBackOpensTheVictoryPanelOnceAndTavernsAreNoPlaceToEndARun) {
+    nlohmann::json panel = {{"name", "VictoryPanel"}};
+    engine::LoadError error;
+    const engine::Template* victory = engine::TemplateLibrary::Add("test/VictoryPanel", panel, error);
+    ASSERT_NE(victory, nullptr) << error.message;
+    int hidden = 0;
+    SceneFlowHooks::hideAll = [&] { ++hidden; };
+
+    ASSERT_TRUE(hw.LoadScene("DB3"));
+    EXPECT_FALSE(LevelManager::InTavern());
+    auto* portal = engine::GameObject::Find("PortalBack")->GetComponent<PortalBack>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_EQ(portal->GetActionName(), "to tavern");
+    portal->VictoryPanel = victory;
+    portal->Interact();
+    portal->Interact();  // the same frame: already used
+    hw.Step();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_NE(engine::GameObject::Find("VictoryPanel(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PortalBack")->GetComponent<PortalBack>(), nullptr) << "removed";
+
+    for (const char* tavern : {"Tavern", "StartTavern"}) {
+        ASSERT_TRUE(hw.LoadScene(tavern));
+        EXPECT_TRUE(LevelManager::InTavern()) << tavern;
+    }
+    ASSERT_TRUE(hw.LoadScene("TutorialTavern"));
+    EXPECT_FALSE(LevelManager::InTavern());
+    EXPECT_EQ(LevelManager::OpenVictoryPanel(nullptr), nullptr);
 }
