@@ -2,7 +2,11 @@
 // counted tavern load) and "DB1" (with the autosave of both records before it).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "core/LevelManager.h"
@@ -43,10 +47,21 @@ class BenchPlayer : public PlayerRecordSource {
     std::vector<std::optional<int32_t>> EquipmentSlots() const override { return std::vector<std::optional<int32_t>>(7); }
 };
 
-void LoadThroughLevelManager(benchmark::State& state, const char* scene) {
+// `memoryFolder`: the save files go to /dev/shm, which shows what the load costs without the disk's
+// flushes (each record is written atomically: file and folder flushed before the rename counts).
+void LoadThroughLevelManager(benchmark::State& state, const char* scene, bool memoryFolder = false) {
     engine::HeadlessWorld hw;
     BenchPlayer player;
-    SaveManager::SetDataFolder(hw.dataFolder().string());
+    std::filesystem::path folder = hw.dataFolder();
+    if (memoryFolder) {
+        folder = std::filesystem::path("/dev/shm") / ("eh-bench-flow-" + std::to_string(::getpid()));
+        std::error_code ec;
+        if (!std::filesystem::create_directories(folder, ec) && ec) {
+            state.SkipWithError("no /dev/shm");
+            return;
+        }
+    }
+    SaveManager::SetDataFolder(folder.string());
     SaveManager::SetPlayerSource([&]() -> const PlayerRecordSource* { return &player; });
     if (!hw.Boot() || !LevelManager::Instance) {
         state.SkipWithError("no level manager");
@@ -74,6 +89,7 @@ void LoadThroughLevelManager(benchmark::State& state, const char* scene) {
     }
     SaveManager::SetPlayerSource({});
     SaveManager::SetDataFolder("");
+    if (memoryFolder) std::filesystem::remove_all(folder);
 }
 
 void BM_LoadTavern(benchmark::State& state) {
@@ -85,6 +101,11 @@ void BM_LoadDB1WithAutosave(benchmark::State& state) {
     LoadThroughLevelManager(state, "DB1");
 }
 BENCHMARK(BM_LoadDB1WithAutosave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LoadDB1WithAutosaveInMemory(benchmark::State& state) {
+    LoadThroughLevelManager(state, "DB1", true);
+}
+BENCHMARK(BM_LoadDB1WithAutosaveInMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
