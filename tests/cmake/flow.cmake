@@ -7,3 +7,15 @@ add_test(NAME flow.resume_door_dungeon_pause_exit
                  "${CMAKE_SOURCE_DIR}/tests/scenarios")
 set_tests_properties(flow.resume_door_dungeon_pause_exit PROPERTIES
     PASS_REGULAR_EXPRESSION "^\\[trace\\] Active scene: Menu \\[trace\\] Active scene: Tavern \\[trace\\] Active scene: DB1 \\[trace\\] Active scene: Menu \n$")
+
+# Every scene of the game starts on its own and runs without a load error.
+foreach(scene Menu Hub Tavern StartTavern TutorialTavern DB1 DB2 DB3)
+  add_test(NAME flow.scene_starts.${scene}
+           COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:emberhollow>;--headless;--scene;${scene};--frames;120;--log-level;trace;--save-dir;${EH_FLOW_RUN}-${scene}"
+                   -DEXPECT=0 "-DSTDERR_HAS=Active scene: ${scene}" -DFILES_EXIST=
+                   -P ${CMAKE_SOURCE_DIR}/tests/integration/expect_exit.cmake)
+endforeach()
+# Without --scene the game starts in the menu, with no boot list needed (the menu holds the managers).
+add_test(NAME flow.starts_in_the_menu
+         COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:emberhollow>;--headless;--frames;30;--log-level;trace;--save-dir;${EH_FLOW_RUN}-default"
+                 -DEXPECT=0 "-DSTDERR_HAS=Active scene: Menu" -P ${CMAKE_SOURCE_DIR}/tests/integration/expect_exit.cmake)
