@@ -2,6 +2,7 @@
 
 #include "core/NavigationFocus.h"
 #include "core/SaveManager.h"
+#include "core/SettingsPanel.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/FieldIO.h"
@@ -42,7 +43,7 @@ void PauseMenu::Update() {
     if (!_paused) {
         if (pauseButton && pauseButton->activeInHierarchy() && engine::InputActions::WasPressed("Pause"))
             PauseButton();
-    } else if (engine::InputActions::WasPressed("Cancel") && NavigationFocus::Shown() <= 1) {
+    } else if (engine::InputActions::WasPressed("Cancel") && !engine::World::Current()->FindObjectOfType<SettingsPanel>()) {
         ResumeButton();  // a settings panel above the pause panel takes Cancel itself
     }
 }

@@ -115,3 +115,21 @@ TEST_F(PauseFlow, ExitSavesOnlyFromTavernsAndDestroysTheSurvivors) {
         EXPECT_EQ(levels().levelLoaded(), before);
     }
 }
+
+TEST_F(PauseFlow, CancelClosesTheSettingsPanelFirstThenResumes) {
+    PauseMenu& pause = Enter("DB1");
+    pause.PauseButton();
+    hw.StepSeconds(0.5f);
+    pause.SettingsButton();
+    hw.Step();
+    ASSERT_NE(engine::GameObject::Find("SettingsPanel(Clone)"), nullptr);
+    engine::InputActions::InjectTap("Cancel");
+    hw.Step(2);
+    EXPECT_EQ(engine::GameObject::Find("SettingsPanel(Clone)"), nullptr);
+    EXPECT_TRUE(pause.paused());
+    EXPECT_EQ(engine::Time::timeScale, 0.0f) << "back to the pause panel, time still stopped";
+    engine::InputActions::InjectTap("Cancel");
+    hw.Step(2);
+    EXPECT_FALSE(pause.paused());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
