@@ -288,8 +288,8 @@ def prop(name, sprite, pos, order=5, anim=None):
     return {"name": name, "transform": {"position": list(pos)}, "components": comps}
 
 
-def torch(name, pos, color=(1, 0.72, 0.42)):
-    t = prop(name, "furniture/torch_4", pos, order=6, anim="Torch")
+def torch(name, pos, color=(1, 0.72, 0.42), look=("furniture/torch_4", "Torch")):
+    t = prop(name, look[0], pos, order=6, anim=look[1])
     t["children"] = [{"name": "Light", "transform": {"position": [0, 0.6]}, "components": [
         {"type": "Light2D", "fields": {"color": list(color), "intensity": 1.5, "pointLightOuterRadius": 6,
                                        "pointLightInnerRadius": 0.6}},
@@ -355,14 +355,23 @@ def tavern(start_recruit):
     return play_scene(objs, light=0.5)
 
 
-def dungeon(name, sheet, onward, back_portal, ambient_light):
-    rows = box(20, 11, top=3)
+def pillars(rows, spots):
+    """Square pillars: a wall top over a wall face at each (column, row) of `spots`."""
+    rows = [list(r) for r in rows]
+    for x, y in spots:
+        rows[y][x] = rows[y][x + 1] = "#"
+        rows[y + 1][x] = rows[y + 1][x + 1] = "W"
+    return ["".join(r) for r in rows]
+
+
+def dungeon(name, sheet, onward, back_portal, ambient_light, spots=(), extra=()):
+    rows = pillars(box(20, 11, top=3), spots)
     objs = [room("Room", sheet, rows, (-10, -5.5)), start_point((-7, -1.5)),
             torch("Torch0", (-5, 2.6), (1, 0.6, 0.35)), torch("Torch1", (0, 2.6), (1, 0.6, 0.35)),
             torch("Torch2", (5, 2.6), (1, 0.6, 0.35)),
             prop("Jar0", "dungeon_objects/jar", (-8.3, 1.3)), prop("Jar1", "dungeon_objects/amphora", (-7.5, 1.4)),
-            prop("Chest", "dungeon_objects/chest_shut", (3, -3.5)),
-            prop("Crate", "furniture/crate", (-8.4, -3.8))]
+            prop("Chest", "dungeon_objects/chest_shut", (-1, -4)),
+            prop("Crate", "furniture/crate", (-8.4, -3.8))] + list(extra)
     if onward:
         objs.append(level_trigger("Portal", onward, "portal", (7.5, -1), (1.2, 1.6),
                                   sprite="dungeon_objects/portal_open_18", anim="Portal"))
@@ -480,8 +489,12 @@ def main():
     write("scenes/TutorialTavern.json", tutorial())
     write("scenes/Hub.json", hub())
     write("scenes/DB1.json", dungeon("DB1", "tiles_db1", "DB2", False, 0.35))
-    write("scenes/DB2.json", dungeon("DB2", "tiles_db2", "DB3", False, 0.3))
-    write("scenes/DB3.json", dungeon("DB3", "tiles_db3", None, True, 0.28))
+    write("scenes/DB2.json", dungeon("DB2", "tiles_db2", "DB3", False, 0.3, spots=[(6, 4), (12, 4), (6, 7), (12, 7)],
+                                     extra=[prop("Fountain", "dungeon_objects/fountain_6", (0, -1.8), anim="Fountain")]))
+    write("scenes/DB3.json", dungeon("DB3", "tiles_db3", None, True, 0.28, spots=[(4, 6), (14, 6)],
+                                     extra=[torch("Brazier0", (-2.5, -2.5), (1, 0.45, 0.2), ("furniture/brazier_8", "Brazier")),
+                                            torch("Brazier1", (2.5, -2.5), (1, 0.45, 0.2), ("furniture/brazier_8", "Brazier")),
+                                            prop("Stone", "dungeon_objects/magic_stone_used", (0, 0.8))]))
 
 
 if __name__ == "__main__":
