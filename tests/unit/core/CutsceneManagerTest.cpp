@@ -1,5 +1,7 @@
 #include "FlowWorld.h"
 #include "core/CutsceneManager.h"
+#include "core/LevelLoader.h"
+#include "engine/ui/Image.h"
 #include "engine/anim/PlayableDirector.h"
 
 namespace {
@@ -41,4 +43,22 @@ TEST_F(Cutscenes, PastTheLastTimelineTheManagerRemovesItsObject) {
     EXPECT_FALSE(cutscenes) << "destroyed with its subscription";
     CutsceneManager::StartNextTimeline();  // heard by nobody
     hw.Step();
+}
+
+TEST_F(Cutscenes, ASecondLevelLoaderRemovesItselfAndTheFadeStartsBlack) {
+    ASSERT_TRUE(hw.LoadScene("DB1"));
+    hw.Step();
+    ASSERT_TRUE(LevelLoader::Instance);
+    LevelLoader* first = LevelLoader::Instance.Get();
+    ASSERT_TRUE(first->crossfadeAnimator) << "the first animator among its children";
+    auto* black = engine::GameObject::Find("LevelLoader")->transform().Find("Black")->gameObject().GetComponent<engine::ui::Image>();
+    ASSERT_NE(black, nullptr);
+    EXPECT_GT(black->color.a, 0.9f) << "the level starts black and clears";
+    hw.StepSeconds(1.2f);
+    EXPECT_LT(black->color.a, 0.05f);
+
+    engine::Ref<LevelLoader> second(engine::GameObject::Create("Another")->AddComponent<LevelLoader>());
+    hw.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(LevelLoader::Instance.Get(), first);
 }

@@ -6,6 +6,7 @@
 #include "core/ConfirmWindow.h"
 #include "core/MainMenu.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/EventSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,7 @@ TEST_F(Menu, ANewGameOnAFreshDeviceGoesToTheIntroOnlyWhenTheCloudSaysFirstTime) 
         SCOPED_TRACE(signedIn ? "signed in" : "offline");
         cloud->SetSignedIn(signedIn);
         MainMenu& menu = Open();
+        EXPECT_TRUE(engine::ui::EventSystem::current()->sendNavigationEvents) << "the menu takes the keys";
         EXPECT_EQ(menu.firstTime(), signedIn);
         EXPECT_FALSE(menu.resumeButton->interactable());
         menu.NewGame();
