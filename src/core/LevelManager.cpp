@@ -1,7 +1,9 @@
 #include "core/LevelManager.h"
 
 #include "core/SaveManager.h"
-#include "core/SceneFlowHooks.h"
+#include "core/FlowInterfaceLink.h"
+#include "core/InterstitialLink.h"
+#include "core/PlayerPresenceLink.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -53,7 +55,7 @@ bool LevelManager::InTavern() {
 }
 
 engine::GameObject* LevelManager::OpenVictoryPanel(const engine::Template* victoryPanel) {
-    SceneFlowHooks::Call(SceneFlowHooks::hideAll);
+    if (FlowInterfaceLink* ui = FlowInterfaceLink::Current()) ui->HideAll();
     if (!victoryPanel) {
         engine::Log::Warning("No victory panel template to open");
         return nullptr;
@@ -92,13 +94,28 @@ bool LevelManager::Begin(const std::string& name, bool isTavern, bool isTutorial
     return true;
 }
 
+void LevelManager::ShowPlayerAndFace() {
+    if (PlayerPresenceLink* player = PlayerPresenceLink::Current()) player->ShowPlayer();
+    if (FlowInterfaceLink* ui = FlowInterfaceLink::Current()) ui->ShowFaceElements();
+}
+
+void LevelManager::SwitchTavernUI(bool tavern) {
+    // Without an interface manager nothing is switched (the load by value, too).
+    FlowInterfaceLink* ui = FlowInterfaceLink::Current();
+    if (!ui) return;
+    if (tavern) {
+        ui->ShowTavernUI();
+    } else {
+        ui->HideTavernUI();
+    }
+}
+
 bool LevelManager::LoadScene(Scenes scene, engine::Vec3 position) {
     const bool tavern = scene == Scenes::Tavern || scene == Scenes::StartTavern;
     if (!Begin(SceneName(scene), tavern, scene == Scenes::TutorialTavern)) return false;
     StartCoroutine(ProgressByValue(scene));
     _playerPos = position;
-    SceneFlowHooks::Call(SceneFlowHooks::showPlayer);
-    SceneFlowHooks::Call(SceneFlowHooks::showFaceElements);
+    ShowPlayerAndFace();
     return true;
 }
 
@@ -107,8 +124,7 @@ bool LevelManager::LoadScene(const std::string& scene, engine::Vec3 position) {
     if (!Begin(scene, tavern, scene == "TutorialTavern")) return false;
     StartCoroutine(ProgressByName(scene));
     _playerPos = position;
-    SceneFlowHooks::Call(SceneFlowHooks::showPlayer);
-    SceneFlowHooks::Call(SceneFlowHooks::showFaceElements);
+    ShowPlayerAndFace();
     return true;
 }
 
@@ -116,12 +132,7 @@ engine::Coroutine LevelManager::ProgressByValue(Scenes scene) {
     std::shared_ptr<engine::AsyncOperation> op = asyncOperation;
     while (!op->isDone()) co_await engine::NextFrame();
     ShowLoadScreen(false);
-    // Without an interface manager the hooks are unset and nothing is switched.
-    if (scene == Scenes::Tavern) {
-        SceneFlowHooks::Call(SceneFlowHooks::showTavernUI);
-    } else {
-        SceneFlowHooks::Call(SceneFlowHooks::hideTavernUI);
-    }
+    SwitchTavernUI(scene == Scenes::Tavern);
     _loading = false;
 }
 
@@ -131,14 +142,10 @@ engine::Coroutine LevelManager::ProgressByName(std::string scene) {
     if (engine::GameObject* player = engine::GameObject::FindWithTag("Player"))
         player->transform().SetPosition(_playerPos);
     ShowLoadScreen(false);
-    if (scene == "Tavern") {
-        SceneFlowHooks::Call(SceneFlowHooks::showTavernUI);
-    } else {
-        SceneFlowHooks::Call(SceneFlowHooks::hideTavernUI);
-    }
+    SwitchTavernUI(scene == "Tavern");
     _loading = false;
     if (_levelLoaded >= LoadsToAds) {
         _levelLoaded = 0;
-        SceneFlowHooks::Call(SceneFlowHooks::showInterstitial);
+        if (InterstitialLink* ads = InterstitialLink::Current()) ads->ShowInterstitial();
     }
 }

@@ -65,6 +65,8 @@ class LevelManager : public engine::Component {
     engine::Coroutine ProgressByValue(Scenes scene);
     engine::Coroutine ProgressByName(std::string scene);
     void ShowLoadScreen(bool show);
+    void ShowPlayerAndFace();
+    static void SwitchTavernUI(bool tavern);
 
     int _levelLoaded = 0;
     engine::Vec3 _playerPos{};

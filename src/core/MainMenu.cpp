@@ -4,7 +4,8 @@
 #include "core/GPGSManger.h"
 #include "core/LevelManager.h"
 #include "core/SaveManager.h"
-#include "core/SceneFlowHooks.h"
+#include "core/DialogIndexLink.h"
+#include "core/PlayerDataReceiver.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/FieldIO.h"
@@ -87,7 +88,7 @@ void MainMenu::ResumeGame() {
     const auto account = SaveManager::LoadAccount();
     if (account.Failed()) return ShowRecordError(SaveManager::AccountPath(), account.error);
     if (account.record) {
-        SceneFlowHooks::Call(SceneFlowHooks::loadDialogIndex, *account.record);
+        if (DialogIndexLink* dialog = DialogIndexLink::Current()) dialog->LoadDialogIndex(*account.record);
         if (AccountManager::Instance) AccountManager::Instance->LoadData(*account.record);
     }
     if (!player.record) {
@@ -107,8 +108,11 @@ void MainMenu::ResumeGame() {
             return;
         }
         engine::DontDestroyOnLoad(*ui);
-        if (!SceneFlowHooks::loadPlayerData || !SceneFlowHooks::loadPlayerData(*ui, *player.record))
+        if (PlayerDataReceiver* characters = ui->GetComponentInChildren<PlayerDataReceiver>(true)) {
+            characters->LoadPlayerData(*player.record);
+        } else {
             engine::Log::Warning("No character manager took the stored adventurer");
+        }
         return;
     }
     engine::Log::Warning("No character template matches '" + wanted + "'");

@@ -1,7 +1,9 @@
 #include "core/NextLevelTrigger.h"
 
 #include "core/LevelLoader.h"
-#include "core/SceneFlowHooks.h"
+#include "core/FlowAudioLink.h"
+#include "core/FlowInterfaceLink.h"
+#include "core/PlayerPresenceLink.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
@@ -36,10 +38,12 @@ void NextLevelTrigger::Start() {
 
 void NextLevelTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
     if (_isLoaded || !IsPlayer(other)) return;
-    SceneFlowHooks::Call(SceneFlowHooks::deleteInteractionData);
-    SceneFlowHooks::Call(SceneFlowHooks::resetJoystick);
-    SceneFlowHooks::Call(SceneFlowHooks::hidePlayer);
-    SceneFlowHooks::Call(SceneFlowHooks::hideAll);
+    if (PlayerPresenceLink* player = PlayerPresenceLink::Current()) {
+        player->DeleteInteractionData();
+        player->ResetJoystick();
+        player->HidePlayer();
+    }
+    if (FlowInterfaceLink* ui = FlowInterfaceLink::Current()) ui->HideAll();
     _isLoaded = true;
     StartCoroutine(Transition());
 }
@@ -49,7 +53,7 @@ void NextLevelTrigger::LoadNextLevel() {
 }
 
 engine::Coroutine NextLevelTrigger::Transition() {
-    SceneFlowHooks::Call(SceneFlowHooks::playSound, std::string(type == Type::door ? "TavernExit" : "Teleport"));
+    if (FlowAudioLink* audio = FlowAudioLink::Current()) audio->Play(type == Type::door ? "TavernExit" : "Teleport");
     if (transition) transition->SetTrigger("Start");
     co_await engine::WaitForSeconds(1.0f);
     if (!LevelManager::Instance) {

@@ -10,7 +10,6 @@
 #include "core/LevelManager.h"
 #include "core/NavigationFocus.h"
 #include "core/SaveManager.h"
-#include "core/SceneFlowHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,7 +24,6 @@
 class FlowWorld : public ::testing::Test {
   protected:
     void SetUp() override {
-        SceneFlowHooks::Reset();
         GPGSManger::Reset();
         SaveManager::SetDataFolder(hw.dataFolder().string());
         cloud = std::make_shared<LocalCloudSaves>((hw.dataFolder() / "cloud").string());
@@ -40,7 +38,6 @@ class FlowWorld : public ::testing::Test {
         engine::Time::timeScale = 1.0f;
         SaveManager::SetPlayerSource({});
         SaveManager::SetDataFolder("");
-        SceneFlowHooks::Reset();
         GPGSManger::Reset();
     }
 

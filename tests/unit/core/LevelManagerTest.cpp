@@ -1,3 +1,4 @@
+#include "FakeFlowLinks.h"
 #include "FlowWorld.h"
 #include <nlohmann/json.hpp>
 
@@ -13,13 +14,7 @@ using Scenes = LevelManager::Scenes;
 
 class SceneFlow : public FlowWorld {
   protected:
-    void SetUp() override {
-        FlowWorld::SetUp();
-        SceneFlowHooks::showInterstitial = [this] { ++adverts; };
-        SceneFlowHooks::hideTavernUI = [this] { ++tavernHidden; };
-        SceneFlowHooks::showTavernUI = [this] { ++tavernShown; };
-    }
-    int adverts = 0, tavernShown = 0, tavernHidden = 0;
+    FakeFlowLinks links;
 };
 
 }  // namespace
@@ -61,11 +56,11 @@ TEST_F(SceneFlow, TheFourthCountedLoadByNameAsksForOneAdvert) {
         ASSERT_TRUE(levels().LoadScene(std::string(i % 2 ? "Tavern" : "StartTavern"), {}));
         FinishLoad();
     }
-    EXPECT_EQ(adverts, 0);
+    EXPECT_EQ(links.adverts, 0);
     ASSERT_TRUE(levels().LoadScene(std::string("Tavern"), {}));
-    EXPECT_EQ(adverts, 0) << "asked at the end of the load";
+    EXPECT_EQ(links.adverts, 0) << "asked at the end of the load";
     FinishLoad();
-    EXPECT_EQ(adverts, 1);
+    EXPECT_EQ(links.adverts, 1);
     EXPECT_EQ(levels().levelLoaded(), 0);
 
     // Loads by value count but never ask; the next load by name that finds the count reached does.
@@ -73,11 +68,11 @@ TEST_F(SceneFlow, TheFourthCountedLoadByNameAsksForOneAdvert) {
         ASSERT_TRUE(levels().LoadScene(Scenes::Tavern, {}));
         FinishLoad();
     }
-    EXPECT_EQ(adverts, 1);
+    EXPECT_EQ(links.adverts, 1);
     EXPECT_EQ(levels().levelLoaded(), 4);
     ASSERT_TRUE(levels().LoadScene(std::string("TutorialTavern"), {}));
     FinishLoad();
-    EXPECT_EQ(adverts, 2);
+    EXPECT_EQ(links.adverts, 2);
     EXPECT_EQ(levels().levelLoaded(), 0);
 }
 
@@ -87,14 +82,16 @@ TEST_F(SceneFlow, ArrivalPlacesThePlayerOnlyForLoadsByNameAndSwitchesTheTavernIn
     FinishLoad();
     EXPECT_FLOAT_EQ(hero->transform().position().x, 1.5f);
     EXPECT_FLOAT_EQ(hero->transform().position().y, -2.0f);
-    EXPECT_EQ(tavernShown, 1);
+    EXPECT_EQ(links.tavernShown, 1);
+    EXPECT_EQ(links.shown, 1) << "the player and the face elements show as the load starts";
+    EXPECT_EQ(links.faceShown, 1);
 
     ASSERT_TRUE(levels().LoadScene(Scenes::DB2, {9, 9, 0}));
     FinishLoad();
     EXPECT_EQ(Active(), "DB2");
     // The level's start point placed the survivor; the load by value left it there.
     EXPECT_FLOAT_EQ(hero->transform().position().x, -7.0f);
-    EXPECT_EQ(tavernHidden, 1);
+    EXPECT_EQ(links.tavernHidden, 1);
     EXPECT_EQ(hero->scene(), &hw.world().PersistentScene()) << "survivors stay";
 }
 
@@ -135,13 +132,6 @@ TEST_F(SceneFlow, ASecondManagerFromTheMenuDoesNothing) {
 // fades for a second and loads the next level through the level manager.
 TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     ASSERT_TRUE(hw.LoadScene("DB1"));
-    int hidden = 0, sounds = 0;
-    std::string sound;
-    SceneFlowHooks::hidePlayer = [&] { ++hidden; };
-    SceneFlowHooks::playSound = [&](const std::string& s) {
-        ++sounds;
-        sound = s;
-    };
     engine::GameObject* hero = MakeAdventurer({0, -1});
     hero->AddComponent<engine::Rigidbody2D>();
     hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
@@ -157,9 +147,11 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     hw.Step(3);
     hero->transform().SetPosition({7.5f, -1.0f, 0.0f});
     hw.Step(3);
-    EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(sounds, 1);
-    EXPECT_EQ(sound, "Teleport");
+    EXPECT_EQ(links.hidden, 1);
+    EXPECT_EQ(links.interactionCleared, 1);
+    EXPECT_EQ(links.joystickReset, 1);
+    EXPECT_EQ(links.allHidden, 1);
+    EXPECT_EQ(links.sounds, (std::vector<std::string>{"Teleport"}));
     EXPECT_FALSE(levels().IsLoading()) << "the fade takes a second first";
     hw.StepSeconds(1.0f);
     FinishLoad();
@@ -174,8 +166,6 @@ TEST_F(SceneFlow, ThePortalBackOpensTheVictoryPanelOnceAndTavernsAreNoPlaceToEnd
     engine::LoadError error;
     const engine::Template* victory = engine::TemplateLibrary::Add("test/VictoryPanel", panel, error);
     ASSERT_NE(victory, nullptr) << error.message;
-    int hidden = 0;
-    SceneFlowHooks::hideAll = [&] { ++hidden; };
 
     ASSERT_TRUE(hw.LoadScene("DB3"));
     EXPECT_FALSE(LevelManager::InTavern());
@@ -186,7 +176,7 @@ TEST_F(SceneFlow, ThePortalBackOpensTheVictoryPanelOnceAndTavernsAreNoPlaceToEnd
     portal->Interact();
     portal->Interact();  // the same frame: already used
     hw.Step();
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(links.allHidden, 1);
     EXPECT_NE(engine::GameObject::Find("VictoryPanel(Clone)"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("PortalBack")->GetComponent<PortalBack>(), nullptr) << "removed";
 

@@ -1,14 +1,32 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
+#include "FakeFlowLinks.h"
 #include "FlowWorld.h"
 #include "core/AccountManager.h"
 #include "core/ConfirmWindow.h"
 #include "core/MainMenu.h"
+#include "core/PlayerDataReceiver.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The character manager of a player interface: keeps the record handed to it.
+class RecordCatcher : public engine::Component, public PlayerDataReceiver {
+  public:
+    EH_COMPONENT(RecordCatcher)
+    void LoadPlayerData(const PlayerData& record) override { caught.push_back(record.gameObjectName); }
+    static inline std::vector<std::string> caught;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(RecordCatcher);
 
 namespace {
 
@@ -109,23 +127,23 @@ TEST_F(Menu, ACloudAnswerAfterTheMenuIsGoneOrAfterAnAccountWasWrittenChangesNoth
 
 TEST_F(Menu, ResumeLoadsBothRecordsMakesTheMatchingAdventurerAndHandsItTheRecord) {
     StoreGame();
-    std::vector<int32_t> dialog;
-    std::string handedTo;
-    std::string handedName;
-    SceneFlowHooks::loadDialogIndex = [&](const AccountData& a) { dialog = a.dialogIndexes; };
-    SceneFlowHooks::loadPlayerData = [&](engine::GameObject& ui, const PlayerData& record) {
-        handedTo = ui.name;
-        handedName = record.gameObjectName;
-        return true;
-    };
+    FakeFlowLinks links;
+    RecordCatcher::caught.clear();
+    // A player interface whose character manager sits below its root.
+    nlohmann::json ui = {{"name", "PlayerInterface"},
+                         {"children", {{{"name", "Characters"}, {"components", {{{"type", "RecordCatcher"}}}}}}}};
+    engine::LoadError error;
+    const engine::Template* playerInterface = engine::TemplateLibrary::Add("test/CatchingInterface", ui, error);
+    ASSERT_NE(playerInterface, nullptr) << error.message;
     MainMenu& menu = Open();
+    menu.playerInterface = playerInterface;
     EXPECT_TRUE(menu.resumeButton->interactable());
     EXPECT_FALSE(menu.canStartNewGame());
     menu.ResumeGame();
     EXPECT_EQ(AccountManager::Instance->Renown(), 120);
-    EXPECT_EQ(dialog, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(handedTo, "PlayerInterface(Clone)");
-    EXPECT_EQ(handedName, "StandInAdventurer(Clone)");
+    ASSERT_EQ(links.dialogLoads.size(), 1u);
+    EXPECT_EQ(links.dialogLoads[0], (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(RecordCatcher::caught, (std::vector<std::string>{"StandInAdventurer(Clone)"}));
     FinishLoad();
     EXPECT_EQ(Active(), "Tavern");
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
@@ -147,14 +165,13 @@ TEST_F(Menu, ResumeWithoutAMatchingTemplateOrWithoutRecords) {
     // No files: to the starting tavern, and the dialogue and account keep what they had.
     fs::remove(hw.dataFolder() / "player.dat");
     fs::remove(hw.dataFolder() / "account.dat");
-    bool dialogLoaded = false;
-    SceneFlowHooks::loadDialogIndex = [&](const AccountData&) { dialogLoaded = true; };
+    FakeFlowLinks links;
     AccountManager::Instance->SetRenown(42);
     MainMenu& again = Open();
     again.ResumeGame();
     FinishLoad();
     EXPECT_EQ(Active(), "StartTavern");
-    EXPECT_FALSE(dialogLoaded);
+    EXPECT_TRUE(links.dialogLoads.empty()) << "no account record: the dialogue keeps its places";
     EXPECT_EQ(AccountManager::Instance->Renown(), 42);
 }
 
