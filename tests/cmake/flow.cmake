@@ -19,3 +19,19 @@ endforeach()
 add_test(NAME flow.starts_in_the_menu
          COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:emberhollow>;--headless;--frames;30;--log-level;trace;--save-dir;${EH_FLOW_RUN}-default"
                  -DEXPECT=0 "-DSTDERR_HAS=Active scene: Menu" -P ${CMAKE_SOURCE_DIR}/tests/integration/expect_exit.cmake)
+# A first start on a fresh device: signed in with an empty cloud, New game opens the intro; offline, the
+# starting tavern.
+foreach(mode signed offline)
+  if(mode STREQUAL "offline")
+    set(flag "--offline")
+    set(arrive "StartTavern")
+  else()
+    set(flag "--seed=1")
+    set(arrive "TutorialTavern")
+  endif()
+  add_test(NAME flow.first_new_game_${mode}
+           COMMAND sh -c "rm -rf \"$1\" && \"$0\" --headless --save-dir \"$1\" $3 --log-level trace --input-script \"$2\" 2>&1 | grep 'Active scene:' | tr '\\n' ' '; echo"
+                   "$<TARGET_FILE:emberhollow>" "${EH_FLOW_RUN}-new-${mode}" "${CMAKE_SOURCE_DIR}/tests/scenarios/new_game.txt" "${flag}")
+  set_tests_properties(flow.first_new_game_${mode} PROPERTIES
+      PASS_REGULAR_EXPRESSION "^\\[trace\\] Active scene: Menu \\[trace\\] Active scene: ${arrive} \n$")
+endforeach()
