@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputActions.h"
 #include "engine/platform/SettingsTable.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 REGISTER_COMPONENT(SettingsPanel);
 
@@ -18,6 +20,20 @@ void SettingsPanel::Awake() {
     _open = true;
 }
 
+void SettingsPanel::Start() {
+    // Keyboard and gamepad focus starts on the panel's first row, not on a button behind it.
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!events) return;
+    _selectedBefore = events->currentSelectedGameObject();
+    if (auto* first = gameObject().GetComponentInChildren<engine::ui::Selectable>())
+        events->SetSelectedGameObject(&first->gameObject());
+}
+
+void SettingsPanel::GiveBackSelection() {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (events) events->SetSelectedGameObject(_selectedBefore.Get());
+}
+
 void SettingsPanel::Update() {
     if (_open && !BindingRow::AnyCapturing() && engine::InputActions::WasPressed("Cancel")) Close();
 }
@@ -27,6 +43,7 @@ void SettingsPanel::Close() {
     _open = false;
     engine::Time::timeScale = _timeScaleBefore;
     engine::SettingsTable::Main().Save();
+    GiveBackSelection();
     engine::Destroy(&gameObject());
 }
 

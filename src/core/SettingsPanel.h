@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 
 /// The settings panel, opened from the main menu and the pause menu: game time stands still while it
@@ -10,6 +12,7 @@ class SettingsPanel : public engine::Component {
     EH_COMPONENT(SettingsPanel)
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -18,6 +21,9 @@ class SettingsPanel : public engine::Component {
     void ResetBindings();
 
   private:
+    void GiveBackSelection();
     float _timeScaleBefore = 1.0f;
+    // What had the keyboard focus before the panel took it (a menu or pause button).
+    engine::Ref<engine::GameObject> _selectedBefore;
     bool _open = false;
 };

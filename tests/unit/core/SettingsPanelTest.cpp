@@ -44,13 +44,20 @@ class SettingsPanelFlow : public FlowWorld {
 TEST_F(SettingsPanelFlow, TimeStandsStillWhileItIsShownAndCancelClosesIt) {
     ASSERT_TRUE(hw.LoadScene("Menu"));
     hw.Step();
-    Open();
+    auto* events = engine::ui::EventSystem::current();
+    engine::GameObject* menuButton = engine::GameObject::Find("NewGame");
+    events->SetSelectedGameObject(menuButton);
+    SettingsPanel& panel = Open();
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    ASSERT_NE(events->currentSelectedGameObject(), nullptr);
+    EXPECT_TRUE(events->currentSelectedGameObject()->transform().IsChildOf(&panel.transform()))
+        << "the focus moves into the panel";
     EXPECT_TRUE(engine::ui::EventSystem::current()->sendNavigationEvents);
     engine::InputActions::InjectTap("Cancel");
     hw.Step(2);
     EXPECT_EQ(engine::GameObject::Find("SettingsPanel(Clone)"), nullptr);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(events->currentSelectedGameObject(), menuButton) << "and back to the menu";
 
     // Opened from the pause panel, time stays stopped after it closes.
     engine::Time::timeScale = 0.0f;
