@@ -13,6 +13,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 
 REGISTER_COMPONENT(PauseMenu);
 
@@ -25,6 +26,7 @@ void PauseMenu::Fields(engine::FieldVisitor& v) {
     v("animator", animator);
     v("pauseButton", pauseButton);
     v("settingsPanel", settingsPanel);
+    v("firstButton", firstButton);
     v("survivors", survivors);
 }
 
@@ -58,6 +60,8 @@ void PauseMenu::PauseButton() {
 engine::Coroutine PauseMenu::DelayedPause() {
     co_await engine::WaitForSeconds(kPauseDelay);
     engine::Time::timeScale = 0.0f;
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (events && firstButton && firstButton->activeInHierarchy()) events->SetSelectedGameObject(firstButton.Get());
 }
 
 void PauseMenu::CancelPendingPause() {

@@ -21,6 +21,8 @@ class PauseMenu : public engine::Component {
     engine::Ref<engine::GameObject> pauseButton;
     /// The settings panel the Settings button opens.
     const engine::Template* settingsPanel = nullptr;
+    /// Takes the keyboard focus once the panel is open (Resume).
+    engine::Ref<engine::GameObject> firstButton;
     /// Names of the survivors of scene loads that exiting to the menu destroys (their "(Clone)" copies
     /// too): the player character, the interface, the audio manager, the camera, the target circle.
     std::vector<std::string> survivors;

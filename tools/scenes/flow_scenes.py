@@ -121,6 +121,7 @@ def pause_menu():
         {"type": "Animator", "fields": {"controller": "PauseMenu", "updateMode": "UnscaledTime"}},
         {"type": "PauseMenu", "fields": {
             "animator": ".", "pauseButton": "PauseButton", "settingsPanel": "interface/SettingsPanel",
+            "firstButton": "Panel/Window/Buttons/Resume",
             "survivors": ["PlayerInterface", "AudioManager", "PlayerCamera", "TargetCircle"]}}],
         children=[pause_button, panel])
 

@@ -40,6 +40,8 @@ TEST_F(PauseFlow, TimeStopsAFterTheOpeningAndAResumeInsideTheDelayCancelsIt) {
     EXPECT_FALSE(NavigationFocus::GameplayInputAllowed());
     hw.StepSeconds(0.2f);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    ASSERT_NE(events->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject()->name, "Resume") << "Return resumes at once";
 
     pause.ResumeButton();
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
