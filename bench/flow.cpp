@@ -12,7 +12,6 @@
 #include "core/LevelManager.h"
 #include "core/PlayerRecordSource.h"
 #include "core/SaveManager.h"
-#include "core/SceneFlowHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/testing/HeadlessWorld.h"
