@@ -44,7 +44,7 @@ def label(name, key=None, text="", size=30, color=LIGHT, align="MiddleCenter", b
 
 def button(name, key, target, method, height=72, extra=None, interactable=True):
     fields = {"onClick": [{"target": target, "method": method}], "interactable": interactable,
-              "colors": {"normalColor": [0.78, 0.74, 0.7, 1], "highlightedColor": [0.95, 0.92, 0.88, 1],
+              "colors": {"normalColor": [0.66, 0.62, 0.6, 1], "highlightedColor": [0.95, 0.92, 0.88, 1],
                          "selectedColor": [1, 1, 1, 1], "pressedColor": [0.55, 0.5, 0.46, 1],
                          "disabledColor": [0.4, 0.38, 0.37, 0.7], "colorMultiplier": 1.3}}
     if extra:
@@ -132,7 +132,7 @@ def small_button(name, target, method, children, width=260, height=56):
                                              "sizeDelta": [width, height]}},
         {"type": "Image", "fields": {"sprite": "ui/button", "type": "Sliced", "pixelsPerUnitMultiplier": 0.33}},
         {"type": "Button", "fields": {"onClick": [{"target": target, "method": method}],
-                                      "colors": {"normalColor": [0.78, 0.74, 0.7, 1],
+                                      "colors": {"normalColor": [0.66, 0.62, 0.6, 1],
                                                  "highlightedColor": [0.95, 0.92, 0.88, 1],
                                                  "selectedColor": [1, 1, 1, 1], "pressedColor": [0.55, 0.5, 0.46, 1],
                                                  "colorMultiplier": 1.3}}}],
