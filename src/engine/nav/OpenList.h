@@ -20,16 +20,8 @@ class OpenList {
     bool Empty() const { return _heap.empty(); }
 
     void Push(double f, double h, int cell) {
-        const Entry e = MakeEntry(f, h, cell);
-        size_t i = _heap.size();
-        _heap.push_back(e);
-        while (i > 0) {
-            size_t parent = (i - 1) / 2;
-            if (!(e < _heap[parent])) break;
-            _heap[i] = _heap[parent];
-            i = parent;
-        }
-        _heap[i] = e;
+        _heap.push_back(0);
+        SiftUp(_heap.size() - 1, MakeEntry(f, h, cell));
     }
 
     // Bottom-up removal: walk the hole down along the smaller children (one comparison a level), then
@@ -47,19 +39,24 @@ class OpenList {
                 heap[i] = heap[child];
                 i = child;
             }
-            while (i > 0) {
-                size_t parent = (i - 1) / 2;
-                if (!(last < heap[parent])) break;
-                heap[i] = heap[parent];
-                i = parent;
-            }
-            heap[i] = last;
+            SiftUp(i, last);
         }
         return static_cast<int>(static_cast<uint64_t>(top) & ((uint64_t{1} << kCellBits) - 1));
     }
 
   private:
     using Entry = unsigned __int128;
+    // Moves the hole at i up past the entries that e beats, then fills it with e.
+    void SiftUp(size_t i, Entry e) {
+        Entry* heap = _heap.data();
+        while (i > 0) {
+            const size_t parent = (i - 1) / 2;
+            if (!(e < heap[parent])) break;
+            heap[i] = heap[parent];
+            i = parent;
+        }
+        heap[i] = e;
+    }
     static Entry MakeEntry(double f, double h, int cell) {
         uint64_t fb, hb;
         std::memcpy(&fb, &f, sizeof fb);

@@ -15,6 +15,42 @@ Grid FromRows(const std::vector<std::string>& rows) {
     return g;
 }
 
+const std::vector<HandMadeRoute>& HandMadeRoutes() {
+    static const std::vector<HandMadeRoute> routes = {
+        {"open diagonal", {"....", "....", "....", "...."}, 0, 0, 3, 3, 3 * kSqrt2},
+        {"goal on the start", {"...", "...", "..."}, 1, 1, 1, 1, 0.0},
+        // Both corners of the diagonal are blocked: no corner cutting, so no route at all.
+        {"squeezed diagonal", {".#", "#."}, 0, 0, 1, 1, -1.0},
+        // One blocked corner is enough to forbid the diagonal: around it takes two steps.
+        {"one blocked corner", {"..", "#."}, 0, 0, 1, 1, 2.0},
+        // Each gap in the staircase is diagonal only: no corner may be cut, so no way through.
+        {"diagonal gaps", {"..#...", "...#..", "#...#.", ".#...#", "..#..."}, 0, 4, 5, 0, -1.0},
+        {"winding corridor", {".#.....", ".#.###.", ".#.#...", ".#.#.##", "...#..."}, 0, 0, 6, 4, 22.0},
+        {"wall with a gap", {".....", "####.", ".....", ".####", "....."}, 0, 0, 0, 4, 12.0},
+        {"walled off", {"..#..", "..#..", "..#.."}, 0, 1, 4, 1, -1.0},
+        {"blocked goal", {"...", "..#"}, 0, 0, 2, 1, -1.0},
+        {"room and door",
+         {"......", ".####.", ".#..#.", ".#..#.", ".##.#.", "......"},
+         2,
+         2,
+         0,
+         0,
+         10.0 + kSqrt2},
+        // Goals on the line of a straight scan and on a diagonal run, past a pillar.
+        {"goal on a scan line", {"........", "...#....", "........"}, 0, 1, 7, 1, 7.0 + 2 * (kSqrt2 - 1)},
+        {"goal on a diagonal", {".....", ".....", ".....", ".....", "....."}, 4, 0, 0, 4, 4 * kSqrt2},
+        // Wider than one word of bits, with the forced cell right after a word boundary.
+        {"long hall",
+         {std::string(70, '.'), std::string(64, '#') + "......", std::string(70, '.')},
+         0,
+         0,
+         0,
+         2,
+         130.0},
+    };
+    return routes;
+}
+
 Grid RandomGrid(int width, int height, double blockedShare, uint32_t seed) {
     Grid g;
     g.width = width;

@@ -20,6 +20,17 @@ struct Grid {
 };
 
 Grid FromRows(const std::vector<std::string>& rows);
+
+/// A route query on a small grid drawn by hand, with its length worked out by hand (-1: no route).
+struct HandMadeRoute {
+    const char* name;
+    std::vector<std::string> rows;
+    int sx, sy, gx, gy;
+    double length;
+};
+/// Corridors, diagonal gaps that must not be cut, a goal on the start, unreachable goals, goals on
+/// scan lines and diagonals, and a hall wider than a word of 64 cells.
+const std::vector<HandMadeRoute>& HandMadeRoutes();
 /// A width x height grid with each cell blocked with the given chance.
 Grid RandomGrid(int width, int height, double blockedShare, uint32_t seed);
 void Load(engine::GridSearch& s, const Grid& g);

@@ -30,30 +30,7 @@ void ExpectOptimal(GridSearch& s, const Grid& g, int start, int goal, const std:
 }  // namespace
 
 TEST(GridSearch, HandMadeGridsMatchBruteForce) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> rows;
-        int sx, sy, gx, gy;
-        double length;  // written out by hand
-    };
-    const Case cases[] = {
-        {"open diagonal", {"....", "....", "....", "...."}, 0, 0, 3, 3, 3 * kSqrt2},
-        {"same cell", {"..", ".."}, 1, 1, 1, 1, 0.0},
-        // Both corners of the diagonal are blocked: no corner cutting, so no route at all.
-        {"squeezed diagonal", {".#", "#."}, 0, 0, 1, 1, -1.0},
-        // One blocked corner is enough to forbid the diagonal: around it takes two steps.
-        {"one blocked corner", {"..", "#."}, 0, 0, 1, 1, 2.0},
-        {"wall with a gap", {".....", "####.", ".....", ".####", "....."}, 0, 0, 0, 4, 12.0},
-        {"walled off", {"..#..", "..#..", "..#.."}, 0, 1, 4, 1, -1.0},
-        {"room and door",
-         {"......", ".####.", ".#..#.", ".#..#.", ".##.#.", "......"},
-         2,
-         2,
-         0,
-         0,
-         10.0 + kSqrt2},
-    };
-    for (const Case& c : cases) {
+    for (const HandMadeRoute& c : HandMadeRoutes()) {
         Grid g = FromRows(c.rows);
         GridSearch s;
         Load(s, g);
