@@ -71,6 +71,10 @@ class ItemsWorld {
         go->SetLayer(engine::Layers::Player);
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         player = go->AddComponent<PlayerStat>();
+        // Derived maxima from attributes of 0 (without a first recalculation they are 0 and the adventurer dies).
+        for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{&player->Strength, &player->Agility,
+                                                                              &player->Intelligence})
+            a->ModifyAttribute(StatModifier(0.0f, StatModifierType::Flat));
         player->SetUpPlayerInfo();
     }
     ~ItemsWorld() { ItemLinks::Reset(); }
