@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemsWorld.h"
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/core/World.h"
 #include "items/EffectDisolver.h"
 #include "items/HealthPotion.h"
@@ -89,7 +89,7 @@ TEST(UsableItem, ADissolverRemovesEveryEffectOfItsTypeOnly) {
 
 TEST(UsableItem, WithoutAnAdventurerAConsumableDoesNothing) {
     ItemsWorld w;
-    ItemLinks::hooks().player = nullptr;
+    w.hasPlayer = false;
     w.Asset<HealthPotion>("items/potions/HealthPotion")->Use();
     w.Asset<RegenPortion>("items/potions/RegenerationPotion")->Use();
     EXPECT_TRUE(w.player->EffectController.Effects().empty());
