@@ -10,3 +10,4 @@ add_test(NAME items.bad-level
          COMMAND sh -c "\"$0\" loot twelve 3 2>&1; echo \"exit $?\"" "$<TARGET_FILE:emberhollow-items>")
 set_tests_properties(items.bad-level PROPERTIES
     PASS_REGULAR_EXPRESSION "LEVEL 'twelve' is not a whole number\nusage: emberhollow-items list\n.*exit 2")
+eh_app_test(ItemsLabRuns 0 ARGS --headless --scene ItemsLab --frames 60 --save-dir ${EH_APP_SAVE})
