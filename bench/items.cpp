@@ -1,6 +1,7 @@
 // The catalogue lookup, a melee strike on a crowd, and a frame with a volley in flight, on the shipped data.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
@@ -81,7 +82,7 @@ void GetItemByID(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
         i = i + 1 == ids.size() ? 0 : i + 1;
     }
-    state.counters["items"] = static_cast<double>(ids.size());
+    state.SetLabel(std::to_string(ids.size()) + " items");
 }
 BENCHMARK(GetItemByID);
 
@@ -139,7 +140,7 @@ void FrameTwoHundredProjectiles(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["projectiles"] = static_cast<double>(engine::World::Current()->FindObjectsOfType<FlyingObject>().size());
+    state.SetLabel(std::to_string(engine::World::Current()->FindObjectsOfType<FlyingObject>().size()) + " projectiles");
 }
 BENCHMARK(FrameTwoHundredProjectiles)->Unit(benchmark::kMicrosecond);
 
