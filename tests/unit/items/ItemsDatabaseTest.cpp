@@ -43,7 +43,9 @@ TEST(ItemsDatabase, TheShippedCatalogueHoldsEveryItemByIDAndTier) {
     }
     // Every item asset shipped is in the catalogue, so every ID a save holds comes back.
     for (Item* item : engine::AssetDatabase::All<Item>())
-        if (!dynamic_cast<Contract*>(item)) EXPECT_TRUE(ids.count(item->ID)) << item->name();
+        if (!dynamic_cast<Contract*>(item)) {
+            EXPECT_TRUE(ids.count(item->ID)) << item->name();
+        }
     for (Contract* contract : db->contracts) EXPECT_EQ(db->GetContractByID(contract->ID), contract);
     for (Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
         const auto& list = db->TierList(tier);
