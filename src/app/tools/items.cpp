@@ -66,8 +66,8 @@ int List() {
     for (const Item* item : db.allItems)
         if (item) Print(*item);
     std::printf("%zu items: tier 1 %zu, tier 2 %zu, tier 3 %zu, tier 4 %zu, tier 5 %zu, no tier %zu\n",
-                db.allItems.size(), db.tierOne.size(), db.tierTwo.size(), db.tierThree.size(), db.tierFour.size(),
-                db.tierFive.size(),
+                db.allItems.size(), db.tierOne.size(), db.tierTwo.size(), db.tierThree.size(),
+                db.tierFour.size(), db.tierFive.size(),
                 db.allItems.size() - db.tierOne.size() - db.tierTwo.size() - db.tierThree.size() -
                     db.tierFour.size() - db.tierFive.size());
     return 0;

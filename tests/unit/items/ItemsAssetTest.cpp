@@ -17,8 +17,8 @@ TEST(ItemsAsset, TheLevelChoosesTheTierList) {
         int level;
         Tier tier;
     };
-    const Case cases[] = {{-1, Tier::Fifth}, {0, Tier::First},  {2, Tier::First},   {3, Tier::Second},
-                          {5, Tier::Second}, {6, Tier::Third},  {8, Tier::Third},   {9, Tier::Fourth},
+    const Case cases[] = {{-1, Tier::Fifth},  {0, Tier::First},  {2, Tier::First},  {3, Tier::Second},
+                          {5, Tier::Second},  {6, Tier::Third},  {8, Tier::Third},  {9, Tier::Fourth},
                           {11, Tier::Fourth}, {12, Tier::Fifth}, {40, Tier::Fifth}, {-40, Tier::Fifth}};
     ItemsWorld w;
     ASSERT_TRUE(w.headless.Boot());
