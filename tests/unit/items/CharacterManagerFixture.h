@@ -68,6 +68,10 @@ class CharacterManagerFixture : public ::testing::Test {
         engine::GameObject* adventurer = engine::GameObject::Create("Adventurer(Clone)");
         adventurer->tag = "Player";
         stats = adventurer->AddComponent<PlayerStat>();
+        // Strength, agility and intelligence 2: 20 health.
+        stats->AddAttributePoint(StatType::Physique, 2);
+        stats->AddAttributePoint(StatType::Reaction, 2);
+        stats->AddAttributePoint(StatType::Mind, 2);
         stats->SetUpPlayerInfo();
 
         canvas = engine::GameObject::Create("Canvas");

@@ -65,7 +65,7 @@ TEST_F(Slot, CanAddStackNeedsTheSameIDAndRoom) {
 }
 
 TEST_F(Slot, WhatEachKindOfSlotTakes) {
-    stats->AddAttributePoint(StatType::Physique, 5);  // strength 5: the plate needs 8
+    stats->AddAttributePoint(StatType::Physique, 3);  // strength 5: the plate needs 8
     struct Case {
         ItemSlot* slot;
         Item* item;
