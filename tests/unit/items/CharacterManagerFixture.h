@@ -38,7 +38,9 @@ class CharacterManagerFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Screen::SetSize(1920, 1080);
-        hw = std::make_unique<engine::HeadlessWorld>();
+        engine::HeadlessWorld::Options options;
+        options.loadAssets = true;  // the shipped starting kit
+        hw = std::make_unique<engine::HeadlessWorld>(options);
         ItemLinks::Reset();
         ItemLinks::hooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
 
@@ -83,6 +85,8 @@ class CharacterManagerFixture : public ::testing::Test {
         inventory = manager->Inventory();
         equipment = manager->Equipment();
         Step();
+        kit = inventory->Items();
+        inventory->Clear();  // the tests start from an empty bag
         Listen();
     }
     void TearDown() override { ItemLinks::Reset(); }
@@ -134,6 +138,7 @@ class CharacterManagerFixture : public ::testing::Test {
     // The items outlive the world whose slots point at them.
     std::vector<std::unique_ptr<Item>> owned;
     std::unique_ptr<engine::HeadlessWorld> hw;
+    std::vector<Item*> kit;  // what the shipped inventory started with
     std::vector<std::string> sounds;
     std::vector<std::string> notices;
     HealthPotion* potion = nullptr;

@@ -91,6 +91,15 @@ TEST_F(InventoryPanel, EveryUnitTakenOutLeavesTheItemList) {
     EXPECT_FALSE(inventory->RemoveItemCompletly(treasure));
 }
 
+TEST_F(InventoryPanel, TheShippedStartingKitIsOneToThreeFirstTierItems) {
+    ASSERT_GE(kit.size(), 1u);
+    ASSERT_LE(kit.size(), 3u);
+    for (const Item* item : kit) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->tier, Tier::First) << item->itemName;
+    }
+}
+
 TEST_F(InventoryPanel, TheStartingKitFillsTheFirstSlotsOneEach) {
     Put(Quick(2), potion, 2);
     inventory->items = {sword, potion, potion};
