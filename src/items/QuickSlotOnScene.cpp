@@ -31,12 +31,10 @@ void QuickSlotOnScene::OnPointerClick(engine::ui::PointerEventData& eventData) {
 void QuickSlotOnScene::Awake() {
     // The button's own image is its background: the icon is the first image below it.
     for (auto* found : gameObject().GetComponentsInChildren<engine::ui::Image>(true)) {
-        if (&found->gameObject() != &gameObject()) {
-            _image = found;
-            break;
-        }
+        if (_image) break;
+        if (&found->gameObject() != &gameObject()) _image = found;
     }
-    _amountText = gameObject().GetComponentInChildren<engine::ui::Text>(true);
+    if (!_amountText) _amountText = gameObject().GetComponentInChildren<engine::ui::Text>(true);
     if (_image) {
         _image->SetSprite(nullptr);
         _image->color = {0, 0, 0, 0};
@@ -58,6 +56,8 @@ void QuickSlotOnScene::Update() {
 }
 
 void QuickSlotOnScene::Fields(engine::FieldVisitor& v) {
+    v("_image", _image);
+    v("_amountText", _amountText);
     v("quickSlotIndex", quickSlotIndex);
     v("action", action);
 }

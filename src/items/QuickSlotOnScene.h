@@ -23,7 +23,7 @@ class QuickSlotOnScene : public engine::Component, public engine::ui::IPointerCl
     void SetItem(const QuickSlot& quickSlot);
     void OnPointerClick(engine::ui::PointerEventData& eventData) override;
 
-    /// Finds the icon and the label among the descendants; icon transparent, label empty.
+    /// Finds the icon and the label among the descendants unless given; icon transparent, label empty.
     void Awake() override;
     /// Becomes the mirror of the inventory's quick slot `quickSlotIndex` when one is named.
     void Start() override;
@@ -37,7 +37,7 @@ class QuickSlotOnScene : public engine::Component, public engine::ui::IPointerCl
     /// The action that taps it ("QuickSlot1"); empty for none.
     std::string action;
 
-  private:
+    /// The icon and the count; when not set, the first image and the first text below the button.
     engine::Ref<engine::ui::Image> _image;
     engine::Ref<engine::ui::Text> _amountText;
 };

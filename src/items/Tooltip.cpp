@@ -49,6 +49,9 @@ void Tooltip::Init(ItemSlot& slot) {
     }
     if (effectImage) Show(&effectImage->gameObject(), false);
     if (_req) Show(_req.Get(), false);
+    for (const auto* label : {_strength.Get(), _agility.Get(), _int.Get()}) {
+        if (label) Show(&label->gameObject(), false);
+    }
     if (optionalButton) {
         const bool usable = dynamic_cast<UsableItem*>(_item) != nullptr;
         Show(&optionalButton->gameObject(), usable);
