@@ -56,7 +56,7 @@ Item* FindItem(int32_t id) {
 // naming the member.
 float Checked(float value, float fallback, const std::string& member) {
     if (std::isfinite(value) && value >= 0.0f) return value;
-    Log::Warning("Player record: " + member + " is not a number of 0 or more; using " + std::to_string(fallback));
+    Log::Warning("Player record: " + member + " is not a number of 0 or more; it is not used");
     return fallback;
 }
 int32_t Checked(int32_t value, const std::string& member) {
@@ -406,9 +406,13 @@ void CharacterManager::ApplyPlayerData(const PlayerData& record) {
 
     // 2. Name, vitals, level and points, gold.
     stats->SetName(record.avatarName);
-    stats->CurrentHealth(Checked(record.currentHP, stats->Strength.MaxHealth.Value(), "currentHP"));
-    stats->CurrentMana(Checked(record.currentMP, stats->Intelligence.MaxMana.Value(), "currentMP"));
-    stats->CurrentStamina(Checked(record.currentSP, stats->Agility.MaxStamina.Value(), "currentSP"));
+    // A vital that is no number of 0 or more is full, once the worn pieces are on.
+    const bool badHealth = !(std::isfinite(record.currentHP) && record.currentHP >= 0.0f);
+    const bool badMana = !(std::isfinite(record.currentMP) && record.currentMP >= 0.0f);
+    const bool badStamina = !(std::isfinite(record.currentSP) && record.currentSP >= 0.0f);
+    stats->CurrentHealth(Checked(record.currentHP, 0.0f, "currentHP"));
+    stats->CurrentMana(Checked(record.currentMP, 0.0f, "currentMP"));
+    stats->CurrentStamina(Checked(record.currentSP, 0.0f, "currentSP"));
     stats->Level(Checked(record.level, "level"));
     stats->XP(Checked(record.xp, "xp"));
     stats->StatPoints(Checked(record.statPoints, "statPoints"));
@@ -444,6 +448,10 @@ void CharacterManager::ApplyPlayerData(const PlayerData& record) {
             inventory->AddItem(piece);
         }
     }
+
+    if (badHealth) stats->CurrentHealth(stats->Strength.MaxHealth.Value());
+    if (badMana) stats->CurrentMana(stats->Intelligence.MaxMana.Value());
+    if (badStamina) stats->CurrentStamina(stats->Agility.MaxStamina.Value());
 
     // 8. Quick slots take consumables only; anything else goes to the bag.
     for (size_t i = 0; i < record.quickSlotsData.size(); ++i) {

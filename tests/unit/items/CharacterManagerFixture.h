@@ -91,6 +91,16 @@ class CharacterManagerFixture : public ::testing::Test {
     }
     void TearDown() override { ItemLinks::Reset(); }
 
+    /// A new world and a fresh adventurer: what a later session of the game starts from.
+    void Restart() {
+        TearDown();
+        hw.reset();
+        owned.clear();
+        sounds.clear();
+        notices.clear();
+        SetUp();
+    }
+
     template <class T>
     T* Make(int id, const char* name, Tier tier, int stack) {
         auto item = std::make_unique<T>();
