@@ -21,6 +21,7 @@
 #include "items/EquipmentItem.h"
 #include "items/EquipmentSlot.h"
 #include "items/Inventory.h"
+#include "items/InventoryLink.h"
 #include "items/Item.h"
 #include "items/ItemLinks.h"
 #include "items/ItemScene.h"
@@ -482,10 +483,8 @@ void CharacterManager::Awake() {
         CharacterManager* live = Instance.Get();
         return live && !live->_loading && live->_stats ? live : nullptr;
     });
-    ItemLinks::hooks().player = [] { return Instance ? Instance->Stats() : nullptr; };
-    ItemLinks::hooks().addToInventory = [](Item* item) {
-        return Instance && Instance->inventory && Instance->inventory->AddItem(item);
-    };
+    // Items reach the adventurer's bag through this manager's inventory.
+    if (inventory) InventoryLink::Register(inventory.Get());
 }
 
 void CharacterManager::Start() {
@@ -519,6 +518,7 @@ void CharacterManager::Update() {
 
 void CharacterManager::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
+    if (inventory) InventoryLink::Unregister(inventory.Get());
 }
 
 void CharacterManager::Fields(engine::FieldVisitor& v) {

@@ -2,24 +2,16 @@
 // adventurer's scene object, its skin, traits and contracts, and the ability manager. Each function is the
 // one place its call goes; where the other side is not built yet it finds nothing and does nothing.
 #include "core/PlayerData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "items/CharacterManager.h"
 #include "items/PlayerImage.h"
+#include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
 
-// PlayerOnScene::Instance->SetStats(): the adventurer hands its statistics over. Until it exists, the
-// statistics of the object tagged "Player".
+// PlayerOnScene::Instance->SetStats(): the adventurer hands its statistics over (PlayerLocator finds
+// them, on the object tagged "Player" until the adventurer registers its own locator).
 void CharacterManager::TakeStatsFromPlayer() {
     if (_stats) return;
-    engine::World* world = engine::World::Current();
-    if (!world) return;
-    for (engine::GameObject* go : world->FindGameObjectsWithTag("Player")) {
-        if (auto* stats = go->GetComponent<PlayerStat>()) {
-            SetStats(stats);
-            return;
-        }
-    }
+    if (PlayerStat* stats = PlayerLocator::Find()) SetStats(stats);
 }
 
 // A new ContractHolder; for each row naming a contract (ItemsDatabase::GetContractByID), a copy added with

@@ -197,6 +197,10 @@ void Inventory::Start() {
     FollowStats(playerStat.Get());
 }
 
+void Inventory::OnDestroy() {
+    InventoryLink::Unregister(this);
+}
+
 void Inventory::Fields(engine::FieldVisitor& v) {
     v("inventoryParent", inventoryParent);
     v("quickSlotsParent", quickSlotsParent);

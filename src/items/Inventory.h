@@ -6,6 +6,7 @@
 #include "engine/core/EventSubscription.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "items/InventoryLink.h"
 
 class Item;
 class ItemSlot;
@@ -24,12 +25,12 @@ class Text;
 ///
 /// `items` holds one entry per unit taken in (the starting items, AddItem) and loses one per unit taken
 /// out; drag and drop leaves it alone. Treasures are counted from it at the end of a run.
-class Inventory : public engine::Component {
+class Inventory : public engine::Component, public InventoryLink {
   public:
     EH_COMPONENT(Inventory)
 
     /// One unit into the first empty slot or the first of the same ID with room, before any hidden slot.
-    bool AddItem(Item* item);
+    bool AddItem(Item* item) override;
     /// The same over the quick slots, leaving `items` alone (a stored adventurer's quick slots).
     bool AddQuickSlotItemOnLoad(Item* item);
     /// One unit out of the first inventory slot holding this very item.
@@ -62,6 +63,8 @@ class Inventory : public engine::Component {
     void Awake() override;
     /// Fills itself and follows the kill count.
     void Start() override;
+    /// No longer the bag items reach.
+    void OnDestroy() override;
     void Fields(engine::FieldVisitor& v) override;
 
     engine::Ref<engine::GameObject> inventoryParent;

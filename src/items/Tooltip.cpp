@@ -1,6 +1,6 @@
 #include "items/Tooltip.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -22,7 +22,7 @@
 #include "items/HealthPotion.h"
 #include "items/Inventory.h"
 #include "items/Item.h"
-#include "items/ItemLinks.h"
+#include "items/ItemSoundLink.h"
 #include "items/ItemSlot.h"
 #include "items/ItemsDatabase.h"
 #include "items/QuickSlot.h"
@@ -30,6 +30,13 @@
 #include "stats/StatType.h"
 
 namespace inventorytest {
+
+// Keeps the names of the sounds asked for.
+class SoundRecorder : public ItemSoundLink {
+  public:
+    void Play(const std::string& name) override { sounds->push_back(name); }
+    std::vector<std::string>* sounds = nullptr;
+};
 
 inline constexpr int kWeaponSlot = 5;
 inline constexpr int kArmorSlot = 0;
@@ -41,8 +48,8 @@ class CharacterManagerFixture : public ::testing::Test {
         engine::HeadlessWorld::Options options;
         options.loadAssets = true;  // the shipped starting kit
         hw = std::make_unique<engine::HeadlessWorld>(options);
-        ItemLinks::Reset();
-        ItemLinks::hooks().playSound = [this](const std::string& name) { sounds.push_back(name); };
+        recorder.sounds = &sounds;
+        ItemSoundLink::Register(&recorder);
 
         potion = Make<HealthPotion>(301, "Small Potion", Tier::First, 5);
         potion->healthBonus = 20;
@@ -89,7 +96,7 @@ class CharacterManagerFixture : public ::testing::Test {
         inventory->Clear();  // the tests start from an empty bag
         Listen();
     }
-    void TearDown() override { ItemLinks::Reset(); }
+    void TearDown() override { ItemSoundLink::Unregister(&recorder); }
 
     /// A new world and a fresh adventurer: what a later session of the game starts from.
     void Restart() {
@@ -150,6 +157,7 @@ class CharacterManagerFixture : public ::testing::Test {
     std::unique_ptr<engine::HeadlessWorld> hw;
     std::vector<Item*> kit;  // what the shipped inventory started with
     std::vector<std::string> sounds;
+    SoundRecorder recorder;
     std::vector<std::string> notices;
     HealthPotion* potion = nullptr;
     HealthPotion* bigPotion = nullptr;

@@ -284,7 +284,7 @@ TEST_F(WorldDrop, AnItemGoesRightOfTheAdventurerOrLeftOfAWall) {
     EXPECT_EQ(Bag(0)->Amount(), 1);
 
     engine::GameObject* wall = engine::GameObject::Create("Wall");
-    wall->SetLayer(engine::Layers::Wall);
+    wall->SetLayer(engine::Layers::NameToLayer("Wall"));
     wall->transform().SetPosition({4.2f, 2, 0});
     wall->AddComponent<engine::BoxCollider2D>();
     manager->DropFromInventory(Bag(0));

@@ -33,7 +33,7 @@ TEST_F(EquipmentPanel, TheShippedPanelHasOneSlotPerTypeAndTheWeaponSixth) {
                                       EquipmentType::Rune,   EquipmentType::Attribute, EquipmentType::Weapon};
     ASSERT_EQ(equipment->EquipmentSlots().size(), 6u);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Worn(i)->EquipmentType(), expected[i]) << i;
-    EXPECT_EQ(hw->loadErrorCount(), 0);
+    EXPECT_EQ(hw->loadErrorCount(), 0) << (hw->lastError() ? hw->lastError()->ToString() : "");
 }
 
 TEST_F(EquipmentPanel, AddItemFillsTheSlotOfItsTypeAndHandsBackWhatWasThere) {
