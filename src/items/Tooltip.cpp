@@ -16,6 +16,7 @@
 #include "items/Item.h"
 #include "items/ItemSlot.h"
 #include "items/UsableItem.h"
+#include "stats/PlayerStat.h"
 #include "text/LocalizationSystem.h"
 
 REGISTER_COMPONENT(Tooltip);
@@ -63,9 +64,11 @@ void Tooltip::Init(ItemSlot& slot) {
             effectImage->SetSprite(piece->_effect->Icon);
             Show(&effectImage->gameObject(), true);
         }
-        ShowRequirement(_agility, piece->requiredAgility);
-        ShowRequirement(_strength, piece->requiredStrength);
-        ShowRequirement(_int, piece->requiredIntelligence);
+        const CharacterManager* owner = CharacterManager::Instance.Get();
+        const PlayerStat* stats = owner ? owner->Stats() : nullptr;
+        ShowRequirement(_agility, piece->requiredAgility, stats ? stats->Agility.GetBaseValue() : 0.0f);
+        ShowRequirement(_strength, piece->requiredStrength, stats ? stats->Strength.GetBaseValue() : 0.0f);
+        ShowRequirement(_int, piece->requiredIntelligence, stats ? stats->Intelligence.GetBaseValue() : 0.0f);
         if (optionalButton) {
             Show(&optionalButton->gameObject(), true);
             const CharacterManager* manager = CharacterManager::Instance.Get();
@@ -76,11 +79,13 @@ void Tooltip::Init(ItemSlot& slot) {
     FocusFirstButton();
 }
 
-void Tooltip::ShowRequirement(const engine::Ref<engine::ui::Text>& label, int requirement) {
+void Tooltip::ShowRequirement(const engine::Ref<engine::ui::Text>& label, int requirement, float has) {
     if (requirement <= 0) return;
     if (_req) Show(_req.Get(), true);
     if (label) {
         label->text = std::to_string(requirement);
+        // What the adventurer does not reach yet stands out.
+        label->color = has >= static_cast<float>(requirement) ? metColor : unmetColor;
         Show(&label->gameObject(), true);
     }
 }
@@ -201,4 +206,6 @@ void Tooltip::Fields(engine::FieldVisitor& v) {
     v("_int", _int);
     v("optionalLabel", optionalLabel);
     v("useLabelKey", useLabelKey);
+    v("metColor", metColor);
+    v("unmetColor", unmetColor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -63,13 +64,16 @@ class Tooltip : public engine::Component, public engine::ui::IBeginDragHandler, 
     engine::Ref<engine::ui::Text> optionalLabel;
     /// The optional button's label for consumables.
     std::string useLabelKey = "inventory_use_btn";
+    /// A requirement's number when the adventurer reaches it, and when not.
+    engine::Color metColor{1, 0.78f, 0.45f, 1};
+    engine::Color unmetColor{1, 0.36f, 0.3f, 1};
 
     engine::Event<ItemSlot*> DropItem;
     engine::Event<Tooltip*> CloseTooltip;
 
   private:
     bool SlotStillHolds() const;
-    void ShowRequirement(const engine::Ref<engine::ui::Text>& label, int requirement);
+    void ShowRequirement(const engine::Ref<engine::ui::Text>& label, int requirement, float has);
     void SetOptionalLabel(const std::string& key);
     void FocusFirstButton();
 
