@@ -426,12 +426,20 @@ void CharacterManager::ApplyPlayerData(const PlayerData& record) {
     LoadTraits(record.traitsData);
     LoadSkin(Checked(record.avatarSkinID, "avatarSkinID"));
 
-    // 6. The bag, row by row; a count past the room left stops at the first refusal.
+    // 6. The bag. Each row goes back into its own slot, so the layout survives a resume; what does not
+    // fit there (a stack larger than the item allows, rows past the slots) is added as AddItem does,
+    // stopping at the first refusal.
+    std::vector<int32_t> leftOver(record.inventoryData.size(), 0);
+    std::vector<Item*> rowItems(record.inventoryData.size(), nullptr);
     for (size_t i = 0; i < record.inventoryData.size(); ++i) {
         const auto& row = record.inventoryData[i];
-        Item* item = KnownItem(row[0], "inventoryData[" + std::to_string(i) + "]");
-        for (int32_t n = 0; item && n < row[1]; ++n) {
-            if (!inventory->AddItem(item->GetCopy())) break;
+        rowItems[i] = KnownItem(row[0], "inventoryData[" + std::to_string(i) + "]");
+        if (!rowItems[i] || row[1] <= 0) continue;
+        leftOver[i] = row[1] - inventory->LoadIntoSlot(i, rowItems[i]->GetCopy(), row[1], false);
+    }
+    for (size_t i = 0; i < leftOver.size(); ++i) {
+        for (int32_t n = 0; n < leftOver[i]; ++n) {
+            if (!inventory->AddItem(rowItems[i]->GetCopy())) break;
         }
     }
     for (Item* item : toCarry) {
@@ -454,14 +462,22 @@ void CharacterManager::ApplyPlayerData(const PlayerData& record) {
     if (badMana) stats->CurrentMana(stats->Intelligence.MaxMana.Value());
     if (badStamina) stats->CurrentStamina(stats->Agility.MaxStamina.Value());
 
-    // 8. Quick slots take consumables only; anything else goes to the bag.
+    // 8. Quick slots, each row into its own slot as well. They take consumables only; anything else goes
+    // to the bag.
+    std::vector<int32_t> quickLeft(record.quickSlotsData.size(), 0);
+    std::vector<Item*> quickItems(record.quickSlotsData.size(), nullptr);
     for (size_t i = 0; i < record.quickSlotsData.size(); ++i) {
         const auto& row = record.quickSlotsData[i];
-        Item* item = KnownItem(row[0], "quickSlotsData[" + std::to_string(i) + "]");
-        const bool usable = dynamic_cast<UsableItem*>(item) != nullptr;
-        for (int32_t n = 0; item && n < row[1]; ++n) {
-            if (!(usable ? inventory->AddQuickSlotItemOnLoad(item->GetCopy()) : inventory->AddItem(item->GetCopy())))
-                break;
+        quickItems[i] = KnownItem(row[0], "quickSlotsData[" + std::to_string(i) + "]");
+        if (!quickItems[i] || row[1] <= 0) continue;
+        const bool usable = dynamic_cast<UsableItem*>(quickItems[i]) != nullptr;
+        quickLeft[i] = row[1] - (usable ? inventory->LoadIntoSlot(i, quickItems[i]->GetCopy(), row[1], true) : 0);
+    }
+    for (size_t i = 0; i < quickLeft.size(); ++i) {
+        const bool usable = dynamic_cast<UsableItem*>(quickItems[i]) != nullptr;
+        for (int32_t n = 0; n < quickLeft[i]; ++n) {
+            Item* unit = quickItems[i]->GetCopy();
+            if (!(usable ? inventory->AddQuickSlotItemOnLoad(unit) : inventory->AddItem(unit))) break;
         }
     }
 

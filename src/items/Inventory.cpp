@@ -50,6 +50,19 @@ bool Inventory::AddTo(const std::vector<ItemSlot*>& slots, Item* item, bool stop
     return false;
 }
 
+int Inventory::LoadIntoSlot(size_t index, Item* item, int count, bool quick) {
+    if (!item || count <= 0) return 0;
+    if (quick ? index >= quickSlots.size() : index >= itemSlots.size()) return 0;
+    ItemSlot* slot = quick ? quickSlots[index].Get() : itemSlots[index].Get();
+    if (!slot || slot->Item() || !slot->gameObject().activeSelf()) return 0;
+    if (!quick && static_cast<int>(index) >= InventorySlots) return 0;
+    const int placed = std::min(count, std::max(item->stackMaxSize, 1));
+    slot->Set(item, placed);
+    slot->SetTier(item);
+    if (!quick) items.insert(items.end(), placed, item);
+    return placed;
+}
+
 ItemSlot* Inventory::FindSlot(const Item* item) const {
     if (!item) return nullptr;
     for (const auto& ref : itemSlots) {

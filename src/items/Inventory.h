@@ -33,6 +33,9 @@ class Inventory : public engine::Component, public InventoryLink {
     bool AddItem(Item* item) override;
     /// The same over the quick slots, leaving `items` alone (a stored adventurer's quick slots).
     bool AddQuickSlotItemOnLoad(Item* item);
+    /// A stored row back into its own slot (quick slot with `quick`): up to a stack of the item when that
+    /// slot is in use and empty. Returns the units placed; the rest is the caller's to add.
+    int LoadIntoSlot(size_t index, Item* item, int count, bool quick);
     /// One unit out of the first inventory slot holding this very item.
     bool RemoveItem(Item* item);
     /// Empties the first inventory slot holding this very item.

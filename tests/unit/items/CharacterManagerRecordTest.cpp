@@ -69,8 +69,8 @@ TEST_F(Loading, TheRecordIsAppliedAfterATenthOfASecondIntoEmptyPanels) {
 
     EXPECT_EQ(Bag(0)->Item(), potion);
     EXPECT_EQ(Bag(0)->Amount(), 3);
-    EXPECT_EQ(Bag(1)->Item(), treasure);  // rows fill the bag as AddItem does
-    EXPECT_EQ(Bag(2)->Item(), nullptr);
+    EXPECT_EQ(Bag(1)->Item(), nullptr);  // each row back into its own slot
+    EXPECT_EQ(Bag(2)->Item(), treasure);
     EXPECT_EQ(Worn(kArmorSlot)->Item(), leather);
     EXPECT_EQ(Worn(1)->Item(), ring);
     EXPECT_EQ(equipment->GetWeaponItem(), sword);
@@ -101,7 +101,8 @@ TEST_F(Loading, SaveResumeSaveGivesTheSameRecord) {
     inventory->AddItem(sword);
     manager->Equip(Bag(2));
     manager->Equip(Bag(3));
-    Put(Quick(0), bigPotion, 2);  // stored slots fill from the first on
+    Put(Quick(1), bigPotion, 2);
+    Put(Bag(6), ring, 1);  // gaps in the layout stay where they are
     inventory->Gold = 77;
     stats->CurrentHealth(11);
     SaveManager::SetDataFolder(hw->dataFolder().string());
@@ -150,12 +151,19 @@ TEST_F(Loading, APauseDuringTheWaitHoldsItAndNothingIsSavedMeanwhile) {
 
 TEST_F(Loading, StacksFollowTheStackSize) {
     PlayerData r = Record();
-    r.inventoryData = {{potion->ID, 3}};
-    potion->stackMaxSize = 2;
+    r.inventoryData = {{0, 0}, {potion->ID, 3}, {treasure->ID, 1}};
     Load(r);
-    EXPECT_EQ(Bag(0)->Amount(), 2);
-    EXPECT_EQ(Bag(1)->Item(), potion);
-    EXPECT_EQ(Bag(1)->Amount(), 1);
+    EXPECT_EQ(Bag(1)->Amount(), 3);
+    EXPECT_EQ(Bag(0)->Item(), nullptr);
+
+    Restart();
+    potion->stackMaxSize = 2;
+    r.inventoryData = {{0, 0}, {potion->ID, 3}, {treasure->ID, 1}};
+    Load(r);
+    EXPECT_EQ(Bag(1)->Amount(), 2);
+    EXPECT_EQ(Bag(0)->Item(), potion);  // the third in the first slot free once every row is in
+    EXPECT_EQ(Bag(0)->Amount(), 1);
+    EXPECT_EQ(Bag(2)->Item(), treasure);
 }
 
 TEST_F(Loading, BadRecordsLoadWhatMakesSense) {
@@ -185,8 +193,9 @@ TEST_F(Loading, BadRecordsLoadWhatMakesSense) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(Bag(i)->Item(), bigPotion) << i;
     EXPECT_EQ(Bag(11)->Amount(), 5);
     EXPECT_EQ(Worn(kArmorSlot)->Item(), leather);
-    EXPECT_EQ(Quick(0)->Item(), potion);
-    EXPECT_EQ(Quick(0)->Amount(), 2);
+    EXPECT_EQ(Quick(0)->Item(), nullptr);  // the sword found no room in the full bag
+    EXPECT_EQ(Quick(1)->Item(), potion);
+    EXPECT_EQ(Quick(1)->Amount(), 2);
     EXPECT_FLOAT_EQ(stats->CurrentHealth(), stats->Strength.MaxHealth.Value());
     EXPECT_FLOAT_EQ(stats->CurrentMana(), stats->Intelligence.MaxMana.Value());
     EXPECT_EQ(inventory->Gold, 0);
