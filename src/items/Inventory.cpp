@@ -164,8 +164,13 @@ bool Inventory::IsInventorySlot(const ItemSlot& slot) const {
 
 void Inventory::FollowStats(PlayerStat* stats) {
     playerStat = stats;
-    _killsChanged = {};
-    if (stats) _killsChanged = stats->OnKillChanged.Subscribe([this] { UpdateKills(); });
+    if (stats && _followed.Get() != stats) {
+        _followed = stats;
+        // A listener of a former adventurer goes with that adventurer.
+        Listen(stats->OnKillChanged, [this] {
+            if (_followed.Get() == playerStat.Get()) UpdateKills();
+        });
+    }
     UpdateKills();
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/EventSubscription.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "items/InventoryLink.h"
@@ -96,5 +95,5 @@ class Inventory : public engine::Component, public InventoryLink {
 
     std::vector<engine::Ref<ItemSlot>> itemSlots;
     std::vector<engine::Ref<QuickSlot>> quickSlots;
-    engine::EventSubscription _killsChanged;
+    engine::Ref<PlayerStat> _followed;  // the adventurer whose kills are listened to
 };

@@ -1,4 +1,4 @@
-#include "items/InventoryLab.h"
+#include "sandbox/InventoryLab.h"
 
 #include <cstdio>
 
