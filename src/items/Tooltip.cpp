@@ -194,8 +194,9 @@ void Tooltip::Update() {
 
 void Tooltip::Fields(engine::FieldVisitor& v) {
     v("image", image);
-    v("itemName", itemName);
-    v("itemDescription", itemDescription);
+    // In data "itemName" is an item's authored name (a text key), so the labels go by other names.
+    v("nameLabel", itemName);
+    v("descriptionLabel", itemDescription);
     v("optionalButton", optionalButton);
     v("closeButton", closeButton);
     v("dropButton", dropButton);

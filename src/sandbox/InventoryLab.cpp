@@ -1,11 +1,13 @@
 #include "sandbox/InventoryLab.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "core/PlayerData.h"
 #include "core/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PersistentData.h"
 #include "engine/ui/Text.h"
 #include "items/CharacterManager.h"
 #include "items/Equipment.h"
@@ -48,6 +50,12 @@ void InventoryLab::Start() {
     if (!manager) {
         engine::Log::Warning("InventoryLab: no character manager in the scene");
         return;
+    }
+    // The lab writes only into a folder given for it (--save-dir): never over a player's own adventurer.
+    const bool ownFolder = std::filesystem::path(SaveManager::DataFolder()) == engine::PersistentData::Resolve("");
+    if (saveChanges && ownFolder) {
+        saveChanges = false;
+        engine::Log::Info("InventoryLab: the save folder is the player's own; the lab saves nothing");
     }
     const auto stored = SaveManager::LoadPlayer();
     if (stored.record) {

@@ -13,7 +13,7 @@ class Text;
 /// Drives the InventoryLab scene: resumes the adventurer stored in the save folder, or else loads the
 /// one described by its fields through the same path (LoadPlayerData); opens a tooltip for a look;
 /// then, at the end of every frame in which a slot or a statistic changed, logs the slots (ID x count)
-/// and the statistics, shows them, and saves the adventurer.
+/// and the statistics, shows them, and saves the adventurer (into a save folder given for the run only).
 class InventoryLab : public engine::Component {
   public:
     EH_COMPONENT(InventoryLab)
@@ -32,6 +32,7 @@ class InventoryLab : public engine::Component {
     float tooltipAt = 0.5f;
     /// Shows the statistics line.
     engine::Ref<engine::ui::Text> statsLabel;
+    /// Saves after each change; never into the player's own save folder, only into one given for the run.
     bool saveChanges = true;
 
   private:
