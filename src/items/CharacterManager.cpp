@@ -172,8 +172,10 @@ void CharacterManager::AddTooltip(ItemSlot* slot) {
         engine::DestroyImmediate(made);
         return;
     }
-    // At the slot's x, and at half the interface's height plus 95 (canvas units) up.
+    // At the slot's x, and at half the interface's height plus 95 (canvas units) up; kept on the screen
+    // for a slot near its edge.
     const engine::Vec3 slotAt = slot->transform().position();
+    float x = slotAt.x;
     float y = slotAt.y;
     if (auto* own = rect.Get()) {
         engine::Vec2 corners[4];
@@ -181,8 +183,12 @@ void CharacterManager::AddTooltip(ItemSlot* slot) {
         const float height = own->rect().height;
         const float scale = height > 0.0f ? (corners[1].y - corners[0].y) / height : 1.0f;
         y = corners[0].y + (height * 0.5f + kTooltipRise) * scale;
+        if (auto* card = made->GetComponent<engine::ui::RectTransform>()) {
+            const float half = card->rect().width * 0.5f * scale;
+            if (corners[2].x - corners[0].x > 2.0f * half) x = std::clamp(x, corners[0].x + half, corners[2].x - half);
+        }
     }
-    made->transform().SetPosition(engine::Vec3{slotAt.x, y, 0.0f});
+    made->transform().SetPosition(engine::Vec3{x, y, 0.0f});
     tooltip->Init(*slot);
     _openedTooltips.emplace_back(tooltip);
 }

@@ -5,6 +5,7 @@
 #include "effects/PoisonEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/Tooltip.h"
 #include "text/LocalizationSystem.h"
@@ -51,6 +52,16 @@ TEST_F(Tooltips, ItOpensAboveTheMiddleOfTheScreenAtTheSlotsX) {
     ASSERT_NE(t, nullptr);
     EXPECT_FLOAT_EQ(t->transform().position().x, Bag(3)->transform().position().x);
     EXPECT_FLOAT_EQ(t->transform().position().y, 540 + 95);
+}
+
+TEST_F(Tooltips, ASlotAtTheScreensEdgeKeepsItsTooltipOnTheScreen) {
+    inventory->gameObject().GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({740, -215});
+    Step();
+    Put(Bag(3), treasure, 1);
+    Tooltip* t = Open(Bag(3));
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(Bag(3)->transform().position().x, 1920 - 240);
+    EXPECT_FLOAT_EQ(t->transform().position().x, 1920 - 240);  // half of the 480 wide card
 }
 
 TEST_F(Tooltips, LabelsForEachKindOfItem) {
