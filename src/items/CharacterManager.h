@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PlayerData.h"
+#include "core/PlayerDataReceiver.h"
 #include "core/PlayerRecordSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -36,8 +37,8 @@ class RectTransform;
 /// items' statistics (the new piece's before the old one's come off).
 ///
 /// It is the save's source of the live adventurer (none while a stored one is still being applied), and
-/// LoadPlayerData turns a stored adventurer back into live state, into empty panels.
-class CharacterManager : public engine::Component, public PlayerRecordSource {
+/// the receiver of a resumed record: LoadPlayerData turns it back into live state, into empty panels.
+class CharacterManager : public engine::Component, public PlayerRecordSource, public PlayerDataReceiver {
   public:
     EH_COMPONENT(CharacterManager)
 
@@ -75,7 +76,7 @@ class CharacterManager : public engine::Component, public PlayerRecordSource {
 
     /// Hands the statistics over, waits 0.1 s of game time, then applies the record. Until then the save
     /// finds no adventurer.
-    void LoadPlayerData(const PlayerData& record);
+    void LoadPlayerData(const PlayerData& record) override;
     /// The record applied at once (what the wait leads to).
     void ApplyPlayerData(const PlayerData& record);
     bool IsLoading() const { return _loading; }

@@ -57,7 +57,13 @@ class FlowWorld : public ::testing::Test {
     }
     bool Exists(const char* file) { return std::filesystem::exists(hw.dataFolder() / file); }
 
-    engine::HeadlessWorld hw;
+    // The boot list's item catalogue names the item assets.
+    static engine::HeadlessWorld::Options WithAssets() {
+        engine::HeadlessWorld::Options o;
+        o.loadAssets = true;
+        return o;
+    }
+    engine::HeadlessWorld hw{WithAssets()};
     std::shared_ptr<LocalCloudSaves> cloud;
     FakePlayer player;
 };
