@@ -57,13 +57,7 @@ class FlowWorld : public ::testing::Test {
     }
     bool Exists(const char* file) { return std::filesystem::exists(hw.dataFolder() / file); }
 
-    // The boot list's item catalogue names the item assets.
-    static engine::HeadlessWorld::Options WithAssets() {
-        engine::HeadlessWorld::Options o;
-        o.loadAssets = true;
-        return o;
-    }
-    engine::HeadlessWorld hw{WithAssets()};
+    engine::HeadlessWorld hw;
     std::shared_ptr<LocalCloudSaves> cloud;
     FakePlayer player;
 };
