@@ -104,6 +104,11 @@ bool EquipmentItem::CheckRequirenments(const PlayerStat& stats) const {
                                             static_cast<float>(requiredIntelligence));
 }
 
+bool EquipmentItem::PayCosts(PlayerStat& stats, int mana, int health, int stamina) {
+    return stats.ModifyMana(static_cast<float>(mana)) && stats.ModifyHealth(static_cast<float>(health)) &&
+           stats.ModifyStamina(static_cast<float>(stamina));
+}
+
 void EquipmentItem::CapVitals(PlayerStat& stats) {
     // A lowered maximum would otherwise leave 38 of 32 health, and saved so. Listeners (the bars) hear it.
     auto cap = [](float current, float maximum, auto set, engine::Event<float>& changed) {

@@ -73,6 +73,9 @@ class EquipmentItem : public Item {
     const engine::Template* AttackEffect = nullptr;
 
   protected:
+    /// A strike's costs (signed changes, normally negative): mana, then health, then stamina, stopping at
+    /// the first refusal; changes already made stay.
+    static bool PayCosts(PlayerStat& stats, int mana, int health, int stamina);
     /// Health, mana and stamina no higher than their maxima (a piece that raised a maximum came off).
     static void CapVitals(PlayerStat& stats);
 };
