@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/EffectType.h"
+#include "stats/EffectType.h"
 #include "items/UsableItem.h"
 
 /// Removes every active effect of one type from the adventurer.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "engine/scene/Template.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"

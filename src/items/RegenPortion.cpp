@@ -1,6 +1,6 @@
 #include "items/RegenPortion.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "stats/PlayerStat.h"

@@ -1,6 +1,6 @@
 #include "items/WeaponHit.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"

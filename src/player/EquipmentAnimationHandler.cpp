@@ -55,20 +55,25 @@ void EquipmentAnimationHandler::RotateWeapon(engine::Vec2 dir) {
     if (!_weaponEquiped || !weaponAnimator) return;
     engine::Transform& t = weaponAnimator->transform();
     const bool left = dir.x < 0.0f;
-    // The adventurer's own turn mirrors everything below it, so the angle is taken in its frame.
-    float angle = std::atan2(dir.y, dir.x) * 57.29578f;
-    if (dir == engine::Vec2{}) angle = 0.0f;
-    if (left) {
-        t.SetLocalScale({-1.0f, 1.0f, 1.0f});
-        angle -= 90.0f;
-    } else {
-        t.SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    float angle = dir == engine::Vec2{} ? 0.0f : std::atan2(dir.y, dir.x) * 57.29578f;
+    if (left) angle -= 90.0f;
     angle -= 35.0f;
-    t.SetEulerAngles({0.0f, 0.0f, angle});
+    // Wanted in the world: the drawing mirrored when facing left, then turned by `angle`. The
+    // adventurer's own turn already mirrors what is below it, so the local pose undoes that part.
+    const engine::Transform* parent = t.parent();
+    const bool parentMirrored = parent && parent->IsMirrored();
+    t.SetLocalScale({left != parentMirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+    t.SetLocalEulerAngles({0.0f, 0.0f, left ? -angle : angle});
 }
 
-void EquipmentAnimationHandler::LateUpdate() { DrawArmour(); }
+void EquipmentAnimationHandler::LateUpdate() {
+    // The held weapon stays over the body and its armour, whatever depth the body was given.
+    if (const engine::SpriteRenderer* body = _playerRenderer.Get(); body && _weaponRenderer) {
+        _weaponRenderer->sortingLayer = body->sortingLayer;
+        _weaponRenderer->sortingOrder = body->sortingOrder + 2;
+    }
+    DrawArmour();
+}
 
 void EquipmentAnimationHandler::DrawArmour() {
     if (!_armorEquiped || !_armorRenderer) return;

@@ -17,9 +17,12 @@
 REGISTER_COMPONENT(PlayerAttack);
 
 void PlayerAttack::Start() {
-    _whatIsEnemy = (1u << engine::Layers::Enemy) | (1u << engine::Layers::EnvObjects);
+    _whatIsEnemy = engine::Layers::GetMask({"Enemy", "EnvObjects"});
     FindParts();
+    PlayerAttackLink::Register(this);
 }
+
+void PlayerAttack::OnDestroy() { PlayerAttackLink::Unregister(this); }
 
 bool PlayerAttack::FindParts() {
     if (!_playerStat) _playerStat = gameObject().GetComponentInParent<PlayerStat>();

@@ -5,6 +5,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "items/AttackType.h"
+#include "stats/PlayerAttackLink.h"
 
 class EquipmentItem;
 class PlayerMovement;
@@ -14,7 +15,7 @@ class PlayerStat;
 /// (0.8 of the duration armed, 0.75 of FistAttackSpeed unarmed), the strike, the recovery (0.2 of the
 /// duration, armed), `EndAttack`. One attack at a time; StopAttack cancels the one running. Every
 /// started attack ends with EndAttack, a refused unarmed strike too.
-class PlayerAttack : public engine::Component {
+class PlayerAttack : public engine::Component, public PlayerAttackLink {
   public:
     EH_COMPONENT(PlayerAttack)
 
@@ -28,6 +29,9 @@ class PlayerAttack : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    /// What the statistics decide (stun, death).
+    void SetAttackAllowed(bool allowed) override { AllowedToAttack = allowed; }
     void Fields(engine::FieldVisitor& v) override;
 
     /// Asks for an attack; nothing while one runs, movement is stopped or attacks are not allowed.

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "player/PlayerOnScene.h"
+#include "player/ScreenShakeController.h"
 
 REGISTER_COMPONENT(PlayerCamera);
 
@@ -17,6 +18,7 @@ void PlayerCamera::Awake() {
     if (PlayerCamera* older = Instance.Get(); older && older != this) engine::Destroy(&older->gameObject());
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    CameraLink::Register(this);
     _smoothedPosition = transform().position();
 }
 
@@ -42,6 +44,14 @@ void PlayerCamera::FixedUpdate() {
     const float t = std::clamp(smoothSpeed * engine::Time::fixedDeltaTime, 0.0f, 1.0f);
     _smoothedPosition = _smoothedPosition + (_desiredPosition - _smoothedPosition) * t;
     transform().SetPosition(_smoothedPosition);
+}
+
+void PlayerCamera::OnDestroy() { CameraLink::Unregister(this); }
+
+void PlayerCamera::ShakeScreen(float length, float power) {
+    auto* shaker = gameObject().GetComponent<ScreenShakeController>();
+    if (!shaker) shaker = ScreenShakeController::Instance.Get();
+    if (shaker) shaker->StartShake(length, power);
 }
 
 void PlayerCamera::SetOffset(engine::Vec2 v) {

@@ -5,6 +5,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "stats/CameraLink.h"
 
 /// Follows the adventurer with a smoothed lag, leaning by `offset` (x and y written by the target
 /// lock), and zooms in on the adventurer's death. The newest camera replaces an older one and survives
@@ -12,7 +13,7 @@
 ///
 /// The followed point is kept apart from the drawn position so a screen shake (drawn over it) never
 /// leaks into the follow.
-class PlayerCamera : public engine::Component {
+class PlayerCamera : public engine::Component, public CameraLink {
   public:
     EH_COMPONENT(PlayerCamera)
     static engine::Ref<PlayerCamera> Instance;
@@ -26,6 +27,7 @@ class PlayerCamera : public engine::Component {
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
     void Fields(engine::FieldVisitor& v) override;
 
     /// Sets offset's x and y, unless the adventurer has died.
@@ -33,6 +35,9 @@ class PlayerCamera : public engine::Component {
     /// Offset (0, 0, −3), the dead flag, and the view zooms in.
     void ZoomInToPlayer();
     bool IsDead() const { return _isDead; }
+    /// The statistics' shake on a hit, through this camera's shaker.
+    void ShakeScreen(float length, float power) override;
+    void ZoomCameraIn() override { ZoomInToPlayer(); }
     /// Where the follow has got to (without any shake).
     engine::Vec3 FollowPosition() const { return _smoothedPosition; }
     engine::GameObject* Target() const { return _target.Get(); }

@@ -8,6 +8,7 @@
 #include "player/ScreenShakeController.h"
 #include "player/TargetLock.h"
 #include "player/WeaponRenderer.h"
+#include "stats/PlayerStat.h"
 
 namespace {
 PlayerMovement* Movement() {
@@ -23,6 +24,13 @@ TargetLock* Lock() {
 
 void PlayerItemLinks::Register() {
     ItemLinks::Hooks& h = ItemLinks::hooks();
+    // The character manager answers for the adventurer once it is there; until then its handle does.
+    if (!h.player) {
+        h.player = [] {
+            PlayerOnScene* player = PlayerOnScene::Instance.Get();
+            return player ? player->stats.Get() : nullptr;
+        };
+    }
     h.facing = [] {
         PlayerMovement* m = Movement();
         return m ? engine::Vec2(m->GetDirection().x, m->GetDirection().y) : engine::Vec2{};

@@ -45,6 +45,7 @@ void PlayerMovement::Start() {
             joystick = hud->GetComponent<engine::ui::Joystick>();
     }
     _isKeyboardAllowed = KeyboardSetting();
+    PlayerMovementLink::Register(this);
 }
 
 void PlayerMovement::Update() {
@@ -144,7 +145,7 @@ engine::Coroutine PlayerMovement::ControlStop(float time) {
 }
 
 engine::Coroutine PlayerMovement::CollisionPause(float time) {
-    engine::Physics2D::IgnoreLayerCollision(engine::Layers::Player, engine::Layers::Enemy, true);
+    engine::Physics2D::IgnoreLayerCollision(kPassLayerA, kPassLayerB, true);
     _collisionIgnored = true;
     co_await engine::WaitForSeconds(time);
     RestoreCollision();
@@ -160,11 +161,14 @@ engine::Coroutine PlayerMovement::ControlLock(float time, engine::Vec2 dir) {
 void PlayerMovement::RestoreCollision() {
     if (!_collisionIgnored) return;
     _collisionIgnored = false;
-    engine::Physics2D::IgnoreLayerCollision(engine::Layers::Player, engine::Layers::Enemy, false);
+    engine::Physics2D::IgnoreLayerCollision(kPassLayerA, kPassLayerB, false);
 }
 
 void PlayerMovement::OnDisable() { RestoreCollision(); }
-void PlayerMovement::OnDestroy() { RestoreCollision(); }
+void PlayerMovement::OnDestroy() {
+    RestoreCollision();
+    PlayerMovementLink::Unregister(this);
+}
 
 void PlayerMovement::StopMoving() {
     isControlDisabled = true;

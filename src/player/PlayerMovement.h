@@ -9,6 +9,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Joystick.h"
+#include "stats/PlayerMovementLink.h"
 
 class EquipmentAnimationHandler;
 class JoystickAttack;
@@ -22,12 +23,15 @@ class TargetLock;
 /// Input is read each frame, the body moves each physics step. Several locks may overlap: the first to
 /// end starts movement again. The roll's pass-through of the Player and Enemy layers never outlives the
 /// adventurer: it is undone when the component is disabled or destroyed.
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public engine::Component, public PlayerMovementLink {
   public:
     EH_COMPONENT(PlayerMovement)
 
     static constexpr float kRollStamina = -4.0f;
     static constexpr float kRollForce = 600.0f;
+    /// The two sets of bodies a roll lets pass through each other: the adventurer's and the enemies'.
+    static constexpr int kPassLayerA = 8;
+    static constexpr int kPassLayerB = 12;
 
     float movementSpeed = 0.0f;
     float BASE_MOVEMENT_SPEED = 3.5f;
@@ -71,6 +75,12 @@ class PlayerMovement : public engine::Component {
     void IncreaseMovementSpeed(float p);
     void ModifyBaseSpeed(float v);
     float GetCurentMovementSpeed() const { return BASE_MOVEMENT_SPEED; }
+
+    // What the statistics ask (stun, freeze, slows, death).
+    void StopPlayerMovement() override { StopMoving(); }
+    void StartPlayerMovement() override { StartMoving(); }
+    void IncreasePlayerSpeed(float percent) override { IncreaseMovementSpeed(percent); }
+    void DecreasePlayerSpeed(float percent) override { DecreaseMovementSpeed(percent); }
 
     void SetRangeMoving(bool b) { _rangeMoving = b; }
     bool GetRangeMoving() const { return _rangeMoving; }

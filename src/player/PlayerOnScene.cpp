@@ -32,6 +32,7 @@ void PlayerOnScene::Awake() {
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
     PlayerItemLinks::Register();
+    PlayerLocator::Register(this);
     engine::GameObject& go = gameObject();
     if (!stats) stats = go.GetComponent<PlayerStat>();
     if (!skin) skin = go.GetComponent<PlayerSkin>();
@@ -51,6 +52,10 @@ void PlayerOnScene::Start() {
     SetStats();
     SetSkin();
 }
+
+void PlayerOnScene::OnDestroy() { PlayerLocator::Unregister(this); }
+
+PlayerStat* PlayerOnScene::Player() { return stats.Get(); }
 
 void PlayerOnScene::SetStats() { StatsHandedOver().Invoke(stats.Get()); }
 void PlayerOnScene::SetSkin() { SkinHandedOver().Invoke(skin.Get()); }

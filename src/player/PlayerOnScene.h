@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "stats/PlayerLocator.h"
 
 class EquipmentAnimationHandler;
 class PlayerAttack;
@@ -21,7 +22,7 @@ class PlayerStat;
 /// The handle to the adventurer's scene object and its parts, reached through `Instance` by every other
 /// part of the game. The first one becomes the instance and survives scene loads; a later one removes
 /// its own object.
-class PlayerOnScene : public engine::Component {
+class PlayerOnScene : public engine::Component, public PlayerLocator {
   public:
     EH_COMPONENT(PlayerOnScene)
     static engine::Ref<PlayerOnScene> Instance;
@@ -45,6 +46,9 @@ class PlayerOnScene : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+    /// The adventurer for effects and enemies, past any other object tagged "Player".
+    PlayerStat* Player() override;
     void Fields(engine::FieldVisitor& v) override;
 
     void SetStats();

@@ -14,12 +14,9 @@
 
 REGISTER_COMPONENT(TargetLock);
 
-namespace {
-const uint32_t kWallMask = 1u << engine::Layers::Wall;
-}
-
 void TargetLock::Start() {
     _playerColider = gameObject().GetComponent<engine::Collider2D>();
+    _wallMask = engine::Layers::GetMask({"Wall"});
     Movement();
     if (TargetCircle::Instance) {
         current_circle = &TargetCircle::Instance->gameObject();
@@ -46,7 +43,7 @@ bool TargetLock::IsWayFree(engine::Vec3 point) const {
     const engine::Vec2 way{point.x - from.x, point.y - from.y};
     const float distance = way.Magnitude();
     if (distance <= 1e-5f) return true;
-    return !engine::Physics2D::Raycast({from.x, from.y}, way / distance, distance, kWallMask);
+    return !engine::Physics2D::Raycast({from.x, from.y}, way / distance, distance, _wallMask);
 }
 
 void TargetLock::OnTriggerStay2D(engine::Collider2D& other) {

@@ -54,6 +54,7 @@ class TargetLock : public engine::Component {
     float _waitTime = 0.8f;
     float _currentTime = 0.8f;
     bool _locked = false;
+    uint32_t _wallMask = 0;
     engine::Ref<engine::GameObject> current_circle;
     engine::Vec3 _offset{0.0f, -0.45f, 0.0f};
     engine::Vec3 _basePos = kBasePos;

@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputActions.h"
-#include "items/Item.h"
+#include "items/EquipmentItem.h"
+#include "stats/PlayerStat.h"
 #include "player/PlayActions.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerOnScene.h"
@@ -32,6 +33,13 @@ void TrainingRack::Equip(int index) {
     Item* old = _worn;
     _worn = next;
     if (next == old) return;
+    // The statistics change as the equipment panel would change them (requirements aside: it is training).
+    PlayerOnScene* player = PlayerOnScene::Instance.Get();
+    PlayerStat* stats = player ? player->stats.Get() : nullptr;
+    if (stats) {
+        if (auto* piece = dynamic_cast<EquipmentItem*>(old)) piece->Unequip(*stats);
+        if (auto* piece = dynamic_cast<EquipmentItem*>(next)) piece->Equip(*stats);
+    }
     if (next) {
         PlayerEquipment::Changed(next, old);
     } else if (old) {

@@ -143,14 +143,14 @@ TEST(PlayerMovement, RollDashesAboutTwoUnitsThroughEnemiesForItsTime) {
     m.Roll();
     EXPECT_EQ(p->stats->CurrentStamina(), 21.0f);
     EXPECT_TRUE(m.IsStopped());
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(engine::Layers::Player, engine::Layers::Enemy));
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
     w.Seconds(0.38f);
     EXPECT_TRUE(m.IsPassingThrough());
     EXPECT_TRUE(m.IsStopped());
     w.Seconds(0.04f);
     EXPECT_FALSE(m.IsPassingThrough());
     EXPECT_FALSE(m.IsStopped());
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(engine::Layers::Player, engine::Layers::Enemy));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
     engine::Input::InjectReleaseAll();
     w.Steps(1);
     EXPECT_NEAR(At(*p).x - from.x, 2.0f, 0.35f);
@@ -183,13 +183,13 @@ TEST(PlayerMovement, PassThroughIsRestoredWhenTheAdventurerGoesMidRoll) {
         engine::Input::InjectKey(engine::Key::D, true);
         w.Steps(1);
         p->playerMovement->Roll();
-        ASSERT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(engine::Layers::Player, engine::Layers::Enemy));
+        ASSERT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
         if (destroy)
             engine::Destroy(&p->gameObject());
         else
             p->gameObject().SetActive(false);
         w.Steps(2);
-        EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(engine::Layers::Player, engine::Layers::Enemy));
+        EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
     }
 }
 

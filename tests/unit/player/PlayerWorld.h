@@ -11,6 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -102,7 +104,7 @@ class PlayerWorld {
     EnemyStat* Dummy(engine::Vec2 at, const char* name = "Dummy") {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->tag = "Enemy";
-        go->SetLayer(engine::Layers::Enemy);
+        go->SetLayer(engine::Layers::NameToLayer("Enemy"));
         go->transform().SetPosition(engine::Vec3(at));
         go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         go->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.6f});
@@ -114,7 +116,7 @@ class PlayerWorld {
     /// A wall box centred at `at`.
     engine::GameObject* Wall(engine::Vec2 at, engine::Vec2 size) {
         engine::GameObject* go = engine::GameObject::Create("Wall");
-        go->SetLayer(engine::Layers::Wall);
+        go->SetLayer(engine::Layers::NameToLayer("Wall"));
         go->transform().SetPosition(engine::Vec3(at));
         go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Static);
         go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
