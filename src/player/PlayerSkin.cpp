@@ -10,18 +10,18 @@ void PlayerSkin::Awake() {
     if (!_playerRenderer) _playerRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
-void PlayerSkin::SetSkin(const std::vector<const engine::Sprite*>* sprites, int index) {
+void PlayerSkin::SetSkin(const engine::SpriteFrames* sprites, int index) {
     if (!sprites) return;
     skinID = index;
     _hasLook = index != 0;
     if (_hasLook)
         _currentSkin = *sprites;
     else
-        _currentSkin.clear();
+        _currentSkin = {};
 }
 
 const engine::Sprite* PlayerSkin::GetCurrentSkin() const {
-    if (_hasLook) return _currentSkin.empty() ? nullptr : _currentSkin.front();
+    if (_hasLook) return _currentSkin.empty() ? nullptr : _currentSkin[0];
     return baseLook.empty() ? nullptr : baseLook[0];
 }
 
@@ -33,7 +33,7 @@ void PlayerSkin::ApplyLook() {
     if (!body || !body->sprite) return;
     const auto n = FrameNumber::Read(body->sprite->name);
     if (!n) return;
-    body->sprite = static_cast<size_t>(*n) < _currentSkin.size() ? _currentSkin[*n] : nullptr;
+    body->sprite = _currentSkin.Frame(*n);
 }
 
 void PlayerSkin::Fields(engine::FieldVisitor& v) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/assets/SpriteFrames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,7 +20,7 @@ class PlayerSkin : public engine::Component {
     void Fields(engine::FieldVisitor& v) override;
 
     /// Ignored without sprites; index 0 goes back to the base sprites.
-    void SetSkin(const std::vector<const engine::Sprite*>* sprites, int index);
+    void SetSkin(const engine::SpriteFrames* sprites, int index);
     int GetID() const { return skinID; }
     /// The first frame of the current look, or of look 0.
     const engine::Sprite* GetCurrentSkin() const;
@@ -32,6 +30,6 @@ class PlayerSkin : public engine::Component {
 
   private:
     engine::Ref<engine::SpriteRenderer> _playerRenderer;
-    std::vector<const engine::Sprite*> _currentSkin;
+    engine::SpriteFrames _currentSkin;
     bool _hasLook = false;
 };

@@ -60,7 +60,8 @@ class TestWeapon : public EquipmentItem {
 
 class PlayerWorld {
   public:
-    PlayerWorld() : headless(Options()) {
+    /// With `assets`, the catalogue's data assets too.
+    explicit PlayerWorld(bool assets = false) : headless(Options(assets)) {
         PlayerEquipment::Reset();
         ItemLinks::Reset();
         engine::Physics2D::ResetLayerCollisionMatrix();
@@ -72,8 +73,9 @@ class PlayerWorld {
         ItemLinks::Reset();
     }
 
-    static engine::HeadlessWorld::Options Options() {
+    static engine::HeadlessWorld::Options Options(bool assets) {
         engine::HeadlessWorld::Options o;
+        o.loadAssets = assets;
         o.frameTime = 0.02f;  // one physics step a frame keeps the arithmetic of the tests plain
         return o;
     }
