@@ -6,7 +6,7 @@
 REGISTER_COMPONENT(AimDisplay);
 
 void AimDisplay::Awake() {
-    if (!icon) icon = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!icon) icon = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     TurnOFFIcon();
 }
 

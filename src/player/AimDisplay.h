@@ -4,7 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
-/// The aim arrow below the adventurer's attack: shown while the aiming joystick is held.
+/// The aim arrow below the adventurer's attack: shown while the aiming joystick is held. Its object is
+/// turned to the aim; the arrow sprite sits ahead of it.
 class AimDisplay : public engine::Component {
   public:
     EH_COMPONENT(AimDisplay)
