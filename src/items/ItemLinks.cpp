@@ -1,34 +1,35 @@
-// Where items meet the parts of the game above them. Each function is the one place its call goes; a hook
-// that no higher folder has set finds nothing and does nothing.
+// Where items meet the parts of the game above them. Each function is the one place its call goes; a link
+// that no higher folder has registered finds nothing and does nothing.
 #include "items/ItemLinks.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "items/FacingLink.h"
+#include "items/HudLink.h"
+#include "items/InventoryLink.h"
+#include "items/ItemSoundLink.h"
+#include "items/TargetLockLink.h"
+#include "items/WeaponDrawingLink.h"
+#include "stats/CameraLink.h"
+#include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
 
-ItemLinks::Hooks& ItemLinks::hooks() {
-    static Hooks h;
-    return h;
-}
-
-void ItemLinks::Reset() {
-    hooks() = Hooks{};
-}
-
 PlayerStat* ItemLinks::Player() {
-    return hooks().player ? hooks().player() : nullptr;
+    return PlayerLocator::Find();
 }
 
 bool ItemLinks::AddToInventory(Item* item) {
-    return item && hooks().addToInventory ? hooks().addToInventory(item) : false;
+    InventoryLink* inventory = InventoryLink::Current();
+    return item && inventory && inventory->AddItem(item);
 }
 
 engine::Vec2 ItemLinks::Facing() {
-    return hooks().facing ? hooks().facing() : engine::Vec2{};
+    FacingLink* facing = FacingLink::Current();
+    return facing ? facing->GetDirection() : engine::Vec2{};
 }
 
 engine::Vec2 ItemLinks::ColliderCenter() {
-    if (hooks().colliderCenter) return hooks().colliderCenter();
+    if (FacingLink* facing = FacingLink::Current()) return facing->GetPlayerColliderCenter();
     PlayerStat* player = Player();
     if (!player) return engine::Vec2{};
     const engine::Vec3 at = player->transform().position();
@@ -36,29 +37,33 @@ engine::Vec2 ItemLinks::ColliderCenter() {
 }
 
 bool ItemLinks::LockMovement() {
-    return hooks().lockMovement ? hooks().lockMovement() : false;
+    TargetLockLink* lock = TargetLockLink::Current();
+    return lock && lock->IsLocked();
 }
 
 engine::Vec2 ItemLinks::LockDirection() {
-    return hooks().lockDirection ? hooks().lockDirection() : engine::Vec2{};
+    TargetLockLink* lock = TargetLockLink::Current();
+    return lock ? lock->Direction() : engine::Vec2{};
 }
 
 float ItemLinks::LockDistance() {
-    return hooks().lockDistance ? hooks().lockDistance() : 0.0f;
+    TargetLockLink* lock = TargetLockLink::Current();
+    return lock ? lock->Distance() : 0.0f;
 }
 
 int ItemLinks::PreviousSwingIndex() {
-    return hooks().previousSwingIndex ? hooks().previousSwingIndex() : 0;
+    WeaponDrawingLink* drawing = WeaponDrawingLink::Current();
+    return drawing ? drawing->PreviousSwingIndex() : 0;
 }
 
 void ItemLinks::Shake(float time, float power) {
-    if (hooks().shake) hooks().shake(time, power);
+    if (CameraLink* camera = CameraLink::Current()) camera->ShakeScreen(time, power);
 }
 
 void ItemLinks::HideHud() {
-    if (hooks().hideHud) hooks().hideHud();
+    if (HudLink* hud = HudLink::Current()) hud->HideHud();
 }
 
 void ItemLinks::PlaySound(const std::string& name) {
-    if (hooks().playSound) hooks().playSound(name);
+    if (ItemSoundLink* sound = ItemSoundLink::Current()) sound->Play(name);
 }

@@ -14,7 +14,14 @@
 #include "engine/scene/Layers.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "items/Item.h"
-#include "items/ItemLinks.h"
+#include "items/FacingLink.h"
+#include "items/HudLink.h"
+#include "items/InventoryLink.h"
+#include "items/ItemSoundLink.h"
+#include "items/TargetLockLink.h"
+#include "items/WeaponDrawingLink.h"
+#include "stats/CameraLink.h"
+#include "stats/PlayerLocator.h"
 #include "stats/CharacterStat.h"
 #include "stats/IDamaged.h"
 #include "stats/PlayerStat.h"
@@ -35,7 +42,16 @@ class Dummy : public CharacterStat, public IDamaged {
     std::vector<Hit> hits;
 };
 
-class ItemsWorld {
+// Stands in for the adventurer's parts, the inventory, the camera, the display and the sounds, registered as
+// their links while the world lives.
+class ItemsWorld : public PlayerLocator,
+                   public InventoryLink,
+                   public FacingLink,
+                   public TargetLockLink,
+                   public WeaponDrawingLink,
+                   public CameraLink,
+                   public HudLink,
+                   public ItemSoundLink {
   public:
     static engine::HeadlessWorld::Options Shipped() {
         engine::HeadlessWorld::Options o;
@@ -45,35 +61,56 @@ class ItemsWorld {
     }
 
     ItemsWorld() : headless(Shipped()) {
-        ItemLinks::Reset();
-        auto& h = ItemLinks::hooks();
-        h.player = [this] { return player; };
-        h.addToInventory = [this](Item* item) {
-            if (static_cast<int>(inventory.size()) >= inventorySize) return false;
-            inventory.push_back(item);
-            return true;
-        };
-        h.facing = [this] { return facing; };
-        h.colliderCenter = [this] {
-            const engine::Vec3 p = player->transform().position();
-            return engine::Vec2{p.x, p.y};
-        };
-        h.lockMovement = [this] { return locked; };
-        h.lockDirection = [this] { return lockDirection; };
-        h.lockDistance = [this] { return lockDistance; };
-        h.previousSwingIndex = [this] { return swingIndex; };
-        h.shake = [this](float time, float power) { shakes.push_back({time, power}); };
-        h.hideHud = [this] { ++hudHidden; };
-        h.playSound = [this](const std::string& name) { sounds.push_back(name); };
+        PlayerLocator::Register(this);
+        InventoryLink::Register(this);
+        FacingLink::Register(this);
+        TargetLockLink::Register(this);
+        WeaponDrawingLink::Register(this);
+        CameraLink::Register(this);
+        HudLink::Register(this);
+        ItemSoundLink::Register(this);
 
         engine::GameObject* go = engine::GameObject::Create("Player");
         go->tag = "Player";
-        go->SetLayer(engine::Layers::Player);
+        go->SetLayer(engine::Layers::NameToLayer("Player"));
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         player = go->AddComponent<PlayerStat>();
+        // Derived maxima from attributes of 0 (without a first recalculation they are 0 and the adventurer dies).
+        for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{&player->Strength, &player->Agility,
+                                                                              &player->Intelligence})
+            a->ModifyAttribute(StatModifier(0.0f, StatModifierType::Flat));
         player->SetUpPlayerInfo();
     }
-    ~ItemsWorld() { ItemLinks::Reset(); }
+    ~ItemsWorld() override {
+        PlayerLocator::Unregister(this);
+        InventoryLink::Unregister(this);
+        FacingLink::Unregister(this);
+        TargetLockLink::Unregister(this);
+        WeaponDrawingLink::Unregister(this);
+        CameraLink::Unregister(this);
+        HudLink::Unregister(this);
+        ItemSoundLink::Unregister(this);
+    }
+
+    PlayerStat* Player() override { return hasPlayer ? player : nullptr; }
+    bool AddItem(Item* item) override {
+        if (static_cast<int>(inventory.size()) >= inventorySize) return false;
+        inventory.push_back(item);
+        return true;
+    }
+    engine::Vec2 GetDirection() override { return facing; }
+    engine::Vec2 GetPlayerColliderCenter() override {
+        const engine::Vec3 p = player->transform().position();
+        return engine::Vec2{p.x, p.y};
+    }
+    bool IsLocked() override { return locked; }
+    engine::Vec2 Direction() override { return lockDirection; }
+    float Distance() override { return lockDistance; }
+    int PreviousSwingIndex() override { return swingIndex; }
+    void ShakeScreen(float time, float power) override { shakes.push_back({time, power}); }
+    void ZoomCameraIn() override {}
+    void HideHud() override { ++hudHidden; }
+    void Play(const std::string& name) override { sounds.push_back(name); }
 
     template <typename T>
     T* Asset(const std::string& name) {
@@ -83,7 +120,7 @@ class ItemsWorld {
     }
 
     // A target at (x, y) on the layer, with a collider of that radius; a body when asked.
-    Dummy* Target(float x, float y, int layer = engine::Layers::Enemy, bool body = false, float radius = 0.3f) {
+    Dummy* Target(float x, float y, int layer = engine::Layers::NameToLayer("Enemy"), bool body = false, float radius = 0.3f) {
         engine::GameObject* go = engine::GameObject::Create("Target");
         go->SetLayer(layer);
         go->transform().SetPosition(engine::Vec3{x, y, 0.0f});
@@ -94,6 +131,7 @@ class ItemsWorld {
 
     engine::HeadlessWorld headless;
     PlayerStat* player = nullptr;
+    bool hasPlayer = true;
     std::vector<Item*> inventory;
     int inventorySize = 30;
     engine::Vec2 facing{1.0f, 0.0f};
