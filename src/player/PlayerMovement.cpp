@@ -46,6 +46,7 @@ void PlayerMovement::Start() {
     }
     _isKeyboardAllowed = KeyboardSetting();
     PlayerMovementLink::Register(this);
+    FacingLink::Register(&_facing);
 }
 
 void PlayerMovement::Update() {
@@ -168,6 +169,7 @@ void PlayerMovement::OnDisable() { RestoreCollision(); }
 void PlayerMovement::OnDestroy() {
     RestoreCollision();
     PlayerMovementLink::Unregister(this);
+    FacingLink::Unregister(&_facing);
 }
 
 void PlayerMovement::StopMoving() {
@@ -196,6 +198,13 @@ void PlayerMovement::attackCharacter() {
 engine::Vec3 PlayerMovement::GetPlayerColliderCenter() const {
     if (PlayerCollider) return PlayerCollider->bounds().center;
     return transform().position();
+}
+
+engine::Vec2 PlayerMovement::Facing::GetDirection() { return movement._direction; }
+
+engine::Vec2 PlayerMovement::Facing::GetPlayerColliderCenter() {
+    const engine::Vec3 c = movement.GetPlayerColliderCenter();
+    return {c.x, c.y};
 }
 
 void PlayerMovement::Fields(engine::FieldVisitor& v) {

@@ -9,6 +9,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Joystick.h"
+#include "items/FacingLink.h"
 #include "stats/PlayerMovementLink.h"
 
 class EquipmentAnimationHandler;
@@ -123,4 +124,12 @@ class PlayerMovement : public engine::Component, public PlayerMovementLink {
     float _rollCD = 1.0f;
     bool _collisionIgnored = false;
     bool _facingLeft = false;
+
+    // Where weapons aim from: the facing and the collider centre, as the items read them.
+    struct Facing final : FacingLink {
+        explicit Facing(PlayerMovement& m) : movement(m) {}
+        engine::Vec2 GetDirection() override;
+        engine::Vec2 GetPlayerColliderCenter() override;
+        PlayerMovement& movement;
+    } _facing{*this};
 };

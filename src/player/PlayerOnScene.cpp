@@ -5,7 +5,6 @@
 #include "player/EquipmentAnimationHandler.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerFX.h"
-#include "player/PlayerItemLinks.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerSkin.h"
 #include "stats/PlayerStat.h"
@@ -31,7 +30,6 @@ void PlayerOnScene::Awake() {
     }
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
-    PlayerItemLinks::Register();
     PlayerLocator::Register(this);
     engine::GameObject& go = gameObject();
     if (!stats) stats = go.GetComponent<PlayerStat>();

@@ -18,6 +18,7 @@ void TargetLock::Start() {
     _playerColider = gameObject().GetComponent<engine::Collider2D>();
     _wallMask = engine::Layers::GetMask({"Wall"});
     Movement();
+    TargetLockLink::Register(this);
     if (TargetCircle::Instance) {
         current_circle = &TargetCircle::Instance->gameObject();
     } else if (TargetCircle) {
@@ -106,7 +107,13 @@ void TargetLock::FixedUpdate() {
 }
 
 void TargetLock::OnDestroy() {
+    TargetLockLink::Unregister(this);
     if (PlayerMovement* m = playerMovement.Get()) m->SetLockMoving(false);
+}
+
+bool TargetLock::IsLocked() {
+    PlayerMovement* m = Movement();
+    return m && m->GetLockMoving();
 }
 
 engine::Vec3 TargetLock::GetTargetPosition() const {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
+#include "items/TargetLockLink.h"
 
 class PlayerCamera;
 class PlayerMovement;
@@ -14,7 +15,7 @@ class PlayerMovement;
 /// adventurer toward it (through the movement's lock flag) and leans the camera toward it. A switch to
 /// another target waits out `_waitTime`; a wall between drops the lock. Without an adventurer or a
 /// camera it waits quietly. The camera leaned is always the current one.
-class TargetLock : public engine::Component {
+class TargetLock : public engine::Component, public TargetLockLink {
   public:
     EH_COMPONENT(TargetLock)
 
@@ -40,6 +41,11 @@ class TargetLock : public engine::Component {
     bool IsWayFree(engine::Vec3 point) const;
     engine::GameObject* Marker() const { return current_circle.Get(); }
     float SwitchTimeLeft() const { return _currentTime; }
+
+    // The lock as melee weapons read it.
+    bool IsLocked() override;
+    engine::Vec2 Direction() override { return {dir.x, dir.y}; }
+    float Distance() override { return CheckTheDistance(); }
 
     static constexpr engine::Vec3 kBasePos{10000.0f, 10000.0f, 0.0f};
 

@@ -28,6 +28,7 @@ void WeaponRenderer::Awake() {
 
 void WeaponRenderer::Start() {
     _playerStat = gameObject().GetComponentInParent<PlayerStat>();
+    WeaponDrawingLink::Register(this);
     _playerMovement = gameObject().GetComponentInParent<PlayerMovement>();
     if (auto* attack = gameObject().GetComponentInParent<PlayerAttack>()) {
         Listen(attack->onAttacked, [this](AttackType kind) { OnAttackStart(kind); });
@@ -35,6 +36,8 @@ void WeaponRenderer::Start() {
     }
     if (EquipmentItem* weapon = PlayerEquipment::Weapon(); weapon && !_currentWeapon) OnEquipmentChanged(weapon, nullptr);
 }
+
+void WeaponRenderer::OnDestroy() { WeaponDrawingLink::Unregister(this); }
 
 void WeaponRenderer::OnEquipmentChanged(Item* newItem, Item* oldItem) {
     engine::Animator* animator = _weaponAnimator.Get();

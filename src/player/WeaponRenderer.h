@@ -6,6 +6,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "items/AttackType.h"
+#include "items/WeaponDrawingLink.h"
 
 class EquipmentItem;
 class Item;
@@ -14,7 +15,7 @@ class PlayerStat;
 
 /// The held weapon's drawing: the weapon's animation layer on, the swing played at the attack's pace,
 /// and the two calls its swing clips make (GenerateAttackSet, GenerateAttackFX).
-class WeaponRenderer : public engine::Component {
+class WeaponRenderer : public engine::Component, public WeaponDrawingLink {
   public:
     EH_COMPONENT(WeaponRenderer)
     static constexpr float kSwingPace = 0.66f;
@@ -23,6 +24,9 @@ class WeaponRenderer : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+    /// The hit flashes' swing index.
+    int PreviousSwingIndex() override { return _prevIndex; }
     void Fields(engine::FieldVisitor& v) override;
 
     void OnEquipmentChanged(Item* newItem, Item* oldItem);

@@ -63,14 +63,12 @@ class PlayerWorld {
     /// With `assets`, the catalogue's data assets too.
     explicit PlayerWorld(bool assets = false) : headless(Options(assets)) {
         PlayerEquipment::Reset();
-        ItemLinks::Reset();
         engine::Physics2D::ResetLayerCollisionMatrix();
         Keyboard(false);
     }
     ~PlayerWorld() {
         engine::Input::InjectReleaseAll();
         PlayerEquipment::Reset();
-        ItemLinks::Reset();
     }
 
     static engine::HeadlessWorld::Options Options(bool assets) {
