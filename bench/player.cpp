@@ -17,8 +17,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -46,8 +46,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -78,7 +82,8 @@ void PresentationFrame(benchmark::State& state) {
     hw.Step(2);
     const SpriteFrames look = Frames("adventurer_skins/ranger_");
     std::vector<const Sprite*> body;
-    for (const auto& [name, sprite] : SpriteLibrary::Instance().FindSheet("adventurer")->frames()) body.push_back(sprite.get());
+    for (const auto& [name, sprite] : SpriteLibrary::Instance().FindSheet("adventurer")->frames())
+        body.push_back(sprite.get());
     Piece armour(::EquipmentType::Armor);
     armour.IdleAnimation = Frames("adventurer_armour/chainmail_");
     Piece bow(::EquipmentType::Weapon);
@@ -102,8 +107,8 @@ void PresentationFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.sprite);
     }
     g_counting = false;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load()) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(g_allocations.load()) /
+                                                            static_cast<double>(state.iterations()));
     PlayerEquipment::Reset();
 }
 BENCHMARK(PresentationFrame)->Unit(benchmark::kMicrosecond);

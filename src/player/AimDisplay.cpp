@@ -18,6 +18,10 @@ void AimDisplay::TurnOFFIcon() {
     if (icon) icon->SetEnabled(false);
 }
 
-bool AimDisplay::GetIconState() const { return icon && icon->enabled(); }
+bool AimDisplay::GetIconState() const {
+    return icon && icon->enabled();
+}
 
-void AimDisplay::Fields(engine::FieldVisitor& v) { v("icon", icon); }
+void AimDisplay::Fields(engine::FieldVisitor& v) {
+    v("icon", icon);
+}

@@ -23,4 +23,6 @@ void AttackAnimationHandler::Start() {
     });
 }
 
-void AttackAnimationHandler::Fields(engine::FieldVisitor& v) { v("animator", animator); }
+void AttackAnimationHandler::Fields(engine::FieldVisitor& v) {
+    v("animator", animator);
+}

@@ -14,5 +14,7 @@ class AttackAnimationHandler : public engine::Component {
 
     void Start() override;
     void Fields(engine::FieldVisitor& v) override;
-    static const char* ParameterFor(AttackType kind) { return kind == AttackType::None ? "Attack" : "WeaponAttack"; }
+    static const char* ParameterFor(AttackType kind) {
+        return kind == AttackType::None ? "Attack" : "WeaponAttack";
+    }
 };

@@ -11,9 +11,15 @@ PlayerAttack* ButtonAttack::Attack() {
     return _playerAttack.Get();
 }
 
-void ButtonAttack::OnPointerDown(engine::ui::PointerEventData&) { _isPressed = true; }
-void ButtonAttack::OnPointerUp(engine::ui::PointerEventData&) { _isPressed = false; }
-void ButtonAttack::OnDisable() { _isPressed = false; }
+void ButtonAttack::OnPointerDown(engine::ui::PointerEventData&) {
+    _isPressed = true;
+}
+void ButtonAttack::OnPointerUp(engine::ui::PointerEventData&) {
+    _isPressed = false;
+}
+void ButtonAttack::OnDisable() {
+    _isPressed = false;
+}
 
 void ButtonAttack::OnUpdateSelected() {
     if (!_isPressed) return;

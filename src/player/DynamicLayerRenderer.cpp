@@ -28,7 +28,8 @@ void DynamicLayerRenderer::Start() {
 }
 
 void DynamicLayerRenderer::UpdateOrder() {
-    if (engine::WorldDrawable* r = renderer.Get()) r->sortingOrder = OrderFor(baseLayer, transform().position().y, offSet);
+    if (engine::WorldDrawable* r = renderer.Get())
+        r->sortingOrder = OrderFor(baseLayer, transform().position().y, offSet);
 }
 
 void DynamicLayerRenderer::Fields(engine::FieldVisitor& v) {

@@ -25,7 +25,8 @@ void EquipmentAnimationHandler::Awake() {
 
 void EquipmentAnimationHandler::Start() {
     // Equipment put on before this drawing existed.
-    if (EquipmentItem* weapon = PlayerEquipment::Weapon(); weapon && !_weaponEquiped) OnEquipmentChanged(weapon, nullptr);
+    if (EquipmentItem* weapon = PlayerEquipment::Weapon(); weapon && !_weaponEquiped)
+        OnEquipmentChanged(weapon, nullptr);
 }
 
 void EquipmentAnimationHandler::OnEquipmentChanged(Item* newItem, Item* oldItem) {
@@ -91,7 +92,8 @@ void EquipmentAnimationHandler::DrawArmour() {
     const engine::Sprite* frame = _armorAnimationSprites.Frame(*n);
     if (!frame) {
         if (_warnedIndex != *n)
-            engine::Log::Warning("Sprite with Index: " + std::to_string(*n) + " does not exist in Animation Sprites!");
+            engine::Log::Warning("Sprite with Index: " + std::to_string(*n) +
+                                 " does not exist in Animation Sprites!");
         _warnedIndex = *n;
         _armorRenderer->sprite = nullptr;
         return;
@@ -99,4 +101,6 @@ void EquipmentAnimationHandler::DrawArmour() {
     _armorRenderer->sprite = frame;
 }
 
-void EquipmentAnimationHandler::Fields(engine::FieldVisitor& v) { v("weaponAnimator", weaponAnimator); }
+void EquipmentAnimationHandler::Fields(engine::FieldVisitor& v) {
+    v("weaponAnimator", weaponAnimator);
+}

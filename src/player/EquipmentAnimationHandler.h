@@ -32,7 +32,9 @@ class EquipmentAnimationHandler : public engine::Component {
     /// The armour frame for the body's current frame, now.
     void DrawArmour();
 
-    const std::vector<const engine::Sprite*>& ArmorAnimationSprites() const { return _armorAnimationSprites.frames; }
+    const std::vector<const engine::Sprite*>& ArmorAnimationSprites() const {
+        return _armorAnimationSprites.frames;
+    }
     bool ArmorEquiped() const { return _armorEquiped; }
     bool WeaponEquiped() const { return _weaponEquiped; }
     engine::SpriteRenderer* WeaponSprite() const { return _weaponRenderer.Get(); }

@@ -20,7 +20,9 @@ void EvadeVisual::OnEvade() {
         stats->CreatePlayerSign("evade", engine::Color{0.6509804f, 0.6509804f, 0.6509804f, 1.0f}, 2.0f);
 }
 
-float EvadeVisual::EvadeValue() const { return _renderer ? _renderer->material().GetFloat("Evade") : 0.0f; }
+float EvadeVisual::EvadeValue() const {
+    return _renderer ? _renderer->material().GetFloat("Evade") : 0.0f;
+}
 
 engine::Coroutine EvadeVisual::Flash() {
     if (!_renderer) co_return;

@@ -22,7 +22,9 @@ engine::Vec2 NormalizedOrZero(engine::Vec2 v) {
     return m > 1e-5f ? v / m : engine::Vec2{};
 }
 
-float AngleBetween(engine::Vec2 a, engine::Vec2 b) { return std::fabs(engine::Vec2::SignedAngle(a, b)); }
+float AngleBetween(engine::Vec2 a, engine::Vec2 b) {
+    return std::fabs(engine::Vec2::SignedAngle(a, b));
+}
 }  // namespace
 
 void JoystickAttack::Start() {
@@ -112,9 +114,13 @@ void JoystickAttack::Release() {
 }
 
 // Hidden mid-aim (a panel opened, the bow taken off): that is a release.
-void JoystickAttack::OnDisable() { Release(); }
+void JoystickAttack::OnDisable() {
+    Release();
+}
 
-engine::Vec2 JoystickAttack::GetDirection() const { return NormalizedOrZero(_movement); }
+engine::Vec2 JoystickAttack::GetDirection() const {
+    return NormalizedOrZero(_movement);
+}
 
 void JoystickAttack::Fields(engine::FieldVisitor& v) {
     v("AimArrow", AimArrow);

@@ -29,4 +29,6 @@ void JoystickHandle::OnEquipmentChanged(Item* newItem, Item* oldItem) {
     }
 }
 
-void JoystickHandle::Fields(engine::FieldVisitor& v) { v("joysticks", joysticks); }
+void JoystickHandle::Fields(engine::FieldVisitor& v) {
+    v("joysticks", joysticks);
+}

@@ -11,14 +11,18 @@ bool PlayActions::Allowed() {
     return !events || !events->sendNavigationEvents;
 }
 
-engine::Vec2 PlayActions::Move() { return Allowed() ? InputActions::ReadValue("Move") : engine::Vec2{}; }
+engine::Vec2 PlayActions::Move() {
+    return Allowed() ? InputActions::ReadValue("Move") : engine::Vec2{};
+}
 
 engine::Vec2 PlayActions::GamepadMove() {
     if (InputActions::lastUsedScheme() != engine::InputScheme::Gamepad) return {};
     return Move();
 }
 
-engine::Vec2 PlayActions::Aim() { return Allowed() ? InputActions::ReadValue("Aim") : engine::Vec2{}; }
+engine::Vec2 PlayActions::Aim() {
+    return Allowed() ? InputActions::ReadValue("Aim") : engine::Vec2{};
+}
 
 // A mouse press on a screen control belongs to that control alone.
 static bool PointerOnControl() {
@@ -35,4 +39,6 @@ bool PlayActions::MouseAiming() {
     return AttackHeldOnWorld() && InputActions::lastUsedScheme() == engine::InputScheme::KeyboardMouse;
 }
 
-bool PlayActions::RollPressed() { return Allowed() && InputActions::WasPressed("Roll"); }
+bool PlayActions::RollPressed() {
+    return Allowed() && InputActions::WasPressed("Roll");
+}

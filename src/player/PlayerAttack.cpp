@@ -22,7 +22,9 @@ void PlayerAttack::Start() {
     PlayerAttackLink::Register(this);
 }
 
-void PlayerAttack::OnDestroy() { PlayerAttackLink::Unregister(this); }
+void PlayerAttack::OnDestroy() {
+    PlayerAttackLink::Unregister(this);
+}
 
 bool PlayerAttack::FindParts() {
     if (!_playerStat) _playerStat = gameObject().GetComponentInParent<PlayerStat>();
@@ -41,7 +43,8 @@ void PlayerAttack::Attack() {
     EquipmentItem* weapon = PlayerEquipment::Weapon();
     if (_isAttacking || _playerMovement->IsStopped()) return;
     _isAttacking = true;
-    _currentAttackCD = weapon && weapon->Echo() == AttackType::Magic ? _playerStat->CastSpeed().Value() : speed;
+    _currentAttackCD =
+        weapon && weapon->Echo() == AttackType::Magic ? _playerStat->CastSpeed().Value() : speed;
     _attack = StartCoroutine(weapon ? Armed(weapon) : Unarmed());
 }
 

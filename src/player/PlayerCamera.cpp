@@ -46,7 +46,9 @@ void PlayerCamera::FixedUpdate() {
     transform().SetPosition(_smoothedPosition);
 }
 
-void PlayerCamera::OnDestroy() { CameraLink::Unregister(this); }
+void PlayerCamera::OnDestroy() {
+    CameraLink::Unregister(this);
+}
 
 void PlayerCamera::ShakeScreen(float length, float power) {
     auto* shaker = gameObject().GetComponent<ScreenShakeController>();
@@ -63,7 +65,8 @@ void PlayerCamera::SetOffset(engine::Vec2 v) {
 void PlayerCamera::ZoomInToPlayer() {
     offset = {0.0f, 0.0f, -3.0f};
     _isDead = true;
-    if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->ZoomTo(deathZoomSize, deathZoomTime);
+    if (auto* camera = gameObject().GetComponent<engine::Camera>())
+        camera->ZoomTo(deathZoomSize, deathZoomTime);
 }
 
 void PlayerCamera::Fields(engine::FieldVisitor& v) {

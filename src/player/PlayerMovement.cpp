@@ -36,7 +36,8 @@ void PlayerMovement::Start() {
     if (!PlayerCollider) PlayerCollider = gameObject().GetComponent<engine::Collider2D>();
     if (!rb2D) rb2D = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
-    if (!equipmentAnimation) equipmentAnimation = gameObject().GetComponentInChildren<EquipmentAnimationHandler>(true);
+    if (!equipmentAnimation)
+        equipmentAnimation = gameObject().GetComponentInChildren<EquipmentAnimationHandler>(true);
     _targetLock = gameObject().GetComponentInChildren<TargetLock>(true);
     _playerStat = gameObject().GetComponent<PlayerStat>();
     if (!joystick) {
@@ -133,8 +134,12 @@ void PlayerMovement::PushToDirection(float power) {
     if (rb2D) rb2D->AddForce(_direction * (power * 100.0f));
 }
 
-void PlayerMovement::DisablePlayerControll(float time) { StartCoroutine(ControlStop(time)); }
-void PlayerMovement::DisablePlayerCollision(float time) { StartCoroutine(CollisionPause(time)); }
+void PlayerMovement::DisablePlayerControll(float time) {
+    StartCoroutine(ControlStop(time));
+}
+void PlayerMovement::DisablePlayerCollision(float time) {
+    StartCoroutine(CollisionPause(time));
+}
 void PlayerMovement::DisablePlayerControllWithoutStopping(float time, engine::Vec2 dir) {
     StartCoroutine(ControlLock(time, dir));
 }
@@ -165,7 +170,9 @@ void PlayerMovement::RestoreCollision() {
     engine::Physics2D::IgnoreLayerCollision(kPassLayerA, kPassLayerB, false);
 }
 
-void PlayerMovement::OnDisable() { RestoreCollision(); }
+void PlayerMovement::OnDisable() {
+    RestoreCollision();
+}
 void PlayerMovement::OnDestroy() {
     RestoreCollision();
     PlayerMovementLink::Unregister(this);
@@ -183,13 +190,25 @@ void PlayerMovement::StartMoving() {
     if (rb2D) rb2D->SetVelocity({});
 }
 
-void PlayerMovement::DecreaseMovementSpeed(float p) { BASE_MOVEMENT_SPEED = (1.0f - p) * BASE_MOVEMENT_SPEED; }
-void PlayerMovement::IncreaseMovementSpeed(float p) { BASE_MOVEMENT_SPEED = BASE_MOVEMENT_SPEED + BASE_SPEED * p; }
-void PlayerMovement::ModifyBaseSpeed(float v) { BASE_MOVEMENT_SPEED += v; }
+void PlayerMovement::DecreaseMovementSpeed(float p) {
+    BASE_MOVEMENT_SPEED = (1.0f - p) * BASE_MOVEMENT_SPEED;
+}
+void PlayerMovement::IncreaseMovementSpeed(float p) {
+    BASE_MOVEMENT_SPEED = BASE_MOVEMENT_SPEED + BASE_SPEED * p;
+}
+void PlayerMovement::ModifyBaseSpeed(float v) {
+    BASE_MOVEMENT_SPEED += v;
+}
 
-void PlayerMovement::SetRangeJoystick(JoystickAttack* j) { _rangeJoystick = j; }
-JoystickAttack* PlayerMovement::GetRangeJoystick() const { return _rangeJoystick.Get(); }
-TargetLock* PlayerMovement::GetTargetLock() const { return _targetLock.Get(); }
+void PlayerMovement::SetRangeJoystick(JoystickAttack* j) {
+    _rangeJoystick = j;
+}
+JoystickAttack* PlayerMovement::GetRangeJoystick() const {
+    return _rangeJoystick.Get();
+}
+TargetLock* PlayerMovement::GetTargetLock() const {
+    return _targetLock.Get();
+}
 
 void PlayerMovement::attackCharacter() {
     if (animator) animator->SetTrigger("isAttack");
@@ -200,7 +219,9 @@ engine::Vec3 PlayerMovement::GetPlayerColliderCenter() const {
     return transform().position();
 }
 
-engine::Vec2 PlayerMovement::Facing::GetDirection() { return movement._direction; }
+engine::Vec2 PlayerMovement::Facing::GetDirection() {
+    return movement._direction;
+}
 
 engine::Vec2 PlayerMovement::Facing::GetPlayerColliderCenter() {
     const engine::Vec3 c = movement.GetPlayerColliderCenter();

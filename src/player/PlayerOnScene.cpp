@@ -38,7 +38,8 @@ void PlayerOnScene::Awake() {
     if (!spriteRenderer) spriteRenderer = go.GetComponent<engine::SpriteRenderer>();
     if (!playerAttack) playerAttack = go.GetComponentInChildren<PlayerAttack>(true);
     if (!playerFX) playerFX = go.GetComponentInChildren<PlayerFX>(true);
-    if (!equipmentAnimationHandler) equipmentAnimationHandler = go.GetComponentInChildren<EquipmentAnimationHandler>(true);
+    if (!equipmentAnimationHandler)
+        equipmentAnimationHandler = go.GetComponentInChildren<EquipmentAnimationHandler>(true);
     if (!playerMovement) playerMovement = go.GetComponent<PlayerMovement>();
     const auto channels = go.GetComponents<engine::AudioSource>();
     if (!audioSource && !channels.empty()) audioSource = channels[0];
@@ -51,12 +52,20 @@ void PlayerOnScene::Start() {
     SetSkin();
 }
 
-void PlayerOnScene::OnDestroy() { PlayerLocator::Unregister(this); }
+void PlayerOnScene::OnDestroy() {
+    PlayerLocator::Unregister(this);
+}
 
-PlayerStat* PlayerOnScene::Player() { return stats.Get(); }
+PlayerStat* PlayerOnScene::Player() {
+    return stats.Get();
+}
 
-void PlayerOnScene::SetStats() { StatsHandedOver().Invoke(stats.Get()); }
-void PlayerOnScene::SetSkin() { SkinHandedOver().Invoke(skin.Get()); }
+void PlayerOnScene::SetStats() {
+    StatsHandedOver().Invoke(stats.Get());
+}
+void PlayerOnScene::SetSkin() {
+    SkinHandedOver().Invoke(skin.Get());
+}
 
 void PlayerOnScene::HidePlayer() {
     if (equipmentAnimationHandler) equipmentAnimationHandler->gameObject().SetActive(false);
@@ -68,7 +77,9 @@ void PlayerOnScene::ShowPlayer() {
     if (equipmentAnimationHandler) equipmentAnimationHandler->gameObject().SetActive(true);
 }
 
-const engine::Sprite* PlayerOnScene::PlayerSprite() const { return spriteRenderer ? spriteRenderer->sprite : nullptr; }
+const engine::Sprite* PlayerOnScene::PlayerSprite() const {
+    return spriteRenderer ? spriteRenderer->sprite : nullptr;
+}
 
 const engine::Sprite* PlayerOnScene::ArmorSprite() const {
     if (!equipmentAnimationHandler) return nullptr;

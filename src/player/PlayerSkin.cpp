@@ -25,7 +25,9 @@ const engine::Sprite* PlayerSkin::GetCurrentSkin() const {
     return baseLook.empty() ? nullptr : baseLook[0];
 }
 
-void PlayerSkin::LateUpdate() { ApplyLook(); }
+void PlayerSkin::LateUpdate() {
+    ApplyLook();
+}
 
 void PlayerSkin::ApplyLook() {
     if (!_hasLook) return;

@@ -11,13 +11,17 @@ PlayerMovement* RollButton::Movement() {
     return movement.Get();
 }
 
-void RollButton::Start() { Movement(); }
+void RollButton::Start() {
+    Movement();
+}
 
 void RollButton::Press() {
     if (PlayerMovement* m = Movement()) m->Roll();
 }
 
-void RollButton::OnPointerDown(engine::ui::PointerEventData&) { Press(); }
+void RollButton::OnPointerDown(engine::ui::PointerEventData&) {
+    Press();
+}
 
 void RollButton::Update() {
     if (PlayActions::RollPressed()) Press();

@@ -89,4 +89,6 @@ void ScreenShakeController::LateUpdate() {
     transform().SetLocalEulerAngles(e);
 }
 
-void ScreenShakeController::Fields(engine::FieldVisitor& v) { v("RotationMultiplier", RotationMultiplier); }
+void ScreenShakeController::Fields(engine::FieldVisitor& v) {
+    v("RotationMultiplier", RotationMultiplier);
+}

@@ -101,7 +101,8 @@ void TargetLock::FixedUpdate() {
         dir = length < 1e-5f ? engine::Vec3{} : engine::Vec3(to / length);
     } else {
         if (_locked) Drop();  // the target went without leaving the area
-        if (marker && !(marker->transform().position() == _basePos)) marker->transform().SetPosition(_basePos);
+        if (marker && !(marker->transform().position() == _basePos))
+            marker->transform().SetPosition(_basePos);
         if (camera) camera->SetOffset({});
     }
 }

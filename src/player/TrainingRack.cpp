@@ -5,10 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputActions.h"
 #include "items/EquipmentItem.h"
-#include "stats/PlayerStat.h"
 #include "player/PlayActions.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerOnScene.h"
+#include "stats/PlayerStat.h"
 
 REGISTER_COMPONENT(TrainingRack);
 

@@ -28,7 +28,8 @@ std::string TrainingYard::Where() const {
     if (!player || !player->stats) return "no adventurer";
     const engine::Vec3 p = player->transform().position();
     char text[96];
-    std::snprintf(text, sizeof text, "at (%.2f, %.2f) stamina %.1f", p.x, p.y, player->stats->CurrentStamina());
+    std::snprintf(text, sizeof text, "at (%.2f, %.2f) stamina %.1f", p.x, p.y,
+                  player->stats->CurrentStamina());
     return text;
 }
 
@@ -58,7 +59,8 @@ void TrainingYard::Watch() {
     if (PlayerAttack* attack = player->playerAttack.Get()) {
         Listen(attack->onAttacked, [this](AttackType kind) {
             static const char* names[] = {"Melee", "Range", "Magic", "None"};
-            engine::Log::Info(std::string("Training: attack ") + names[static_cast<int>(kind)] + " " + Where());
+            engine::Log::Info(std::string("Training: attack ") + names[static_cast<int>(kind)] + " " +
+                              Where());
         });
     }
 }

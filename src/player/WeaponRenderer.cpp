@@ -34,10 +34,13 @@ void WeaponRenderer::Start() {
         Listen(attack->onAttacked, [this](AttackType kind) { OnAttackStart(kind); });
         Listen(attack->EndAttack, [this](AttackType kind) { OnAttackEnd(kind); });
     }
-    if (EquipmentItem* weapon = PlayerEquipment::Weapon(); weapon && !_currentWeapon) OnEquipmentChanged(weapon, nullptr);
+    if (EquipmentItem* weapon = PlayerEquipment::Weapon(); weapon && !_currentWeapon)
+        OnEquipmentChanged(weapon, nullptr);
 }
 
-void WeaponRenderer::OnDestroy() { WeaponDrawingLink::Unregister(this); }
+void WeaponRenderer::OnDestroy() {
+    WeaponDrawingLink::Unregister(this);
+}
 
 void WeaponRenderer::OnEquipmentChanged(Item* newItem, Item* oldItem) {
     engine::Animator* animator = _weaponAnimator.Get();
@@ -61,11 +64,13 @@ void WeaponRenderer::OnAttackStart(AttackType kind) {
     if (_currentAnimLayer != 0 && animator->GetLayerWeight(_currentAnimLayer) == 0.0f)
         animator->SetLayerWeight(_currentAnimLayer, 1.0f);
     if (PlayerStat* stats = _playerStat.Get()) {
-        const float speed = kind == AttackType::Magic ? stats->CastSpeed().Value() : stats->AttackSpeed().Value();
+        const float speed =
+            kind == AttackType::Magic ? stats->CastSpeed().Value() : stats->AttackSpeed().Value();
         if (speed > 0.0f && std::isfinite(speed))
             animator->speed = kSwingPace / speed;
         else
-            engine::Log::Warning("Attack speed " + std::to_string(speed) + " is not above 0: the swing keeps its pace");
+            engine::Log::Warning("Attack speed " + std::to_string(speed) +
+                                 " is not above 0: the swing keeps its pace");
     }
     animator->SetBool("Attack", true);
 }
@@ -86,13 +91,20 @@ int WeaponRenderer::GenerateAttackSet() {
 
 engine::GameObject* WeaponRenderer::GenerateAttackFX() {
     if (!_currentWeapon || !_currentWeapon->AttackEffect) return nullptr;
-    const engine::Vec3 facing = _playerMovement ? _playerMovement->GetDirection() : engine::Vec3{1.0f, 0.0f, 0.0f};
+    const engine::Vec3 facing =
+        _playerMovement ? _playerMovement->GetDirection() : engine::Vec3{1.0f, 0.0f, 0.0f};
     const engine::Vec2 unit = engine::Vec2{facing.x, facing.y}.Normalized();
-    const engine::Vec3 at = transform().position() + engine::Vec3(unit * 0.5f) + engine::Vec3{0.0f, 0.5f, 0.0f};
+    const engine::Vec3 at =
+        transform().position() + engine::Vec3(unit * 0.5f) + engine::Vec3{0.0f, 0.5f, 0.0f};
     const float angle = std::atan2(unit.y, unit.x) * 57.29578f;
-    engine::GameObject* fx = engine::Instantiate(_currentWeapon->AttackEffect, at, engine::Vec3{0.0f, 0.0f, angle});
-    if (fx) fx->transform().SetLocalScale(unit.x < 0.0f ? engine::Vec3{1.0f, -1.0f, 1.0f} : engine::Vec3{1.0f, 1.0f, 1.0f});
+    engine::GameObject* fx =
+        engine::Instantiate(_currentWeapon->AttackEffect, at, engine::Vec3{0.0f, 0.0f, angle});
+    if (fx)
+        fx->transform().SetLocalScale(unit.x < 0.0f ? engine::Vec3{1.0f, -1.0f, 1.0f}
+                                                    : engine::Vec3{1.0f, 1.0f, 1.0f});
     return fx;
 }
 
-void WeaponRenderer::Fields(engine::FieldVisitor& v) { v("position", position); }
+void WeaponRenderer::Fields(engine::FieldVisitor& v) {
+    v("position", position);
+}

@@ -29,7 +29,8 @@ std::vector<Step> Steps(const LogCapture& log) {
         const std::string body = line.text.substr(10);
         const size_t at = body.find(" at (");
         s.what = body.substr(0, at);
-        if (at != std::string::npos) std::sscanf(body.c_str() + at, " at (%f, %f) stamina %f", &s.x, &s.y, &s.stamina);
+        if (at != std::string::npos)
+            std::sscanf(body.c_str() + at, " at (%f, %f) stamina %f", &s.x, &s.y, &s.stamina);
         out.push_back(s);
     }
     return out;

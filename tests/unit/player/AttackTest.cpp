@@ -52,7 +52,8 @@ TEST(PlayerAttack, ArmedTimingFollowsTheAttackOrCastSpeed) {
         EXPECT_TRUE(p->playerAttack->IsAttacking());
         w.Seconds(c.endAt - c.strikeAt);
         EXPECT_FALSE(p->playerAttack->IsAttacking());
-        EXPECT_EQ(log.lines, (std::vector<std::string>{"start " + AttackLog::Name(c.kind), "end " + AttackLog::Name(c.kind)}));
+        EXPECT_EQ(log.lines, (std::vector<std::string>{"start " + AttackLog::Name(c.kind),
+                                                       "end " + AttackLog::Name(c.kind)}));
         EXPECT_EQ(weapon.lastPhysical, p->stats->PhysicalDamage().Value());
     }
 }

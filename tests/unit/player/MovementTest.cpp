@@ -143,14 +143,16 @@ TEST(PlayerMovement, RollDashesAboutTwoUnitsThroughEnemiesForItsTime) {
     m.Roll();
     EXPECT_EQ(p->stats->CurrentStamina(), 21.0f);
     EXPECT_TRUE(m.IsStopped());
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
+    EXPECT_TRUE(
+        engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
     w.Seconds(0.38f);
     EXPECT_TRUE(m.IsPassingThrough());
     EXPECT_TRUE(m.IsStopped());
     w.Seconds(0.04f);
     EXPECT_FALSE(m.IsPassingThrough());
     EXPECT_FALSE(m.IsStopped());
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
+    EXPECT_FALSE(
+        engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
     engine::Input::InjectReleaseAll();
     w.Steps(1);
     EXPECT_NEAR(At(*p).x - from.x, 2.0f, 0.35f);
@@ -183,13 +185,15 @@ TEST(PlayerMovement, PassThroughIsRestoredWhenTheAdventurerGoesMidRoll) {
         engine::Input::InjectKey(engine::Key::D, true);
         w.Steps(1);
         p->playerMovement->Roll();
-        ASSERT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
+        ASSERT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA,
+                                                               PlayerMovement::kPassLayerB));
         if (destroy)
             engine::Destroy(&p->gameObject());
         else
             p->gameObject().SetActive(false);
         w.Steps(2);
-        EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA, PlayerMovement::kPassLayerB));
+        EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(PlayerMovement::kPassLayerA,
+                                                                PlayerMovement::kPassLayerB));
     }
 }
 
@@ -262,8 +266,8 @@ TEST(PlayerOnScene, FirstInstanceWinsAndFieldsAreFound) {
     PlayerOnScene* p = w.Adventurer();
     ASSERT_EQ(PlayerOnScene::Instance.Get(), p);
     EXPECT_TRUE(p->stats && p->skin && p->rb && p->spriteRenderer && p->playerAttack && p->playerFX &&
-                p->equipmentAnimationHandler && p->playerMovement && p->audioSource && p->dialogueAudioSource &&
-                p->interactDetaction);
+                p->equipmentAnimationHandler && p->playerMovement && p->audioSource &&
+                p->dialogueAudioSource && p->interactDetaction);
     EXPECT_EQ(p->surroundPositions.size(), 8u);
     EXPECT_EQ(p->PlayerSprite(), p->spriteRenderer->sprite);
     EXPECT_EQ(p->ArmorSprite(), nullptr);

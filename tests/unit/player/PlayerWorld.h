@@ -8,19 +8,19 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/SettingsTable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/EventSystem.h"
 #include "items/EquipmentItem.h"
 #include "items/ItemLinks.h"
 #include "player/EquipmentAnimationHandler.h"
@@ -38,7 +38,8 @@
 class TestWeapon : public EquipmentItem {
   public:
     explicit TestWeapon(AttackType kind = AttackType::Melee,
-                        EAttackAnimationType layer = EAttackAnimationType::MeleOneHand) : _kind(kind) {
+                        EAttackAnimationType layer = EAttackAnimationType::MeleOneHand)
+        : _kind(kind) {
         equipmentType = EquipmentType::Weapon;
         AttackAnimationType = layer;
         itemName = "Test weapon";

@@ -25,7 +25,9 @@ using engine::Vec2;
 
 namespace {
 
-const engine::Sprite* Sprite(const char* name) { return engine::SpriteLibrary::Instance().FindSprite(name); }
+const engine::Sprite* Sprite(const char* name) {
+    return engine::SpriteLibrary::Instance().FindSprite(name);
+}
 
 engine::SpriteFrames Frames(const char* prefix, size_t keep = 1000) {
     engine::SpriteFrames f;
@@ -51,9 +53,9 @@ TEST(FrameNumber, ReadsOneToThreeDigitsAfterTheLastUnderscore) {
         std::optional<int> frame;
     };
     const std::vector<Case> cases = {
-        {"adventurer/walk_7", 7},  {"adventurer/swing_12", 12}, {"adventurer/x_105", 105},
-        {"_3", 3},                 {"a_", std::nullopt},        {"12", std::nullopt},
-        {"idle_ab", std::nullopt}, {"", std::nullopt},          {"walk_1x", std::nullopt},
+        {"adventurer/walk_7", 7},  {"adventurer/swing_12", 12}, {"adventurer/x_105", 105}, {"_3", 3},
+        {"a_", std::nullopt},      {"12", std::nullopt},        {"idle_ab", std::nullopt}, {"", std::nullopt},
+        {"walk_1x", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(FrameNumber::Read(c.name), c.frame) << c.name;
 }
@@ -140,7 +142,8 @@ TEST(EquipmentAnimationHandler, WeaponTurnsToTheAim) {
         Vec2 dir;
         float iconAngle;  // where the icon's up-right diagonal ends, degrees
     };
-    for (const Case& c : {Case{{1, 0}, 10.0f}, Case{{0, 1}, 100.0f}, Case{{-1, 0}, 190.0f}, Case{{-1, -1}, 235.0f}}) {
+    for (const Case& c :
+         {Case{{1, 0}, 10.0f}, Case{{0, 1}, 100.0f}, Case{{-1, 0}, 190.0f}, Case{{-1, -1}, 235.0f}}) {
         // The adventurer faces the aim, as its movement turns it.
         p->transform().SetLocalEulerAngles({0, c.dir.x < 0 ? 180.0f : 0.0f, 0});
         eq.RotateWeapon(c.dir);

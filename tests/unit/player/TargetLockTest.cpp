@@ -1,7 +1,7 @@
 #include "PlayerWorld.h"
 #include "player/PlayerCamera.h"
-#include "player/TargetCircle.h"
 #include "player/ScreenShakeController.h"
+#include "player/TargetCircle.h"
 #include "player/TargetLock.h"
 
 namespace {
@@ -13,9 +13,7 @@ struct LockWorld {
         p = w.Adventurer();
     }
     TargetLock& lock() { return *p->playerMovement->GetTargetLock(); }
-    const char* Target() {
-        return lock().target ? lock().target->gameObject().name.c_str() : "";
-    }
+    const char* Target() { return lock().target ? lock().target->gameObject().name.c_str() : ""; }
 };
 }  // namespace
 
