@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
