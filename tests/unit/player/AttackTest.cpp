@@ -3,6 +3,7 @@
 
 #include "PlayerWorld.h"
 #include "engine/input/Key.h"
+#include "engine/ui/RectTransform.h"
 #include "player/PlayerCamera.h"
 #include "player/ScreenShakeController.h"
 
@@ -167,4 +168,50 @@ TEST(PlayerAttack, TheStatisticsStopFreeShakeAndZoomThroughTheLinks) {
     decoy->tag = "Player";
     decoy->AddComponent<PlayerStat>();
     EXPECT_EQ(PlayerLocator::Find(), p->stats.Get());
+}
+
+// The attack pose follows the attack: "WeaponAttack" (with the weapon's kind) for weapons, "Attack" for
+// the fists, from the start to the end.
+TEST(AttackAnimationHandler, ThePoseLastsFromStartToEnd) {
+    PlayerWorld w;
+    PlayerOnScene* p = w.Adventurer();
+    auto* animator = p->gameObject().GetComponent<engine::Animator>();
+    TestWeapon staff(AttackType::Magic, EAttackAnimationType::Range);
+    PlayerEquipment::Changed(&staff, nullptr);
+    p->playerAttack->Attack();
+    EXPECT_TRUE(animator->GetBool("WeaponAttack"));
+    EXPECT_EQ(animator->GetInteger("AttackType"), static_cast<int>(AttackType::Magic));
+    w.Seconds(p->playerAttack->CurrentAttackCD() + 0.05f);
+    EXPECT_FALSE(animator->GetBool("WeaponAttack"));
+    PlayerEquipment::Changed(nullptr, &staff);
+    w.Seconds(1.0f);
+    p->playerAttack->Attack();
+    EXPECT_TRUE(animator->GetBool("Attack"));
+    w.Seconds(0.7f);
+    EXPECT_FALSE(animator->GetBool("Attack"));
+}
+
+// A mouse press on a screen control belongs to it alone; on the world it holds the attack button.
+TEST(ButtonAttack, TheMouseOnAControlDoesNotAttack) {
+    PlayerWorld w;
+    PlayerOnScene* p = w.Adventurer();
+    engine::Screen::SetSize(1280, 720);
+    engine::GameObject* controls = w.Spawn("interface/CombatControls", {});
+    w.Steps(2);
+    engine::ui::EventSystem::current()->sendNavigationEvents = false;
+    engine::GameObject* roll = controls->transform().Find("Safe/RollButton")
+                                   ? &controls->transform().Find("Safe/RollButton")->gameObject()
+                                   : nullptr;
+    ASSERT_NE(roll, nullptr);
+    engine::Vec2 corners[4];
+    roll->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+    const engine::Vec2 onRoll = (corners[0] + corners[2]) * 0.5f;
+    engine::Input::InjectMouseButton(0, true, onRoll);
+    w.Steps(3);
+    EXPECT_FALSE(p->playerAttack->IsAttacking());
+    engine::Input::InjectMouseButton(0, false, onRoll);
+    w.Steps(1);
+    engine::Input::InjectMouseButton(0, true, {640, 500});
+    w.Steps(3);
+    EXPECT_TRUE(p->playerAttack->IsAttacking());
 }
