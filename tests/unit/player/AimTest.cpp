@@ -140,6 +140,9 @@ TEST(JoystickAttack, EveryDeviceAims) {
         EXPECT_NEAR(got.x, 0.0f, 0.05f) << static_cast<int>(d);
         EXPECT_NEAR(got.y, 1.0f, 0.05f) << static_cast<int>(d);
         EXPECT_TRUE(a.aim->IsSlowed()) << static_cast<int>(d);
+        if (d != Device::Mouse) {  // straight up turns the adventurer: only the zero aim is skipped
+            EXPECT_EQ(a.movement().GetDirection(), engine::Vec3(0, 1, 0)) << static_cast<int>(d);
+        }
         engine::Input::InjectReleaseAll();
     }
 }
