@@ -40,11 +40,7 @@ void PlayerMovement::Start() {
         equipmentAnimation = gameObject().GetComponentInChildren<EquipmentAnimationHandler>(true);
     _targetLock = gameObject().GetComponentInChildren<TargetLock>(true);
     _playerStat = gameObject().GetComponent<PlayerStat>();
-    if (!joystick) {
-        // The head-up display's movement stick.
-        if (engine::GameObject* hud = engine::GameObject::Find("MovementJoystick"))
-            joystick = hud->GetComponent<engine::ui::Joystick>();
-    }
+    FindJoystick();
     _isKeyboardAllowed = KeyboardSetting();
     PlayerMovementLink::Register(this);
     FacingLink::Register(&_facing);
@@ -60,7 +56,16 @@ void PlayerMovement::Update() {
         ReadJoystickMode();
 }
 
+// The head-up display's movement stick; a display made after the adventurer is found within a second.
+void PlayerMovement::FindJoystick() {
+    if (joystick || engine::Time::time < _nextJoystickSearch) return;
+    _nextJoystickSearch = engine::Time::time + 1.0f;
+    if (engine::GameObject* hud = engine::GameObject::Find("MovementJoystick"))
+        joystick = hud->GetComponent<engine::ui::Joystick>();
+}
+
 void PlayerMovement::ReadJoystickMode() {
+    FindJoystick();
     if (_stopped && !_isLockPlayerControll) {
         movementSpeed = 0.0f;
         return;

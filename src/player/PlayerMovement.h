@@ -105,6 +105,7 @@ class PlayerMovement : public engine::Component, public PlayerMovementLink {
     engine::Coroutine ControlStop(float time);
     engine::Coroutine CollisionPause(float time);
     engine::Coroutine ControlLock(float time, engine::Vec2 dir);
+    void FindJoystick();
     void ReadJoystickMode();
     void ReadKeyboardMode();
     void Face();
@@ -124,6 +125,7 @@ class PlayerMovement : public engine::Component, public PlayerMovementLink {
     float _rollCD = 1.0f;
     bool _collisionIgnored = false;
     bool _facingLeft = false;
+    float _nextJoystickSearch = 0.0f;
 
     // Where weapons aim from: the facing and the collider centre, as the items read them.
     struct Facing final : FacingLink {

@@ -3,6 +3,7 @@
 
 #include "PlayerWorld.h"
 #include "engine/input/Key.h"
+#include "engine/ui/RectTransform.h"
 #include "player/JoystickAttack.h"
 
 using engine::Vec2;
@@ -281,4 +282,27 @@ TEST(PlayerOnScene, FirstInstanceWinsAndFieldsAreFound) {
     p->ShowPlayer();
     EXPECT_TRUE(p->spriteRenderer->enabled());
     EXPECT_TRUE(p->equipmentAnimationHandler->gameObject().activeSelf());
+}
+
+// The on-screen stick, the keyboard (in keyboard mode) and a gamepad's stick walk the same way.
+TEST(PlayerMovement, TheOnScreenStickWalksToo) {
+    PlayerWorld w;
+    PlayerOnScene* p = w.Adventurer();
+    engine::Screen::SetSize(1280, 720);
+    engine::GameObject* controls = w.Spawn("interface/CombatControls", {});
+    w.Seconds(1.0f);  // a display made after the adventurer is found within a second
+    engine::Transform* stick = controls->transform().Find("Safe/MovementJoystick/Background");
+    ASSERT_NE(stick, nullptr);
+    engine::Vec2 corners[4];
+    stick->gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+    const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    const float radius = (corners[2].x - corners[0].x) * 0.5f;
+    engine::Input::InjectPointer(1, engine::PointerPhase::Down, centre);
+    engine::Input::InjectPointer(1, engine::PointerPhase::Move, centre + Vec2{radius * 2.0f, 0.0f});
+    w.Steps(2);
+    const Vec2 from = At(*p);
+    w.Seconds(0.5f);
+    EXPECT_NEAR(At(*p).x - from.x, 3.5f * 0.5f, 0.1f);
+    EXPECT_NEAR(At(*p).y, from.y, 1e-3f);
+    engine::Input::InjectPointer(1, engine::PointerPhase::Up, centre);
 }
