@@ -1,5 +1,6 @@
 #include "player/PlayActions.h"
 
+#include "core/NavigationFocus.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
 #include "engine/ui/EventSystem.h"
@@ -7,6 +8,7 @@
 using engine::InputActions;
 
 bool PlayActions::Allowed() {
+    if (!NavigationFocus::GameplayInputAllowed()) return false;  // a panel is shown or time stands still
     const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
     return !events || !events->sendNavigationEvents;
 }

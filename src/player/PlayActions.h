@@ -2,8 +2,8 @@
 #include "engine/core/Vec2.h"
 
 /// The play actions of the adventurer as the desktop and the gamepad give them. They are read only
-/// while the interface does not take the keys and sticks for its own navigation (a panel or menu is
-/// open); with no interface at all they are always read.
+/// while no menu or panel takes the keys and sticks for its own navigation and game time runs; with no
+/// interface at all they are always read.
 class PlayActions {
   public:
     /// Whether play actions reach the adventurer this frame.

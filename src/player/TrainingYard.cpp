@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "core/NavigationFocus.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/ui/EventSystem.h"
 #include "player/PlayerAttack.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerOnScene.h"
@@ -18,8 +18,8 @@
 REGISTER_COMPONENT(TrainingYard);
 
 void TrainingYard::Start() {
-    // The yard is play from the first frame: the keys and sticks steer the adventurer, not menus.
-    if (auto* events = engine::ui::EventSystem::current()) events->sendNavigationEvents = false;
+    // The yard is play from the first frame: with no panel shown the keys and sticks steer the adventurer.
+    NavigationFocus::Apply();
     Watch();
 }
 
