@@ -52,7 +52,7 @@ TEST_F(Behaviour, APlayerWhoStepsAwayDuringTheWindUpIsMissed) {
     ASSERT_TRUE(w->isAttack);
     EXPECT_EQ(w->_attackPosition, (engine::Vec2{2, 0}));
     player->transform().SetPosition({-1.5f, 0, 0});
-    Seconds(1.2f);
+    Seconds(1.8f);
     EXPECT_TRUE(player->hits.empty());
     // The next wind-up aims at where the player stands now.
     EXPECT_TRUE(w->isAttack);
