@@ -1,6 +1,7 @@
 #pragma once
 #include "enemies/AI.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
 
 #include "stats/EnemyStat.h"
 class SurroundPositions;
@@ -46,7 +47,8 @@ class EnemyAI : public AI {
     /// True once the enemy's death has begun (or its behaviour was removed).
     bool IsDead() const;
     bool IsTriggered() const { return _isTriggered; }
-    EnemyStat* Stats() const { return stats.Get(); }
+    /// Its statistics (found on its object before it is first active too).
+    EnemyStat* Stats() const { return stats ? stats.Get() : gameObject().GetComponent<EnemyStat>(); }
 
     engine::Ref<EnemyStat> stats;
     float attackRadius = 0.5f;

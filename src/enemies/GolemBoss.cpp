@@ -95,6 +95,7 @@ void GolemBoss::Update() {
         _stage = BossStage::Second;
         movementSpeed *= stageCharacteristicMult;
         _stageChanged = true;
+        _transforming = true;
         Say("stage Second");
         onStageChanged();
     }
@@ -121,10 +122,13 @@ void GolemBoss::FixedUpdate() {
             Land();
         }
     }
-    switch (state) {
-        case NPCstate::Chasing: StateChasing(); break;
-        case NPCstate::Attacking: Attack(); break;
-        default: break;
+    // It stands through the transformation: the approach step of Attack would set it walking.
+    if (!_transforming) {
+        switch (state) {
+            case NPCstate::Chasing: StateChasing(); break;
+            case NPCstate::Attacking: Attack(); break;
+            default: break;
+        }
     }
     SayState();
 }
@@ -246,6 +250,7 @@ void GolemBoss::EndAttack() {
 
 void GolemBoss::EndTransformation() {
     if (IsDead()) return;
+    _transforming = false;
     isStopped = false;
     state = NPCstate::Chasing;
     followPos = target;

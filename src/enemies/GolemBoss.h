@@ -61,6 +61,7 @@ class GolemBoss : public EnemyAI {
     void LandBlow(int comboEnd);
     void DamageCircle();
     void Shake(float fade, float time, float power, float rotation);
+    bool _transforming = false;
     float _leapBest = 0.0f;
     float _leapStall = 0.0f;
 };

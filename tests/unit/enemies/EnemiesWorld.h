@@ -44,7 +44,13 @@ class Probe : public CharacterStat, public IDamaged {
 
 class EnemiesWorld : public ::testing::Test {
   protected:
-    engine::HeadlessWorld hw;
+    static engine::HeadlessWorld::Options Options() {
+        engine::HeadlessWorld::Options o;
+        o.loadAssets = true;  // templates name effects and other assets
+        o.freshAssets = true;  // the effects hold templates of the previous world otherwise
+        return o;
+    }
+    engine::HeadlessWorld hw{Options()};
 
     static engine::Vec2 At(engine::GameObject* go) {
         const engine::Vec3 p = go->transform().position();
@@ -108,7 +114,7 @@ class EnemiesWorld : public ::testing::Test {
 
     engine::GameObject* FromTemplate(const std::string& name, engine::Vec2 at) {
         const engine::Template* t = engine::TemplateLibrary::Get(name);
-        EXPECT_NE(t, nullptr) << name;
+        EXPECT_NE(t, nullptr) << name << ": " << (hw.lastError() ? hw.lastError()->ToString() : "");
         return t ? engine::Instantiate(t, engine::Vec3{at.x, at.y, 0}, engine::Vec3{}) : nullptr;
     }
 
