@@ -85,7 +85,7 @@ void AI::Update() {
 
 void AI::RayCastToDirection() {
     if (_gone) return;
-    static const uint32_t mask = engine::Layers::GetMask({"Default", "Wall"});
+    const uint32_t mask = engine::Layers::GetMask({"Default", "Wall"});
     const engine::Vec2 origin = ColliderCentre();
     const engine::Collider2D* own = _collider.Get();
     float sum = 0.0f;

@@ -1,3 +1,4 @@
+#include "enemies/EnemyLayers.h"
 #include "enemies/Archer.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ void Archer::StateChasing() {
 bool Archer::CheckTarget() const {
     const engine::Vec2 dir = heading::Flat(_shootDir);
     if (dir.SqrMagnitude() == 0.0f) return false;
-    static const uint32_t mask = engine::LayerMask::Bit(engine::Layers::Player);
+    const uint32_t mask = engine::LayerMask::Bit(EnemyLayers::Player());
     return static_cast<bool>(engine::Physics2D::Raycast(ColliderCentre(), dir, attackRange, mask, _collider.Get()));
 }
 

@@ -54,7 +54,7 @@ void ArenaAdventurer::Swing() {
     if (engine::Animator* a = _animator.Get()) a->SetTrigger("isAttack");
     const engine::Vec3 p = transform().position();
     const engine::Vec2 centre = engine::Vec2{p.x, p.y + 0.4f} + _facing * (reach * 0.6f);
-    static const uint32_t mask = engine::Layers::GetMask({"Enemy", "EnvObjects"});
+    const uint32_t mask = engine::Layers::GetMask({"Enemy", "EnvObjects"});
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, reach * 0.6f, mask)) {
         if (c->isTrigger()) continue;
         if (auto* victim = c->gameObject().GetComponentInParent<IDamaged>()) victim->TakeDamage(damage, 0.0f, false);

@@ -161,6 +161,34 @@ void EnemyAI::StopEnemyAttack() {
     Say("staggered");
 }
 
+void EnemyAI::BehaviourStopControl() {
+    if (IsDead()) return;
+    StopMoving();
+    DisableControll();
+}
+
+void EnemyAI::BehaviourGiveControl() {
+    if (IsDead()) return;
+    StartMoving();
+    EnableControll();
+}
+
+void EnemyAI::BehaviourStopMoving() {
+    if (!IsDead()) StopMoving();
+}
+
+void EnemyAI::BehaviourStartMoving() {
+    if (!IsDead()) StartMoving();
+}
+
+void EnemyAI::BehaviourIncreaseSpeed(float percent) {
+    IncreaseMovementSpeed(percent);
+}
+
+void EnemyAI::BehaviourDecreaseSpeed(float percent) {
+    DecreaseMovementSpeed(percent);
+}
+
 bool EnemyAI::IsPositionAvailable(engine::Vec2 point) {
     const engine::GridGraph* graph = engine::NavGrid::ActiveGraph();
     if (!graph) return false;

@@ -3,6 +3,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 
+#include "stats/EnemyBehaviour.h"
 #include "stats/EnemyStat.h"
 class SurroundPositions;
 namespace engine {
@@ -14,7 +15,7 @@ class Collider2D;
 /// and the hooks through which the enemy's statistics stop, slow, stun, stagger, wake and kill it.
 /// Once the statistics' death has begun the enemy acts no more, though the component goes only at the
 /// end of the frame.
-class EnemyAI : public AI {
+class EnemyAI : public AI, public EnemyBehaviour {
   public:
     EH_COMPONENT(EnemyAI)
 
@@ -41,6 +42,16 @@ class EnemyAI : public AI {
     void EnableControll();
     /// Cancels every timed sequence: the enemy chases again (a stagger).
     virtual void StopEnemyAttack();
+
+    // What the statistics call (EnemyBehaviour).
+    void BehaviourStopControl() override;
+    void BehaviourGiveControl() override;
+    void BehaviourTrigger() override { TriggerEnemy(); }
+    void BehaviourStopAttack() override { StopEnemyAttack(); }
+    void BehaviourStopMoving() override;
+    void BehaviourStartMoving() override;
+    void BehaviourIncreaseSpeed(float percent) override;
+    void BehaviourDecreaseSpeed(float percent) override;
 
     /// Whether the grid node nearest to the point is walkable.
     static bool IsPositionAvailable(engine::Vec2 point);

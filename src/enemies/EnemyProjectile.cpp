@@ -1,3 +1,4 @@
+#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyProjectile.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ void EnemyProjectile::FixedUpdate() {
 void EnemyProjectile::OnTriggerEnter2D(engine::Collider2D& other) {
     if (_spent) return;
     engine::GameObject& hit = other.gameObject();
-    if (hit.layer() == engine::Layers::Wall) {
+    if (hit.layer() == EnemyLayers::Wall()) {
         _spent = true;
         engine::Destroy(&gameObject());
         return;

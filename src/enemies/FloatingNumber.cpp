@@ -17,8 +17,11 @@ void FloatingNumber::Fields(engine::FieldVisitor& v) {
 }
 
 void FloatingNumber::Start() {
-    if (auto* stats = gameObject().GetComponent<EnemyStat>())
+    if (auto* stats = gameObject().GetComponent<EnemyStat>()) {
         Listen(stats->onReceivedDamage, [this](float damage, bool isCrit) { ReceiveDamage(damage, isCrit); });
+        // A dying enemy shows no more numbers (hits between its death and the end of the frame).
+        Listen(stats->onDie, [this] { SetEnabled(false); });
+    }
 }
 
 engine::GameObject* FloatingNumber::ReceiveDamage(float damage, bool isCrit) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -1,3 +1,4 @@
+#include "enemies/EnemyLayers.h"
 #include "enemies/GolemBoss.h"
 
 #include <string>
@@ -73,7 +74,7 @@ void GolemBoss::Start() {
     followPos = target;
     state = NPCstate::Chasing;
     range_attack_time_left = RangeAttackCoolDown;
-    _whatIsEnemy = engine::LayerMask::Bit(engine::Layers::Player);
+    _whatIsEnemy = engine::LayerMask::Bit(EnemyLayers::Player());
     _spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     const std::pair<const char*, void (GolemBoss::*)()> calls[] = {
         {"AttackLogic", &GolemBoss::AttackLogic}, {"AttackStage2", &GolemBoss::AttackStage2},

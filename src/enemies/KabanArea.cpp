@@ -1,3 +1,4 @@
+#include "enemies/EnemyLayers.h"
 #include "enemies/KabanArea.h"
 
 #include "enemies/Kaban.h"
@@ -25,9 +26,9 @@ void KabanArea::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& hit = other.gameObject();
     if (hit.CompareTag("Player")) {
         k->EndCharge(true, &other, _physicalDamage, _magicDamage);
-    } else if (hit.layer() == engine::Layers::Wall) {
+    } else if (hit.layer() == EnemyLayers::Wall()) {
         if (!IgnoreWalls) k->EndCharge(false, nullptr, 0, 0);
-    } else if (hit.layer() == engine::Layers::EnvObjects) {
+    } else if (hit.layer() == EnemyLayers::EnvObjects()) {
         k->Smash(other, _physicalDamage, _magicDamage);
     }
 }

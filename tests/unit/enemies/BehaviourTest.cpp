@@ -289,3 +289,35 @@ TEST_F(Behaviour, PositionsOnWallsAreNotAvailable) {
     EXPECT_TRUE(EnemyAI::IsPositionAvailable({-3, -3}));
     EXPECT_FALSE(EnemyAI::IsPositionAvailable({2, 2}));
 }
+
+// The statistics reach the behaviour: a weapon hit wakes, a stagger cancels the wind-up, a stun stops
+// and frees, a slow halves the speed.
+TEST_F(Behaviour, TheStatisticsDriveTheBehaviour) {
+    Probe* player = Player({10, 0});
+    auto* w = Enemy<Warrior>({0, 0});
+    Seconds(0.1f);
+    EnemyStat* stats = w->Stats();
+    stats->TakeDamage(1, 0, true);
+    EXPECT_EQ(w->state, NPCstate::Chasing) << "a weapon hit from 10 units wakes it";
+
+    player->transform().SetPosition({1.5f, 0, 0});
+    for (int i = 0; i < 30 && !w->isAttack; ++i) hw.Step();
+    ASSERT_TRUE(w->isAttack);
+    stats->Stager();
+    EXPECT_FALSE(w->isAttack);
+    Seconds(1.0f);
+    EXPECT_TRUE(player->hits.empty());
+
+    stats->AllowControll = false;
+    Seconds(0.1f);
+    EXPECT_EQ(w->state, NPCstate::IDLE);
+    EXPECT_TRUE(w->IsStopped());
+    stats->AllowControll = true;
+    hw.Step();
+    EXPECT_NE(w->state, NPCstate::IDLE);
+
+    stats->ModifyMovementSpeed(0.5f);
+    EXPECT_FLOAT_EQ(w->movementSpeed, 2.0f);
+    stats->ModifyMovementSpeed(-0.5f);
+    EXPECT_FLOAT_EQ(w->movementSpeed, 4.0f);
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptedRandom.h"
@@ -61,7 +62,7 @@ class EnemiesWorld : public ::testing::Test {
     Probe* Player(engine::Vec2 at, const char* name = "Player") {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->tag = "Player";
-        go->SetLayer(engine::Layers::Player);
+        go->SetLayer(EnemyLayers::Player());
         go->transform().SetPosition({at.x, at.y, 0});
         go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
@@ -71,7 +72,7 @@ class EnemiesWorld : public ::testing::Test {
     /// A breakable in "EnvObjects".
     Probe* Jar(engine::Vec2 at) {
         engine::GameObject* go = engine::GameObject::Create("Jar");
-        go->SetLayer(engine::Layers::EnvObjects);
+        go->SetLayer(EnemyLayers::EnvObjects());
         go->transform().SetPosition({at.x, at.y, 0});
         go->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
         return go->AddComponent<Probe>();
@@ -80,7 +81,7 @@ class EnemiesWorld : public ::testing::Test {
     /// A wall box (layer "Wall") centred at `at`.
     engine::GameObject* Wall(engine::Vec2 at, engine::Vec2 size) {
         engine::GameObject* go = engine::GameObject::Create("Wall");
-        go->SetLayer(engine::Layers::Wall);
+        go->SetLayer(EnemyLayers::Wall());
         go->transform().SetPosition({at.x, at.y, 0});
         go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
         return go;
@@ -91,7 +92,7 @@ class EnemiesWorld : public ::testing::Test {
     T* Enemy(engine::Vec2 at, const char* name = "Enemy") {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->tag = "Enemy";
-        go->SetLayer(engine::Layers::Enemy);
+        go->SetLayer(EnemyLayers::Enemy());
         go->transform().SetPosition({at.x, at.y, 0});
         auto* body = go->AddComponent<engine::Rigidbody2D>();
         body->SetFreezeRotation(true);
@@ -107,7 +108,7 @@ class EnemiesWorld : public ::testing::Test {
         engine::GameObject* go = engine::GameObject::Create("Grid");
         auto* grid = go->AddComponent<engine::NavGrid>();
         grid->graph().SetDimensions(cells, cells, 0.5f);
-        grid->graph().SetCollision(0.3f, engine::LayerMask::Bit(engine::Layers::Wall));
+        grid->graph().SetCollision(0.3f, engine::LayerMask::Bit(EnemyLayers::Wall()));
         grid->graph().Scan();
         return grid;
     }

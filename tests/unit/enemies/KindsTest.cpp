@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "enemies/EnemyLayers.h"
 #include "EnemiesWorld.h"
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "enemies/Archer.h"
 #include "enemies/ArenaJar.h"
 #include "enemies/EnemyEvents.h"
@@ -78,7 +79,7 @@ TEST_F(Kinds, AGoblinDrawsThePoisonOncePerColliderCaught) {
     Probe* player = Player({1.2f, 0});
     Probe* second = Player({1.3f, 0.3f}, "Second");
     engine::GameObject* jar = engine::GameObject::Create("Jar");
-    jar->SetLayer(engine::Layers::EnvObjects);
+    jar->SetLayer(EnemyLayers::EnvObjects());
     jar->transform().SetPosition({1.1f, -0.3f, 0});
     jar->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
     auto* breakable = jar->AddComponent<ArenaJar>();
@@ -206,7 +207,7 @@ class Boar : public Kinds {
         k->attackRange = 4;
         k->rageSpeed = 9;
         engine::GameObject* area = engine::GameObject::Create("Area", &k->transform());
-        area->SetLayer(engine::Layers::Enemy);
+        area->SetLayer(EnemyLayers::Enemy());
         auto* c = area->AddComponent<engine::CapsuleCollider2D>();
         c->SetSize({1.0f, 0.7f});
         c->SetIsTrigger(true);
@@ -269,7 +270,7 @@ TEST_F(Boar, JarsInTheWayAreSmashed) {
     Probe* player = Player({3, 0});
     Kaban* k = Make({0, 0});
     engine::GameObject* jar = engine::GameObject::Create("Jar");
-    jar->SetLayer(engine::Layers::EnvObjects);
+    jar->SetLayer(EnemyLayers::EnvObjects());
     jar->transform().SetPosition({5, 0, 0});
     jar->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
     auto* breakable = jar->AddComponent<ArenaJar>();
