@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "enemies/EnemyProjectile.h"
 #include "enemies/Heading.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
+#include "items/FlyingObject.h"
 #include "stats/EnemyStat.h"
 
 REGISTER_COMPONENT(Archer);
@@ -56,13 +55,9 @@ bool Archer::CheckTarget() const {
 void Archer::Attack() {
     const engine::Vec2 at = ColliderCentre() + heading::Flat(_shootDir);
     if (arrow) {
-        engine::GameObject* shot = engine::Instantiate(arrow, engine::Vec3{at.x, at.y, 0}, engine::Vec3{});
-        if (auto* p = shot ? shot->GetComponent<EnemyProjectile>() : nullptr) {
-            const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
-            const float mag = stats ? stats->magicDamage.Value() : 0.0f;
-            p->SetData(phy, mag, heading::Flat(_shootDir), false, 0.0f, nullptr, false, TypeName(),
-                       stats ? stats->characterName : std::string());
-        }
+        const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
+        const float mag = stats ? stats->magicDamage.Value() : 0.0f;
+        FlyingObject::Launch(arrow, at, phy, mag, heading::Flat(_shootDir), false, 0.0f, nullptr, false);
         Say("shoots");
     }
     isAttack = false;

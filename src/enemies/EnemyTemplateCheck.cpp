@@ -113,7 +113,7 @@ bool CheckProjectile(const engine::Template& t, const engine::TemplateComponent&
     if (!p) return error = inner, false;
     std::vector<const engine::TemplateComponent*> parts;
     Components(p->root(), parts);
-    if (!Find(parts, "EnemyProjectile") && !Find(parts, "FlyingObject"))
+    if (!Find(parts, "FlyingObject"))
         return error = {t.file(), where, "template '" + name + "' has no projectile component"}, false;
     return true;
 }

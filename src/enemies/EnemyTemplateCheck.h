@@ -12,7 +12,7 @@ class Template;
 /// - statistics (a goblin's must be goblin statistics), a seeker, a body, a collider, an animator;
 /// - the animator's "parameters"/"events" lists holding what the kind sets and hears;
 /// - the boar's hit area (a capsule with a KabanArea), the archer's arrow and the golem's rock, each a
-///   template whose root carries a projectile.
+///   template whose root carries a FlyingObject.
 /// Ranges, speeds and times that are zero or negative and a stage share outside (0, 1] fail when the
 /// fields are read.
 class EnemyTemplateCheck {

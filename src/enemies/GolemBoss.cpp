@@ -4,7 +4,6 @@
 #include <string>
 
 #include "enemies/EnemyEvents.h"
-#include "enemies/EnemyProjectile.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/Heading.h"
 #include "engine/anim/AnimationEvents.h"
@@ -15,8 +14,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldRules.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
+#include "items/FlyingObject.h"
 #include "stats/EnemyStat.h"
 
 REGISTER_COMPONENT(GolemBoss);
@@ -208,13 +207,9 @@ void GolemBoss::CreateStone() {
     const engine::Vec2 dir = ToTarget();
     const engine::Vec2 at = ColliderCentre() + dir * 2.0f;
     if (rock) {
-        engine::GameObject* stone = engine::Instantiate(rock, engine::Vec3{at.x, at.y, 0}, engine::Vec3{});
-        if (auto* p = stone ? stone->GetComponent<EnemyProjectile>() : nullptr) {
-            const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
-            const float mag = stats ? stats->magicDamage.Value() : 0.0f;
-            p->SetData(phy, mag, dir, false, 0.0f, nullptr, true, TypeName(),
-                       stats ? stats->characterName : std::string());
-        }
+        const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
+        const float mag = stats ? stats->magicDamage.Value() : 0.0f;
+        FlyingObject::Launch(rock, at, phy, mag, dir, false, 0.0f, nullptr, true);
         Say("throws a rock");
     }
     IsRange = false;
