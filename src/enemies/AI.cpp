@@ -43,6 +43,7 @@ void AI::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody2D>();
     _collider = gameObject().GetComponent<engine::Collider2D>();
     target = EnemyTarget::FindPlayer();
+    _rayLayers = engine::Layers::GetMask({"Default", "Wall"});
     // The waypoint buffer is reused by every route, so following routes costs no allocation.
     _waypoints.reserve(128);
     InvokeRepeating([this] { UpdatePath(); }, 0.0f, 0.5f);
@@ -85,7 +86,7 @@ void AI::Update() {
 
 void AI::RayCastToDirection() {
     if (_gone) return;
-    const uint32_t mask = engine::Layers::GetMask({"Default", "Wall"});
+    const uint32_t mask = _rayLayers;
     const engine::Vec2 origin = ColliderCentre();
     const engine::Collider2D* own = _collider.Get();
     float sum = 0.0f;

@@ -89,5 +89,6 @@ class AI : public engine::Component {
 
   private:
     bool _hasPath = false;
+    uint32_t _rayLayers = 0;  // what the steering rays test, looked up once
     std::vector<engine::Vec3> _waypoints;
 };
