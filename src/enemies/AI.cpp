@@ -1,9 +1,11 @@
 #include "enemies/AI.h"
 
+#include "enemies/EnemyEvents.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/Heading.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -124,6 +126,7 @@ void AI::Walk(engine::Vec2 heading, float speed) {
 }
 
 void AI::Die() {
+    if (engine::Log::Enabled(engine::LogLevel::Trace)) EnemyEvents::Log(name().c_str(), "dies");
     _gone = true;
     StopAllCoroutines();
     CancelInvoke();

@@ -1,6 +1,9 @@
 #include "enemies/ArenaAdventurer.h"
 
+#include "enemies/EnemyEvents.h"
 #include "enemies/Heading.h"
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
@@ -53,10 +56,16 @@ void ArenaAdventurer::FixedUpdate() {
 void ArenaAdventurer::Swing() {
     if (engine::Animator* a = _animator.Get()) a->SetTrigger("isAttack");
     const engine::Vec3 p = transform().position();
-    const engine::Vec2 centre = engine::Vec2{p.x, p.y + 0.4f} + _facing * (reach * 0.6f);
+    // A wide swing around the stand-in, leaning the way it faces.
+    const engine::Vec2 centre = engine::Vec2{p.x, p.y + 0.3f} + _facing * (reach * 0.3f);
     const uint32_t mask = engine::Layers::GetMask({"Enemy", "EnvObjects"});
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, reach * 0.6f, mask)) {
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(centre, reach, mask)) {
         if (c->isTrigger()) continue;
-        if (auto* victim = c->gameObject().GetComponentInParent<IDamaged>()) victim->TakeDamage(damage, 0.0f, false);
+        if (auto* victim = c->gameObject().GetComponentInParent<IDamaged>()) {
+            victim->TakeDamage(damage, 0.0f, false);
+            if (auto* enemy = dynamic_cast<EnemyStat*>(victim))
+                EnemyEvents::Log(gameObject().name.c_str(), "strikes " + c->gameObject().name + ", " +
+                                                                std::to_string(static_cast<int>(enemy->currentHealth)) + " left");
+        }
     }
 }

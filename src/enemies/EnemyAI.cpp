@@ -222,11 +222,13 @@ int EnemyAI::HitCircle(engine::Vec2 centre, float radius, uint32_t layers) {
     const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
     const float mag = stats ? stats->magicDamage.Value() : 0.0f;
     _struck = engine::Physics2D::OverlapCircleAll(centre, radius, layers);
-    int hits = 0;
-    for (engine::Collider2D* c : _struck) hits += HitCollider(*c, phy, mag) ? 1 : 0;
+    std::string hit;
+    for (engine::Collider2D* c : _struck) {
+        if (HitCollider(*c, phy, mag)) hit += (hit.empty() ? "" : ", ") + c->gameObject().name;
+    }
     if (engine::Log::Enabled(engine::LogLevel::Trace))
-        Say(hits > 0 ? "hits " + std::to_string(hits) + " for " + std::to_string(static_cast<int>(phy + mag))
-                 : std::string("misses"));
+        Say(hit.empty() ? std::string("misses")
+                        : "hits " + hit + " for " + std::to_string(static_cast<int>(phy + mag)));
     return static_cast<int>(_struck.size());
 }
 
@@ -239,7 +241,7 @@ void EnemyAI::Say(std::string_view what) const {
 }
 
 void EnemyAI::SayState() const {
-    if (state == _saidState) return;
+    if (state == _saidState || _quietStates) return;
     if (!engine::Log::Enabled(engine::LogLevel::Trace)) {
         const_cast<EnemyAI*>(this)->_saidState = state;
         return;

@@ -91,6 +91,9 @@ class EnemyAI : public AI, public EnemyBehaviour {
     /// The trace line for the behaviour log.
     void Say(std::string_view what) const;
 
+    /// The golem walks in and out of Attacking every step; its log tells its attacks instead.
+    bool _quietStates = false;
+
   private:
     NPCstate _saidState = static_cast<NPCstate>(-1);
 };

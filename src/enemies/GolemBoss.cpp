@@ -65,6 +65,10 @@ void GolemBoss::Fields(engine::FieldVisitor& v) {
     v("rock", rock);
 }
 
+GolemBoss::GolemBoss() {
+    _quietStates = true;
+}
+
 void GolemBoss::Start() {
     EnemyAI::Start();
     // The first stage is where the ranged attack keeps the golem turning to the adventurer.
@@ -83,7 +87,6 @@ void GolemBoss::Start() {
     for (const auto& [name, fn] : calls) {
         engine::AnimationEvents::Register(*this, name, std::function<void()>([this, fn] { (this->*fn)(); }));
     }
-    SayState();
 }
 
 void GolemBoss::Update() {

@@ -15,6 +15,7 @@ class Template;
 class GolemBoss : public EnemyAI {
   public:
     EH_COMPONENT(GolemBoss)
+    GolemBoss();
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
