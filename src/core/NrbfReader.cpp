@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ class NrbfReader::Parser {
         }
         Need(length);
         std::string_view s(reinterpret_cast<const char*>(_p), length);
-        if (!Utf8::IsValid(s)) Fail(Offset(), "invalid UTF-8 in a string");
+        if (!engine::Utf8::IsValid(s)) Fail(Offset(), "invalid UTF-8 in a string");
         _p += length;
         return s;
     }
@@ -209,7 +209,7 @@ class NrbfReader::Parser {
         if (n == 0) Fail(at, "invalid UTF-8 in a character");
         Need(n);
         std::string_view s(reinterpret_cast<const char*>(_p), n);
-        if (!Utf8::IsValid(s)) Fail(at, "invalid UTF-8 in a character");
+        if (!engine::Utf8::IsValid(s)) Fail(at, "invalid UTF-8 in a character");
         _p += n;
         return s;
     }

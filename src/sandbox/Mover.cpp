@@ -1,10 +1,12 @@
-#include "engine/sandbox/Mover.h"
+#include "sandbox/Mover.h"
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(Mover);
 
@@ -24,4 +26,4 @@ void Mover::Fields(FieldVisitor& v) {
     v("spin", spin);
 }
 
-}  // namespace engine
+}  // namespace sandbox

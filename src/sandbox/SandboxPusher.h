@@ -3,20 +3,20 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace engine {
+namespace sandbox {
 
 /// Sandbox: gives its body an impulse every `interval` seconds, turning the direction each time.
-class SandboxPusher : public Component {
+class SandboxPusher : public engine::Component {
   public:
     EH_COMPONENT(SandboxPusher)
-    Vec2 impulse{2.0f, 0.0f};
+    engine::Vec2 impulse{2.0f, 0.0f};
     float interval = 1.0f;
     void Start() override;
-    void Fields(FieldVisitor& v) override;
+    void Fields(engine::FieldVisitor& v) override;
 
   private:
     void Push();
     int _pushes = 0;
 };
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/core/EnumNames.h"
 
-namespace engine::ui {
+namespace engine {
 
-/// Where content sits in a rectangle: text in its box, children in a layout group.
+/// Where content sits in a rectangle: text in its box (drawn in the world or on a canvas), children in a
+/// layout group.
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -25,11 +26,11 @@ constexpr float VerticalFraction(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
 }
 
-}  // namespace engine::ui
+}  // namespace engine
 
 template <>
-struct engine::EnumNames<engine::ui::TextAnchor> {
-    using A = engine::ui::TextAnchor;
+struct engine::EnumNames<engine::TextAnchor> {
+    using A = engine::TextAnchor;
     static constexpr std::pair<A, std::string_view> values[] = {
         {A::UpperLeft, "UpperLeft"},   {A::UpperCenter, "UpperCenter"},   {A::UpperRight, "UpperRight"},
         {A::MiddleLeft, "MiddleLeft"}, {A::MiddleCenter, "MiddleCenter"}, {A::MiddleRight, "MiddleRight"},

@@ -5,34 +5,36 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
-
 namespace ui {
 class Joystick;
 }
+}  // namespace engine
 
-/// Sandbox: walks its object by the keyboard axes ("Horizontal", "Vertical") or the on-screen joystick,
+namespace sandbox {
+
+/// Sandbox: walks its object by the "Move" action or the on-screen joystick,
 /// whichever is pushed further, kept inside a box; faces where it goes and tells its Animator the speed
 /// ("Speed"). While it is driven a PatrolWalker on the object rests, and takes over again `handBack`
 /// seconds after the input stops.
-class SandboxDriver : public Component {
+class SandboxDriver : public engine::Component {
   public:
     EH_COMPONENT(SandboxDriver)
-    Ref<ui::Joystick> joystick;  ///< found in the scene when left empty
+    engine::Ref<engine::ui::Joystick> joystick;  ///< found in the scene when left empty
     float speed = 3.0f;
-    Vec2 boxMin{-1, -1};
-    Vec2 boxMax{1, 1};
+    engine::Vec2 boxMin{-1, -1};
+    engine::Vec2 boxMax{1, 1};
     float handBack = 2.0f;
 
     /// The input this frame, length up to 1 (√2 for diagonal keys).
-    Vec2 input() const { return _input; }
+    engine::Vec2 input() const { return _input; }
 
     void Start() override;
     void Update() override;
-    void Fields(FieldVisitor& v) override;
+    void Fields(engine::FieldVisitor& v) override;
 
   private:
-    Vec2 _input{};
+    engine::Vec2 _input{};
     float _idle = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace sandbox

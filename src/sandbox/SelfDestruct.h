@@ -2,16 +2,16 @@
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace engine {
+namespace sandbox {
 
 /// Destroys its object `lifetime` seconds of game time after it starts.
-class SelfDestruct : public Component {
+class SelfDestruct : public engine::Component {
   public:
     EH_COMPONENT(SelfDestruct)
     float lifetime = 1.0f;
 
     void Start() override;
-    void Fields(FieldVisitor& v) override;
+    void Fields(engine::FieldVisitor& v) override;
 };
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,9 +1,11 @@
-#include "engine/sandbox/SelfDestruct.h"
+#include "sandbox/SelfDestruct.h"
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/World.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(SelfDestruct);
 
@@ -15,4 +17,4 @@ void SelfDestruct::Fields(FieldVisitor& v) {
     v("lifetime", lifetime);
 }
 
-}  // namespace engine
+}  // namespace sandbox

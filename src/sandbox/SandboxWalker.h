@@ -8,15 +8,17 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
-
 struct Path;
+}  // namespace engine
+
+namespace sandbox {
 
 /// Sandbox: walks its body to `target` along routes from its Seeker, asking again every
 /// `repathInterval` seconds, and logs its arrival once.
-class SandboxWalker : public Component {
+class SandboxWalker : public engine::Component {
   public:
     EH_COMPONENT(SandboxWalker)
-    Ref<GameObject> target;
+    engine::Ref<engine::GameObject> target;
     float speed = 3.0f;
     float waypointDistance = 0.3f;
     float arriveDistance = 0.4f;
@@ -27,14 +29,14 @@ class SandboxWalker : public Component {
 
     void Start() override;
     void FixedUpdate() override;
-    void Fields(FieldVisitor& v) override;
+    void Fields(engine::FieldVisitor& v) override;
 
   private:
     void RequestRoute();
-    std::vector<Vec3> _route;
+    std::vector<engine::Vec3> _route;
     size_t _next = 0;
     bool _arrived = false;
     int _routes = 0;
 };
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,4 +1,4 @@
-#include "engine/sandbox/SandboxWalker.h"
+#include "sandbox/SandboxWalker.h"
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
@@ -7,7 +7,9 @@
 #include "engine/nav/Seeker.h"
 #include "engine/physics/Rigidbody2D.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(SandboxWalker);
 
@@ -51,4 +53,4 @@ void SandboxWalker::Fields(FieldVisitor& v) {
     v("repathInterval", repathInterval);
 }
 
-}  // namespace engine
+}  // namespace sandbox

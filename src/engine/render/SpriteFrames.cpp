@@ -1,4 +1,4 @@
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 
 #include <nlohmann/json.hpp>
 

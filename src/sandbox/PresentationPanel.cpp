@@ -1,4 +1,4 @@
-#include "engine/sandbox/PresentationPanel.h"
+#include "sandbox/PresentationPanel.h"
 
 #include <cmath>
 
@@ -9,7 +9,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(PresentationPanel);
 
@@ -46,4 +48,4 @@ void PresentationPanel::Fields(FieldVisitor& v) {
     v("clickSound", clickSound);
 }
 
-}  // namespace engine
+}  // namespace sandbox

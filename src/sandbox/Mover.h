@@ -3,17 +3,17 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace engine {
+namespace sandbox {
 
 /// Moves its object at a constant velocity (units per second of game time) and turns it about z.
-class Mover : public Component {
+class Mover : public engine::Component {
   public:
     EH_COMPONENT(Mover)
-    Vec2 velocity{};
+    engine::Vec2 velocity{};
     float spin = 0.0f;  ///< degrees per second
 
     void Update() override;
-    void Fields(FieldVisitor& v) override;
+    void Fields(engine::FieldVisitor& v) override;
 };
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,10 +1,12 @@
-#include "engine/sandbox/SandboxTriggerLog.h"
+#include "sandbox/SandboxTriggerLog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(SandboxTriggerLog);
 
@@ -18,4 +20,4 @@ void SandboxTriggerLog::OnTriggerExit2D(Collider2D& other) {
     Log::Info("Trigger '" + gameObject().name + "': '" + other.gameObject().name + "' left");
 }
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,4 +1,4 @@
-#include "engine/platform/App.h"
+#include "engine/app/App.h"
 
 #include <algorithm>
 #include <chrono>

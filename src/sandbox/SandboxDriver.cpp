@@ -1,4 +1,4 @@
-#include "engine/sandbox/SandboxDriver.h"
+#include "sandbox/SandboxDriver.h"
 
 #include <algorithm>
 
@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/sandbox/PatrolWalker.h"
+#include "engine/input/InputActions.h"
 #include "engine/ui/Joystick.h"
+#include "sandbox/PatrolWalker.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(SandboxDriver);
 
@@ -23,7 +25,8 @@ void SandboxDriver::Start() {
 }
 
 void SandboxDriver::Update() {
-    const Vec2 keys{Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    // The "Move" action, so a rebinding reaches the walker.
+    const Vec2 keys = InputActions::ReadValue("Move");
     const Vec2 stick = joystick ? joystick->Direction() : Vec2{};
     _input = stick.SqrMagnitude() > keys.SqrMagnitude() ? stick : keys;
     PatrolWalker* patrol = gameObject().GetComponent<PatrolWalker>();
@@ -54,4 +57,4 @@ void SandboxDriver::Fields(FieldVisitor& v) {
     v("handBack", handBack);
 }
 
-}  // namespace engine
+}  // namespace sandbox

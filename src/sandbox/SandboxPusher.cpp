@@ -1,10 +1,12 @@
-#include "engine/sandbox/SandboxPusher.h"
+#include "sandbox/SandboxPusher.h"
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(SandboxPusher);
 
@@ -27,4 +29,4 @@ void SandboxPusher::Fields(FieldVisitor& v) {
     v("interval", interval);
 }
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "Probes.h"
-#include "engine/assets/SpriteFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "unit/engine/scene/Probes.h"
 
 using namespace engine;
 

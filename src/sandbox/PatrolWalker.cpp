@@ -1,4 +1,4 @@
-#include "engine/sandbox/PatrolWalker.h"
+#include "sandbox/PatrolWalker.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/FieldIO.h"
@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 REGISTER_COMPONENT(PatrolWalker);
 
 void PatrolWalker::Fields(FieldVisitor& v) {
@@ -39,4 +41,4 @@ void PatrolWalker::Update() {
     }
 }
 
-}  // namespace engine
+}  // namespace sandbox

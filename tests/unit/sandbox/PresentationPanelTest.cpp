@@ -11,7 +11,6 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
-#include "engine/sandbox/PresentationPanel.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "sandbox/PresentationPanel.h"
 
 using namespace engine;
 
@@ -38,7 +38,7 @@ TEST(PresentationPanel, TheSandboxPanelTakesPointersAndTypingAndDraws) {
     World& world = headless.world();
     ASSERT_TRUE(headless.LoadScene("Sandbox"))
         << (headless.lastError() ? headless.lastError()->ToString() : "");
-    auto* panel = world.FindObjectOfType<PresentationPanel>();
+    auto* panel = world.FindObjectOfType<sandbox::PresentationPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->button && panel->slider && panel->nameField && panel->status);
     world.Step(1.0f / 60);

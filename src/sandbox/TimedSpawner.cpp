@@ -1,11 +1,13 @@
-#include "engine/sandbox/TimedSpawner.h"
+#include "sandbox/TimedSpawner.h"
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 
-namespace engine {
+namespace sandbox {
+
+using namespace engine;
 
 REGISTER_COMPONENT(TimedSpawner);
 
@@ -33,4 +35,4 @@ void TimedSpawner::Fields(FieldVisitor& v) {
     v("count", count);
 }
 
-}  // namespace engine
+}  // namespace sandbox

@@ -1,4 +1,7 @@
-#include "engine/input/Utf8.h"
+#include "engine/core/Utf8.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -83,6 +86,55 @@ std::string Utf8::SanitizeTyped(std::string_view s) {
         }
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) continue;
         Append(out, cp);
+    }
+    return out;
+}
+
+bool Utf8::IsValid(std::string_view s) {
+    size_t pos = 0;
+    while (pos < s.size()) {
+        // Plain ASCII runs are the common case: eight bytes at a time.
+        while (pos + 8 <= s.size()) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + pos, 8);
+            if (word & 0x8080808080808080ull) break;
+            pos += 8;
+        }
+        while (pos < s.size() && static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
+        if (pos == s.size()) break;
+        char32_t cp;
+        if (!Decode(s, pos, cp)) return false;
+    }
+    return true;
+}
+
+std::string Utf8::Sanitized(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t pos = 0; pos < s.size();) {
+        const size_t from = pos;
+        char32_t cp;
+        if (Decode(s, pos, cp)) {
+            out.append(s.substr(from, pos - from));
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++pos;
+        }
+    }
+    return out;
+}
+
+std::vector<char32_t> Utf8::DecodeAll(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    for (size_t pos = 0; pos < s.size();) {
+        char32_t cp;
+        if (Decode(s, pos, cp)) {
+            out.push_back(cp);
+        } else {
+            out.push_back(0xFFFD);
+            ++pos;
+        }
     }
     return out;
 }
