@@ -1,11 +1,16 @@
 #include "items/EquipmentItem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "items/FlyingObject.h"
+#include "items/ItemLinks.h"
 #include "stats/PlayerStat.h"
 
 REGISTER_ASSET_KIND(EquipmentItem);
@@ -102,6 +107,38 @@ void EquipmentItem::Attack(float, float) {}
 bool EquipmentItem::CheckRequirenments(const PlayerStat& stats) const {
     return stats.MeetsAttributeRequirements(static_cast<float>(requiredAgility), static_cast<float>(requiredStrength),
                                             static_cast<float>(requiredIntelligence));
+}
+
+void EquipmentItem::AddFlatModifiers(std::initializer_list<std::pair<Stat*, float>> changes) const {
+    for (const auto& [stat, value] : changes)
+        if (value != 0.0f) stat->AddModifier(StatModifier(value, StatModifierType::Flat, Source()));
+}
+
+void EquipmentItem::RemoveModifiers(std::initializer_list<Stat*> stats) const {
+    for (Stat* stat : stats) stat->RemoveAllModifiersFromSource(Source());
+}
+
+void EquipmentItem::RequireFinite(engine::AssetCheck& check,
+                                  std::initializer_list<std::pair<const char*, float>> fields) const {
+    for (const auto& [path, value] : fields)
+        if (!std::isfinite(value)) check.Fail(*this, path, "must be a finite number");
+}
+
+void EquipmentItem::ShootAlongFacing(const engine::Template* projectile, int mana, int health, int stamina,
+                                     float magicDamage, bool spell) {
+    PlayerStat* stats = ItemLinks::Player();
+    if (!stats) return;
+    const engine::Vec2 direction = ItemLinks::Facing().Normalized();
+    if (direction.x == 0.0f && direction.y == 0.0f) return;  // never faced anywhere: no shot, no cost
+    if (!PayCosts(*stats, mana, health, stamina)) return;
+    const auto [damage, critical] = spell ? stats->GetMagicalCritDamage() : stats->GetPhysicalCritDamage();
+    const float physicalPart = spell ? magicDamage : damage;
+    const float magicPart = spell ? damage : magicDamage;
+    const float knockBack = stats->knockBack.Value();
+    FlyingObject::Launch(projectile, ItemLinks::ColliderCenter() + direction, physicalPart, magicPart, direction,
+                         critical, knockBack, _effect, true);
+    engine::Log::Debug((spell ? "spell " : "shot ") + itemName + ": damage " + std::to_string(physicalPart) + " + " +
+                       std::to_string(magicPart) + " magic, knock-back " + std::to_string(knockBack));
 }
 
 bool EquipmentItem::PayCosts(PlayerStat& stats, int mana, int health, int stamina) {

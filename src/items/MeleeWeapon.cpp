@@ -50,30 +50,23 @@ void MeleeWeapon::Fields(engine::FieldVisitor& v) {
 
 void MeleeWeapon::Validate(engine::AssetCheck& check) const {
     EquipmentItem::Validate(check);
-    const std::pair<const char*, float> modifiers[] = {{"attackSpeedMofifier", attackSpeedMofifier},
-                                                       {"attackRangeMofifier", attackRangeMofifier},
-                                                       {"knockBackModifier", knockBackModifier},
-                                                       {"pushForceMofifier", pushForceMofifier}};
-    for (const auto& [path, value] : modifiers)
-        if (!std::isfinite(value)) check.Fail(*this, path, "must be a finite number");
+    RequireFinite(check, {{"attackSpeedMofifier", attackSpeedMofifier},
+                          {"attackRangeMofifier", attackRangeMofifier},
+                          {"knockBackModifier", knockBackModifier},
+                          {"pushForceMofifier", pushForceMofifier}});
 }
 
 void MeleeWeapon::Equip(PlayerStat& stats) {
     EquipmentItem::Equip(stats);
-    const ModifierSource source = Source();
-    auto flat = [&](Stat& stat, float value) {
-        if (value != 0.0f) stat.AddModifier(StatModifier(value, StatModifierType::Flat, source));
-    };
-    flat(stats.attackSpeed, attackSpeedMofifier);
-    flat(stats.attackRange, attackRangeMofifier);
-    flat(stats.knockBack, knockBackModifier);
-    flat(stats.pushForce, pushForceMofifier);
+    AddFlatModifiers({{&stats.attackSpeed, attackSpeedMofifier},
+                      {&stats.attackRange, attackRangeMofifier},
+                      {&stats.knockBack, knockBackModifier},
+                      {&stats.pushForce, pushForceMofifier}});
 }
 
 void MeleeWeapon::Unequip(PlayerStat& stats) {
     EquipmentItem::Unequip(stats);
-    for (Stat* stat : {&stats.attackSpeed, &stats.attackRange, &stats.knockBack, &stats.pushForce})
-        stat->RemoveAllModifiersFromSource(Source());
+    RemoveModifiers({&stats.attackSpeed, &stats.attackRange, &stats.knockBack, &stats.pushForce});
 }
 
 bool MeleeWeapon::Pay(PlayerStat& stats) const {
