@@ -2,15 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
 
 engine::GameObject* EnemyTarget::FindPlayer() {
     if (!engine::World::Current()) return nullptr;
-    engine::GameObject* first = nullptr;
+    if (PlayerStat* player = PlayerLocator::Find()) return &player->gameObject();
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Player")) {
-        if (go->IsDestroying()) continue;
-        if (go->GetComponent<PlayerStat>()) return go;
-        if (!first) first = go;
+        if (!go->IsDestroying()) return go;
     }
-    return first;
+    return nullptr;
 }

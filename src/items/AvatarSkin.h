@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 
 /// One look of the adventurer (data/assets/skins): the animation frames over every body index, and the
 /// ID the account stores. Every skin is available to every player.

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/core/EnumNames.h"
 #include "items/AttackType.h"
 #include "items/EAttackAnimationType.h"

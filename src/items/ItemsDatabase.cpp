@@ -1,7 +1,7 @@
 #include "items/ItemsDatabase.h"
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

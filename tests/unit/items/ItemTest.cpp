@@ -9,7 +9,7 @@
 
 #include "ItemsWorld.h"
 #include "engine/assets/LoadError.h"
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/TestPaths.h"

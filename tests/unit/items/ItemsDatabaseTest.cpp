@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ItemsWorld.h"
-#include "engine/assets/SpriteFrames.h"
+#include "engine/render/SpriteFrames.h"
 #include "items/AvatarSkin.h"
 #include "items/EquipmentItem.h"
 #include "items/ItemsDatabase.h"
