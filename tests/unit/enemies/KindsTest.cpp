@@ -8,6 +8,8 @@
 #include "EnemiesWorld.h"
 #include "stats/Effect.h"
 #include "enemies/Archer.h"
+#include "enemies/DaddyAnimationHandler.h"
+#include "enemies/Heading.h"
 #include "enemies/ArenaJar.h"
 #include "enemies/EnemyEvents.h"
 #include "enemies/GolemBoss.h"
@@ -15,6 +17,7 @@
 #include "enemies/Kaban.h"
 #include "enemies/KabanArea.h"
 #include "enemies/Warrior.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "items/FlyingObject.h"
 #include "stats/GoblinStat.h"
@@ -479,4 +482,62 @@ TEST_F(Golem, ADeadGolemNeitherTransformsNorActs) {
     EXPECT_EQ(blows, 0);
     EXPECT_TRUE(player->hits.empty());
     EXPECT_EQ(Find("Rock(Clone)"), nullptr);
+}
+
+// After a shot on an open floor the archer runs to a spot on its side of the player, then chases
+// again two seconds after the shot.
+TEST_F(Kinds, AnArcherRunsToANewSpotAfterItsShot) {
+    Floor();
+    Player({4, 0});
+    auto* a = Enemy<Archer>({0, 0});
+    a->attackRange = 5;
+    a->arrow = engine::TemplateLibrary::Get("projectiles/Arrow");
+    hw.Step();
+    hw.random().Push({30, 1.0});  // turned 30 degrees, one unit short of the full range
+    a->MoveRandomly();
+    EXPECT_EQ(a->state, NPCstate::Hanging);
+    const engine::Vec2 expected = engine::Vec2{4, 0} + heading::Rotate({-1, 0}, 30) * 4.0f;
+    EXPECT_NEAR(a->followPosition.x, expected.x, 1e-4f);
+    EXPECT_NEAR(a->followPosition.y, expected.y, 1e-4f);
+    Seconds(2.05f);
+    EXPECT_NE(a->state, NPCstate::Hanging);
+
+    // A spot on a wall is dropped without a second draw.
+    Wall(expected, {1.5f, 1.5f});
+    engine::NavGrid::Active()->Scan();
+    a->state = NPCstate::Chasing;
+    a->transform().SetPosition({0, 0, 0});
+    hw.random().Push({30, 1.0, 0.99});
+    a->MoveRandomly();
+    EXPECT_EQ(a->state, NPCstate::Chasing);
+    EXPECT_EQ(hw.random().Remaining(), 1u);
+}
+
+// The golem's feed: blows, ranged attacks, the stage change and the landing as triggers; "Horizontal"
+// only while it walks or aims a stage-one throw.
+TEST_F(Kinds, TheGolemsFeedTurnsItsNotificationsIntoTriggers) {
+    Player({20, 0});
+    engine::GameObject* go = FromTemplate("enemies/Golem", {0, 0});
+    hw.Step();
+    auto* g = go->GetComponent<GolemBoss>();
+    auto* animator = go->GetComponent<engine::Animator>();
+    g->onAttack(1);
+    animator->Advance(0.01f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Attack1");
+    g->onAttack(2);
+    animator->Advance(0.01f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Attack2");
+    g->onStageChanged();
+    animator->Advance(0.01f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "StageChange");
+
+    auto* feed = go->GetComponent<DaddyAnimationHandler>();
+    g->isStopped = true;
+    g->direction = {-1, 0};
+    feed->Feed();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Horizontal"), 0.0f) << "stopped: no turn";
+    g->IsRange = true;
+    feed->Feed();
+    EXPECT_FLOAT_EQ(animator->GetFloat("Horizontal"), -1.0f) << "aiming a throw: it turns";
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.0f);
 }
