@@ -141,11 +141,18 @@ void BM_FortyChasingEnemiesFrame(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
     }
     state.counters["worst_ms"] = worst;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(std::max(1L, frames));
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max(1L, frames));
 }
 // 0: the room and forty bodies alone (the engine's own frame); 2: with the behaviour, without
 // animators; 4: everything (behaviour, animators and their feeds).
-BENCHMARK(BM_FortyChasingEnemiesFrame)->Arg(0)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_FortyChasingEnemiesFrame)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3000);
 
 // Every enemy asks for a route in the same frame: the frame the answers come in.
 void BM_FrameWhereAllFortyRoute(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "enemies/AI.h"
 
 #include "enemies/EnemyEvents.h"
+#include "enemies/EnemyFields.h"
 #include "enemies/EnemyTarget.h"
 #include "enemies/Heading.h"
 #include "engine/core/FieldIO.h"
@@ -23,20 +24,14 @@ constexpr float kRayAngles[9] = {120, 90, 60, 30, 0, -30, -60, -90, -120};
 }  // namespace
 
 void AI::Fields(engine::FieldVisitor& v) {
-    engine::Positive<float> waypoint{&nextWayPointDistance};
-    v("nextWayPointDistance", waypoint);
+    PositiveField(v, "nextWayPointDistance", nextWayPointDistance);
     engine::NonNegative<float> speed{&movementSpeed};
     v("movementSpeed", speed);
-    engine::Positive<float> detection{&detectionRange};
-    v("detectionRange", detection);
-    engine::Positive<float> wait{&waitTime};
-    v("waitTime", wait);
-    engine::Positive<float> coolDown{&attackCoolDown};
-    v("attackCoolDown", coolDown);
-    engine::Positive<float> duration{&attackDuration};
-    v("attackDuration", duration);
-    engine::Positive<float> rays{&colliderDetactionRadius};
-    v("colliderDetactionRadius", rays);
+    PositiveField(v, "detectionRange", detectionRange);
+    PositiveField(v, "waitTime", waitTime);
+    PositiveField(v, "attackCoolDown", attackCoolDown);
+    PositiveField(v, "attackDuration", attackDuration);
+    PositiveField(v, "colliderDetactionRadius", colliderDetactionRadius);
 }
 
 void AI::Start() {

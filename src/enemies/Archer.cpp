@@ -1,5 +1,6 @@
-#include "enemies/EnemyLayers.h"
 #include "enemies/Archer.h"
+
+#include "enemies/EnemyLayers.h"
 
 #include <cmath>
 
@@ -49,7 +50,8 @@ bool Archer::CheckTarget() const {
     const engine::Vec2 dir = heading::Flat(_shootDir);
     if (dir.SqrMagnitude() == 0.0f) return false;
     const uint32_t mask = engine::LayerMask::Bit(EnemyLayers::Player());
-    return static_cast<bool>(engine::Physics2D::Raycast(ColliderCentre(), dir, attackRange, mask, _collider.Get()));
+    return static_cast<bool>(
+        engine::Physics2D::Raycast(ColliderCentre(), dir, attackRange, mask, _collider.Get()));
 }
 
 void Archer::Attack() {
@@ -66,7 +68,8 @@ void Archer::Attack() {
 
 void Archer::MoveRandomly() {
     const int angle = engine::Random::Range(-90, 90);
-    const engine::Vec2 v = heading::Unit(heading::Rotate(Position() - TargetPosition(), static_cast<float>(angle)));
+    const engine::Vec2 v =
+        heading::Unit(heading::Rotate(Position() - TargetPosition(), static_cast<float>(angle)));
     const float r = engine::Random::Range(0.0f, attackRange * 0.5f);
     const engine::Vec2 candidate = TargetPosition() + v * (attackRange - r);
     if (!IsPositionAvailable(candidate)) return;

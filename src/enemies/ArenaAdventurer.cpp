@@ -1,8 +1,9 @@
 #include "enemies/ArenaAdventurer.h"
 
-#include "enemies/EnemyEvents.h"
-#include "enemies/Heading.h"
 #include <string>
+#include "enemies/EnemyEvents.h"
+#include "enemies/EnemyFields.h"
+#include "enemies/Heading.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/FieldIO.h"
@@ -21,12 +22,9 @@
 REGISTER_COMPONENT(ArenaAdventurer);
 
 void ArenaAdventurer::Fields(engine::FieldVisitor& v) {
-    engine::Positive<float> s{&speed};
-    v("speed", s);
-    engine::Positive<float> r{&reach};
-    v("reach", r);
-    engine::Positive<float> d{&damage};
-    v("damage", d);
+    PositiveField(v, "speed", speed);
+    PositiveField(v, "reach", reach);
+    PositiveField(v, "damage", damage);
     v("body", body);
 }
 
@@ -43,7 +41,8 @@ void ArenaAdventurer::Update() {
     _move = alive ? engine::InputActions::ReadValue("Move") : engine::Vec2{};
     if (_move.SqrMagnitude() > 1.0f) _move = _move.Normalized();
     if (_move.SqrMagnitude() > 0.01f) _facing = heading::Unit(_move);
-    if (engine::Transform* b = body.Get(); b && _facing.x != 0.0f) b->SetLocalScale({_facing.x < 0 ? -1.0f : 1.0f, 1, 1});
+    if (engine::Transform* b = body.Get(); b && _facing.x != 0.0f)
+        b->SetLocalScale({_facing.x < 0 ? -1.0f : 1.0f, 1, 1});
     if (engine::Animator* a = _animator.Get()) a->SetFloat("Speed", _move.Magnitude());
     if (alive && engine::InputActions::WasPressed("Attack")) Swing();
 }
@@ -64,8 +63,9 @@ void ArenaAdventurer::Swing() {
         if (auto* victim = c->gameObject().GetComponentInParent<IDamaged>()) {
             victim->TakeDamage(damage, 0.0f, false);
             if (auto* enemy = dynamic_cast<EnemyStat*>(victim))
-                EnemyEvents::Log(gameObject().name.c_str(), "strikes " + c->gameObject().name + ", " +
-                                                                std::to_string(static_cast<int>(enemy->currentHealth)) + " left");
+                EnemyEvents::Log(gameObject().name.c_str(),
+                                 "strikes " + c->gameObject().name + ", " +
+                                     std::to_string(static_cast<int>(enemy->currentHealth)) + " left");
         }
     }
 }

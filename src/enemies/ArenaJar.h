@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "stats/IDamaged.h"
 
 namespace engine {

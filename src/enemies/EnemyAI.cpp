@@ -1,6 +1,7 @@
 #include "enemies/EnemyAI.h"
 
 #include <string>
+#include "enemies/EnemyFields.h"
 
 #include "enemies/EnemyEvents.h"
 #include "enemies/EnemyTarget.h"
@@ -23,15 +24,14 @@ REGISTER_COMPONENT(EnemyAI);
 
 void EnemyAI::Fields(engine::FieldVisitor& v) {
     AI::Fields(v);
-    engine::Positive<float> radius{&attackRadius};
-    v("attackRadius", radius);
-    engine::Positive<float> range{&attackRange};
-    v("attackRange", range);
+    PositiveField(v, "attackRadius", attackRadius);
+    PositiveField(v, "attackRange", attackRange);
 }
 
 void EnemyAI::Start() {
     AI::Start();
-    if (engine::GameObject* player = target.Get()) playerPositions = player->GetComponent<SurroundPositions>();
+    if (engine::GameObject* player = target.Get())
+        playerPositions = player->GetComponent<SurroundPositions>();
     stats = gameObject().GetComponent<EnemyStat>();
     if (EnemyStat* s = stats.Get()) Listen(s->onDie, [this] { Die(); });
     state = NPCstate::Waiting;
@@ -61,11 +61,21 @@ void EnemyAI::UpdatePath() {
 void EnemyAI::FixedUpdate() {
     if (IsDead()) return;
     switch (state) {
-        case NPCstate::Chasing: StateChasing(); break;
-        case NPCstate::Attacking: StateAttack(); break;
-        case NPCstate::Hanging: StateHanging(); break;
-        case NPCstate::Waiting: StateWaiting(); break;
-        case NPCstate::IDLE: StateIDLE(); break;
+        case NPCstate::Chasing:
+            StateChasing();
+            break;
+        case NPCstate::Attacking:
+            StateAttack();
+            break;
+        case NPCstate::Hanging:
+            StateHanging();
+            break;
+        case NPCstate::Waiting:
+            StateWaiting();
+            break;
+        case NPCstate::IDLE:
+            StateIDLE();
+            break;
     }
     SayState();
 }
@@ -115,15 +125,23 @@ void EnemyAI::StateHanging() {
     if (!isStopped) Walk(direction, movementSpeed);
 }
 
-engine::Coroutine EnemyAI::AttackWait() {
+void EnemyAI::BeginWindUp(bool aim) {
     isStopped = true;
     isAttack = true;
-    _attackPosition = Position() + ToTarget() * attackRange;
+    if (aim) _attackPosition = Position() + ToTarget() * attackRange;
     Say("winds up");
+}
+
+engine::Coroutine EnemyAI::WindUp() {
     co_await engine::WaitForSeconds(attackCoolDown);
     if (IsDead()) co_return;
     OnAttacked();
     co_await engine::WaitForSeconds(attackDuration);
+}
+
+engine::Coroutine EnemyAI::AttackWait() {
+    BeginWindUp(true);
+    co_await WindUp();
     if (IsDead()) co_return;
     state = NPCstate::Chasing;
     followPos = target;
@@ -247,15 +265,15 @@ void EnemyAI::SayState() const {
         return;
     }
     const_cast<EnemyAI*>(this)->_saidState = state;
-    Say(std::string("state ") + std::string(engine::EnumNames<NPCstate>::values[static_cast<int>(state)].second));
+    Say(std::string("state ") +
+        std::string(engine::EnumNames<NPCstate>::values[static_cast<int>(state)].second));
 }
 
 void EnemyAI::ShedBodyParts() {
     // By registered type name: some of these parts belong to folders above this one.
-    static constexpr std::string_view kCorpseDrops[] = {"FloatingNumber",      "CapsuleCollider2D",
-                                                        "Rigidbody2D",         "Seeker",
-                                                        "NPCAnimationHandler", "DynamicLayerRenderer",
-                                                        "AudioSource"};
+    static constexpr std::string_view kCorpseDrops[] = {
+        "FloatingNumber",      "CapsuleCollider2D",    "Rigidbody2D", "Seeker",
+        "NPCAnimationHandler", "DynamicLayerRenderer", "AudioSource"};
     for (const auto& c : gameObject().components()) {
         const std::string_view type = c->TypeName();
         for (std::string_view drop : kCorpseDrops) {

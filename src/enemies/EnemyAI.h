@@ -71,6 +71,11 @@ class EnemyAI : public AI, public EnemyBehaviour {
     engine::Vec2 _attackPosition;
 
   protected:
+    /// The start of every attack sequence: stopped, attacking; with `aim` the hit point is fixed at
+    /// attackRange towards the target.
+    void BeginWindUp(bool aim);
+    /// attackCoolDown, then OnAttacked, then attackDuration (cut short by death).
+    engine::Coroutine WindUp();
     /// The noticing test: the player closer than detectionRange wakes the enemy.
     void Notice();
     engine::Vec2 TargetPosition() const;

@@ -45,7 +45,8 @@ void EnemyHealthBar::Start() {
             bar->SetMaxValue(s->maxHealth);
             bar->SetValue(s->maxHealth);
         }
-        if (engine::ui::Text* n = enemyName.Get()) n->text = LocalizationSystem::GetLocalisedValue(s->characterName);
+        if (engine::ui::Text* n = enemyName.Get())
+            n->text = LocalizationSystem::GetLocalisedValue(s->characterName);
         if (engine::ui::Text* l = level.Get()) l->text = std::to_string(s->level);
         ShowProtection(_phDeffense.Get(), _phValue.Get(), s->physicalProtection.Value());
         ShowProtection(_mpDeffense.Get(), _mpValue.Get(), s->magicProtection.Value());
@@ -57,7 +58,8 @@ void EnemyHealthBar::ChangeHealth(float, bool) {
     engine::GameObject* root = UI.Get();
     if (root && !root->activeSelf()) root->SetActive(true);
     damagedHealthShrinkTimer = DAMAGED_HEALTH_SHRINK_TIMER_MAX;
-    if (engine::ui::Slider* bar = sliderHealth.Get(); bar && _enemyStat) bar->SetValue(_enemyStat->currentHealth);
+    if (engine::ui::Slider* bar = sliderHealth.Get(); bar && _enemyStat)
+        bar->SetValue(_enemyStat->currentHealth);
 }
 
 void EnemyHealthBar::Update() {
@@ -67,7 +69,7 @@ void EnemyHealthBar::Update() {
     if (damagedHealthShrinkTimer >= 0.0f) return;
     engine::ui::Slider* bar = sliderHealth.Get();
     engine::ui::Slider* trail = _damagedSlider.Get();
-    if (bar && trail && bar->value() < trail->value()) 
+    if (bar && trail && bar->value() < trail->value())
         trail->SetValue(std::max(bar->value(), trail->value() - 100.0f * engine::Time::deltaTime));
 }
 

@@ -18,7 +18,8 @@ struct Kind {
 
 const std::vector<std::string_view> kMelee = {"Horizontal", "Vertical", "Speed", "Attack", "Damaged", "Dead"};
 
-std::vector<std::string_view> With(std::vector<std::string_view> base, std::initializer_list<std::string_view> more) {
+std::vector<std::string_view> With(std::vector<std::string_view> base,
+                                   std::initializer_list<std::string_view> more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
 }
@@ -31,15 +32,18 @@ const std::vector<Kind>& Kinds() {
         {"Goblin", "NPCAnimationHandler", With(kMelee, {"Roll"}), {}},
         {"Archer", "NPCAnimationHandler", kMelee, {}},
         {"Kaban", "NPCAnimationHandler", With(kMelee, {"Crash", "HitPlayer", "Stunned"}), {}},
-        {"GolemBoss", "DaddyAnimationHandler",
-         {"Horizontal", "Speed", "Attack1", "Attack2", "Attack3", "AttackRange", "ChangeStage", "Land", "Dead"},
-         {"AttackLogic", "AttackStage2", "CreateStone", "Jump", "EndAttack", "OnLandDamaged", "EndTransformation"}},
+        {"GolemBoss",
+         "DaddyAnimationHandler",
+         {"Horizontal", "Speed", "Attack1", "Attack2", "Attack3", "AttackRange", "ChangeStage", "Land",
+          "Dead"},
+         {"AttackLogic", "AttackStage2", "CreateStone", "Jump", "EndAttack", "OnLandDamaged",
+          "EndTransformation"}},
     };
     return kinds;
 }
 
-const std::vector<std::string_view> kStats = {"EnemyStat", "GoblinStat", "OgreStat", "OrcStat", "RatStat",
-                                              "BossStats"};
+const std::vector<std::string_view> kStats = {"EnemyStat", "GoblinStat", "OgreStat",
+                                              "OrcStat",   "RatStat",    "BossStats"};
 const std::vector<std::string_view> kColliders = {"CapsuleCollider2D", "CircleCollider2D", "BoxCollider2D"};
 
 bool IsOneOf(std::string_view type, const std::vector<std::string_view>& list) {
@@ -74,11 +78,14 @@ const engine::TemplateNode* Child(const engine::TemplateNode& root, const std::s
     size_t start = 0;
     while (at && start < path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const engine::TemplateNode* next = nullptr;
-        const auto& children = at->instance && at->children.empty() ? at->instance->root().children : at->children;
+        const auto& children =
+            at->instance && at->children.empty() ? at->instance->root().children : at->children;
         for (const auto& c : children) {
-            const std::string& name = c.name ? *c.name : (c.instance ? c.instance->rootName() : std::string());
+            const std::string& name =
+                c.name ? *c.name : (c.instance ? c.instance->rootName() : std::string());
             if (name == part) next = &c;
         }
         at = next;
@@ -107,7 +114,8 @@ bool CheckProjectile(const engine::Template& t, const engine::TemplateComponent&
                      engine::LoadError& error) {
     const std::string name = StringField(behaviour, field);
     const std::string where = behaviour.path + "." + field;
-    if (name.empty()) return error = {t.file(), where, std::string("needs a template (") + field + ")"}, false;
+    if (name.empty())
+        return error = {t.file(), where, std::string("needs a template (") + field + ")"}, false;
     engine::LoadError inner;
     const engine::Template* p = engine::TemplateLibrary::Load(name, inner);
     if (!p) return error = inner, false;
@@ -147,15 +155,18 @@ bool EnemyTemplateCheck::Check(const engine::Template& t, engine::LoadError& err
     if (!Find(parts, "Seeker")) return fail(at, who + " needs a Seeker on its object");
     if (!Find(parts, "Rigidbody2D")) return fail(at, who + " needs a Rigidbody2D on its object");
     if (!FindAny(parts, kColliders)) return fail(at, who + " needs a collider on its object");
-    if (!Find(parts, kind->feed)) return fail(at, who + " needs " + std::string(kind->feed) + " on its object");
+    if (!Find(parts, kind->feed))
+        return fail(at, who + " needs " + std::string(kind->feed) + " on its object");
     const auto* animator = Find(parts, "Animator");
     if (!animator) return fail(at, who + " needs an Animator on its object");
     for (std::string_view p : kind->parameters)
         if (!HasName(*animator, "parameters", p))
-            return fail(animator->path + ".parameters", "lacks '" + std::string(p) + "', which " + who + " sets");
+            return fail(animator->path + ".parameters",
+                        "lacks '" + std::string(p) + "', which " + who + " sets");
     for (std::string_view e : kind->events)
         if (!HasName(*animator, "events", e))
-            return fail(animator->path + ".events", "lacks '" + std::string(e) + "', which " + who + " hears");
+            return fail(animator->path + ".events",
+                        "lacks '" + std::string(e) + "', which " + who + " hears");
     if (kind->behaviour == "Archer") return CheckProjectile(t, *behaviour, "arrow", error);
     if (kind->behaviour == "GolemBoss") return CheckProjectile(t, *behaviour, "rock", error);
     if (kind->behaviour == "Kaban") {
@@ -166,7 +177,8 @@ bool EnemyTemplateCheck::Check(const engine::Template& t, engine::LoadError& err
             if (area) Components(*area, areaParts);
             const char* needs = field[0] == '_' ? "CapsuleCollider2D" : "KabanArea";
             if (!area || !Find(areaParts, needs))
-                return fail(at + "." + field, "needs the hit area: an object below with a " + std::string(needs));
+                return fail(at + "." + field,
+                            "needs the hit area: an object below with a " + std::string(needs));
         }
     }
     return true;

@@ -28,7 +28,8 @@ engine::GameObject* FloatingNumber::ReceiveDamage(float damage, bool isCrit) {
     if (!textPb || !isActiveAndEnabled()) return nullptr;
     const engine::Vec3 at = transform().position();
     const float x = engine::Random::Range(at.x - 0.25f, at.x + 0.25f);
-    engine::GameObject* number = engine::Instantiate(textPb, engine::Vec3{x, at.y + 0.5f, at.z}, engine::Vec3{});
+    engine::GameObject* number =
+        engine::Instantiate(textPb, engine::Vec3{x, at.y + 0.5f, at.z}, engine::Vec3{});
     if (!number) return nullptr;
     if (auto* text = number->GetComponentInChildren<engine::WorldText>(true)) {
         text->text = std::to_string(static_cast<long long>(damage));

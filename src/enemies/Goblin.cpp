@@ -1,22 +1,22 @@
 #include "enemies/Goblin.h"
 
 #include <memory>
+#include "enemies/EnemyFields.h"
 
-#include "stats/Effect.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/FieldRules.h"
+#include "stats/Effect.h"
 #include "stats/GoblinStat.h"
 
 REGISTER_COMPONENT(Goblin);
 
 void Goblin::Fields(engine::FieldVisitor& v) {
     Warrior::Fields(v);
-    engine::Positive<float> force{&RollForce};
-    v("RollForce", force);
+    PositiveField(v, "RollForce", RollForce);
 }
 
 void Goblin::Start() {
@@ -54,7 +54,8 @@ void Goblin::Roll(engine::Vec2 d) {
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Roll");
     direction = d;
     const float m = d.Magnitude();
-    if (engine::Rigidbody2D* body = rb.Get(); body && m > 0.00001f) body->AddForce(d / m * (750.0f * RollForce));
+    if (engine::Rigidbody2D* body = rb.Get(); body && m > 0.00001f)
+        body->AddForce(d / m * (750.0f * RollForce));
     Say("rolls away");
     StartCoroutine(EnemyWait());
 }

@@ -1,5 +1,7 @@
-#include "enemies/EnemyLayers.h"
 #include "enemies/GolemBoss.h"
+
+#include "enemies/EnemyFields.h"
+#include "enemies/EnemyLayers.h"
 
 #include <string>
 
@@ -50,18 +52,13 @@ struct engine::FieldIO<HealthShare> {
 
 void GolemBoss::Fields(engine::FieldVisitor& v) {
     EnemyAI::Fields(v);
-    engine::Positive<float> melee{&meleRange};
-    v("meleRange", melee);
-    engine::Positive<float> rockReach{&rockRange};
-    v("rockRange", rockReach);
-    engine::Positive<float> rest{&restTime};
-    v("restTime", rest);
-    engine::Positive<float> coolDown{&RangeAttackCoolDown};
-    v("RangeAttackCoolDown", coolDown);
+    PositiveField(v, "meleRange", meleRange);
+    PositiveField(v, "rockRange", rockRange);
+    PositiveField(v, "restTime", restTime);
+    PositiveField(v, "RangeAttackCoolDown", RangeAttackCoolDown);
     HealthShare share{&stageTwoHealth};
     v("stageTwoHealth", share);
-    engine::Positive<float> mult{&stageCharacteristicMult};
-    v("stageCharacteristicMult", mult);
+    PositiveField(v, "stageCharacteristicMult", stageCharacteristicMult);
     v("rock", rock);
 }
 
@@ -80,9 +77,12 @@ void GolemBoss::Start() {
     _whatIsEnemy = engine::LayerMask::Bit(EnemyLayers::Player());
     _spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     const std::pair<const char*, void (GolemBoss::*)()> calls[] = {
-        {"AttackLogic", &GolemBoss::AttackLogic}, {"AttackStage2", &GolemBoss::AttackStage2},
-        {"CreateStone", &GolemBoss::CreateStone}, {"Jump", &GolemBoss::Jump},
-        {"EndAttack", &GolemBoss::EndAttack},     {"OnLandDamaged", &GolemBoss::OnLandDamaged},
+        {"AttackLogic", &GolemBoss::AttackLogic},
+        {"AttackStage2", &GolemBoss::AttackStage2},
+        {"CreateStone", &GolemBoss::CreateStone},
+        {"Jump", &GolemBoss::Jump},
+        {"EndAttack", &GolemBoss::EndAttack},
+        {"OnLandDamaged", &GolemBoss::OnLandDamaged},
         {"EndTransformation", &GolemBoss::EndTransformation}};
     for (const auto& [name, fn] : calls) {
         engine::AnimationEvents::Register(*this, name, std::function<void()>([this, fn] { (this->*fn)(); }));
@@ -128,9 +128,14 @@ void GolemBoss::FixedUpdate() {
     // It stands through the transformation: the approach step of Attack would set it walking.
     if (!_transforming) {
         switch (state) {
-            case NPCstate::Chasing: StateChasing(); break;
-            case NPCstate::Attacking: Attack(); break;
-            default: break;
+            case NPCstate::Chasing:
+                StateChasing();
+                break;
+            case NPCstate::Attacking:
+                Attack();
+                break;
+            default:
+                break;
         }
     }
     SayState();

@@ -1,6 +1,7 @@
 #include "enemies/Kaban.h"
 
 #include "enemies/EnemyEvents.h"
+#include "enemies/EnemyFields.h"
 #include "enemies/Heading.h"
 #include "enemies/KabanArea.h"
 #include "engine/anim/Animator.h"
@@ -18,12 +19,9 @@ REGISTER_COMPONENT(Kaban);
 
 void Kaban::Fields(engine::FieldVisitor& v) {
     EnemyAI::Fields(v);
-    engine::Positive<float> rage{&rageSpeed};
-    v("rageSpeed", rage);
-    engine::Positive<float> stun{&stunTime};
-    v("stunTime", stun);
-    engine::Positive<float> length{&RageLength};
-    v("RageLength", length);
+    PositiveField(v, "rageSpeed", rageSpeed);
+    PositiveField(v, "stunTime", stunTime);
+    PositiveField(v, "RageLength", RageLength);
     v("_damageAreaCollider1", _damageAreaCollider1);
     v("kabanArea1", kabanArea1);
 }
@@ -49,13 +47,8 @@ void Kaban::Trigger(const char* name) {
 }
 
 engine::Coroutine Kaban::AttackWait() {
-    isStopped = true;
-    isAttack = true;
-    Say("winds up");
-    co_await engine::WaitForSeconds(attackCoolDown);
-    if (IsDead()) co_return;
-    OnAttacked();
-    co_await engine::WaitForSeconds(attackDuration);
+    BeginWindUp(false);
+    co_await WindUp();
     if (IsDead()) co_return;
     Attack();
     isStopped = false;

@@ -1,5 +1,6 @@
-#include "enemies/EnemyLayers.h"
 #include "enemies/KabanArea.h"
+
+#include "enemies/EnemyLayers.h"
 
 #include "enemies/Kaban.h"
 #include "engine/core/GameObject.h"

@@ -10,7 +10,9 @@ enum class NPCstate : int32_t { Chasing = 0, Attacking = 1, Hanging = 2, Waiting
 
 template <>
 struct engine::EnumNames<NPCstate> {
-    static constexpr std::pair<NPCstate, std::string_view> values[] = {
-        {NPCstate::Chasing, "Chasing"}, {NPCstate::Attacking, "Attacking"}, {NPCstate::Hanging, "Hanging"},
-        {NPCstate::Waiting, "Waiting"}, {NPCstate::IDLE, "IDLE"}};
+    static constexpr std::pair<NPCstate, std::string_view> values[] = {{NPCstate::Chasing, "Chasing"},
+                                                                       {NPCstate::Attacking, "Attacking"},
+                                                                       {NPCstate::Hanging, "Hanging"},
+                                                                       {NPCstate::Waiting, "Waiting"},
+                                                                       {NPCstate::IDLE, "IDLE"}};
 };

@@ -11,15 +11,9 @@ void Orc::Start() {
 }
 
 engine::Coroutine Orc::AttackWait() {
-    isStopped = true;
-    isAttack = true;
-    _attackPosition = Position() + ToTarget() * attackRange;
+    BeginWindUp(true);
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Attack_State");
-    Say("winds up");
-    co_await engine::WaitForSeconds(attackCoolDown);
-    if (IsDead()) co_return;
-    OnAttacked();
-    co_await engine::WaitForSeconds(attackDuration);
+    co_await WindUp();
     if (IsDead()) co_return;
     state = NPCstate::Chasing;
     Attack();

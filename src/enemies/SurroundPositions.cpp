@@ -45,7 +45,8 @@ void SurroundPositions::Collect() {
     firsRowVectors.clear();
     secondRowVectors.clear();
     if (_firstRow)
-        for (auto* p : _firstRow->GetComponentsInChildren<EnemyFollowPosition>(true)) firsRowVectors.emplace_back(p);
+        for (auto* p : _firstRow->GetComponentsInChildren<EnemyFollowPosition>(true))
+            firsRowVectors.emplace_back(p);
     if (_secondRow)
         for (auto* p : _secondRow->GetComponentsInChildren<EnemyFollowPosition>(true))
             secondRowVectors.emplace_back(p);

@@ -114,7 +114,7 @@ TEST_F(Behaviour, SteeringTurnsByTheMeanOfTheRaysThatHit) {
         float turn;
     };
     const Case cases[] = {
-        {{}, 0},          {{0}, 180},      {{-30}, -150},  {{30, 0}, -165},
+        {{}, 0},          {{0}, 180},         {{-30}, -150},      {{30, 0}, -165},
         {{90, -90}, -90}, {{120, -120}, -60}, {{-60, -90}, -105},
     };
     Player({20, 20});

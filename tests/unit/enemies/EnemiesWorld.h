@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/nav/Seeker.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/nav/Seeker.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -47,7 +47,7 @@ class EnemiesWorld : public ::testing::Test {
   protected:
     static engine::HeadlessWorld::Options Options() {
         engine::HeadlessWorld::Options o;
-        o.loadAssets = true;  // templates name effects and other assets
+        o.loadAssets = true;   // templates name effects and other assets
         o.freshAssets = true;  // the effects hold templates of the previous world otherwise
         return o;
     }

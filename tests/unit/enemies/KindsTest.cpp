@@ -4,22 +4,22 @@
 
 #include <string>
 
-#include "enemies/EnemyLayers.h"
 #include "EnemiesWorld.h"
-#include "stats/Effect.h"
 #include "enemies/Archer.h"
-#include "enemies/DaddyAnimationHandler.h"
-#include "enemies/Heading.h"
 #include "enemies/ArenaJar.h"
+#include "enemies/DaddyAnimationHandler.h"
 #include "enemies/EnemyEvents.h"
-#include "enemies/GolemBoss.h"
+#include "enemies/EnemyLayers.h"
 #include "enemies/Goblin.h"
+#include "enemies/GolemBoss.h"
+#include "enemies/Heading.h"
 #include "enemies/Kaban.h"
 #include "enemies/KabanArea.h"
 #include "enemies/Warrior.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "items/FlyingObject.h"
+#include "stats/Effect.h"
 #include "stats/GoblinStat.h"
 #include "stats/PlayerStat.h"
 

@@ -121,7 +121,8 @@ TEST_F(Templates, TheGoblinsRollAndTheGolemsReachAreTuned) {
     auto* g = golem->GetComponent<GolemBoss>();
     EXPECT_GE(g->attackRange, g->rockRange);
     const auto b = golem->GetComponent<engine::CapsuleCollider2D>()->bounds();
-    EXPECT_LT(std::max(b.extents().x, b.extents().y) + 0.4f, 2.0f) << "the rock starts 2 units from the centre";
+    EXPECT_LT(std::max(b.extents().x, b.extents().y) + 0.4f, 2.0f)
+        << "the rock starts 2 units from the centre";
 }
 
 // A template missing what its behaviour uses, or with a bad number, does not load or does not pass.
@@ -153,25 +154,30 @@ TEST_F(Templates, ABadEnemyTemplateNamesTheFileAndThePath) {
              s["fields"].erase("PoisonEffect");
          },
          "components[3]", "needs GoblinStat"},
-        {"enemies/Goblin", [](nlohmann::json& d) { Component(d, "Animator")["fields"]["parameters"].erase(6); },
+        {"enemies/Goblin",
+         [](nlohmann::json& d) { Component(d, "Animator")["fields"]["parameters"].erase(6); },
          "fields.parameters", "lacks 'Roll'"},
         {"enemies/Golem", [](nlohmann::json& d) { Component(d, "Animator")["fields"]["events"].erase(3); },
          "fields.events", "lacks 'Jump'"},
         {"enemies/Archer", [](nlohmann::json& d) { Component(d, "Archer")["fields"].erase("arrow"); },
          "fields.arrow", "needs a template"},
-        {"enemies/Golem", [](nlohmann::json& d) { Component(d, "GolemBoss")["fields"]["rock"] = "enemies/DamageNumber"; },
+        {"enemies/Golem",
+         [](nlohmann::json& d) { Component(d, "GolemBoss")["fields"]["rock"] = "enemies/DamageNumber"; },
          "fields.rock", "no projectile component"},
         {"enemies/Boar", [](nlohmann::json& d) { Component(d, "Kaban")["fields"].erase("kabanArea1"); },
          "fields.kabanArea1", "hit area"},
         {"enemies/Warrior", [](nlohmann::json& d) { Component(d, "Warrior")["fields"]["attackRange"] = 0; },
          "fields.attackRange", "must be positive"},
-        {"enemies/Warrior", [](nlohmann::json& d) { Component(d, "Warrior")["fields"]["movementSpeed"] = -1; },
+        {"enemies/Warrior",
+         [](nlohmann::json& d) { Component(d, "Warrior")["fields"]["movementSpeed"] = -1; },
          "fields.movementSpeed", "must not be negative"},
         {"enemies/Orc", [](nlohmann::json& d) { Component(d, "Orc")["fields"]["attackCoolDown"] = 0; },
          "fields.attackCoolDown", "must be positive"},
-        {"enemies/Golem", [](nlohmann::json& d) { Component(d, "GolemBoss")["fields"]["stageTwoHealth"] = 1.5; },
+        {"enemies/Golem",
+         [](nlohmann::json& d) { Component(d, "GolemBoss")["fields"]["stageTwoHealth"] = 1.5; },
          "fields.stageTwoHealth", "at most 1"},
-        {"enemies/Golem", [](nlohmann::json& d) { Component(d, "GolemBoss")["fields"]["stageTwoHealth"] = 0; },
+        {"enemies/Golem",
+         [](nlohmann::json& d) { Component(d, "GolemBoss")["fields"]["stageTwoHealth"] = 0; },
          "fields.stageTwoHealth", "above 0"},
         {"enemies/Boar", [](nlohmann::json& d) { Component(d, "Kaban")["fields"]["RageLength"] = -2; },
          "fields.RageLength", "must be positive"},
