@@ -10,11 +10,12 @@ class EnemyEvents {
     /// "Kaban", ...) and the enemy's name key, raised just before the damage (the run's harm source).
     static engine::Event<std::string_view, std::string_view>& playerHit();
 
-    /// The four shake values a heavy blow sets on the camera shaker (its strength setting scales them).
+    /// The four shake values a heavy blow sets on the camera shaker (its strength setting scales them);
+    /// `rotation` is a share of the shaker's RotationMultiplier.
     struct Shake {
         float fadeTime, time, power, rotation;
     };
-    /// Raised for every shake an enemy asks for; the shaker listens once it exists.
+    /// Raised for every shake an enemy asks for (GolemBoss::Shake, the one place that shakes).
     static engine::Event<const Shake&>& shake();
 
     /// A trace line "<t> s <object>: <what>" for the behaviour log (--log-level trace).

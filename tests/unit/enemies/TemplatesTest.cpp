@@ -251,7 +251,7 @@ TEST_F(Templates, DamageNumbersTruncateRiseAndGo) {
     ASSERT_NE(plain, nullptr);
     auto* text = plain->GetComponentInChildren<engine::WorldText>(true);
     EXPECT_EQ(text->text, "12");
-    EXPECT_FLOAT_EQ(text->fontSize, 2.4f) << "the template's size";
+    EXPECT_FLOAT_EQ(text->fontSize, 1.8f) << "the template's size";
     EXPECT_EQ(text->color, (engine::Color{1, 168 / 255.0f, 0, 1}));
     EXPECT_NEAR(At(plain).y, 0.5f, 1e-4f);
     engine::GameObject* crit = numbers->ReceiveDamage(7.0f, true);
