@@ -203,6 +203,14 @@ TEST_F(Templates, ABadEnemyTemplateNamesTheFileAndThePath) {
     EXPECT_EQ(EnemyTemplateCheck::Load("enemies/NoSeeker"), nullptr);
     EXPECT_EQ(hw.loadErrorCount(), before + 1);
     EXPECT_NE(EnemyTemplateCheck::Load("enemies/Warrior"), nullptr);
+
+    // A pen that spawns it does not load either, naming its own field and the enemy's fault.
+    engine::LoadError spawnError;
+    const nlohmann::json pen = {{"name", "Pen"},
+                                {"components", {{{"type", "EnemySpawnPoint"}, {"fields", {{"enemy", "enemies/NoSeeker"}}}}}}};
+    EXPECT_EQ(engine::TemplateLibrary::Add("enemies/SpawnsNoSeeker", pen, spawnError), nullptr);
+    EXPECT_NE(spawnError.path.find("fields.enemy"), std::string::npos) << spawnError.ToString();
+    EXPECT_NE(spawnError.message.find("needs a Seeker"), std::string::npos) << spawnError.ToString();
 }
 
 // The bar: hidden until hurt, then the trailing bar holds the lost health 0.8 s after the latest hit.
