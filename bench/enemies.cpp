@@ -51,6 +51,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The 99th percentile of the frame times: the worst frame on a shared machine is mostly preemption.
+double P99(std::vector<double> times) {
+    if (times.empty()) return 0.0;
+    std::sort(times.begin(), times.end());
+    return times[static_cast<size_t>(static_cast<double>(times.size() - 1) * 0.99)];
+}
+
 struct Room {
     engine::HeadlessWorld hw;
     std::vector<Warrior*> enemies;
@@ -129,6 +136,8 @@ void BM_FortyChasingEnemiesFrame(benchmark::State& state) {
     double worst = 0.0;
     long allocs = 0;
     long frames = 0;
+    std::vector<double> times;
+    times.reserve(4096);
     for (auto _ : state) {
         room.MovePlayer(frame++);
         const long before = g_allocations.load();
@@ -137,10 +146,12 @@ void BM_FortyChasingEnemiesFrame(benchmark::State& state) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         allocs += g_allocations.load() - before;
         ++frames;
+        times.push_back(ms);
         worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1000.0);
     }
     state.counters["worst_ms"] = worst;
+    state.counters["p99_ms"] = P99(times);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocs) / static_cast<double>(std::max(1L, frames));
 }
@@ -159,6 +170,8 @@ void BM_FrameWhereAllFortyRoute(benchmark::State& state) {
     Room room;
     int frame = 0;
     double worst = 0.0;
+    std::vector<double> times;
+    times.reserve(512);
     for (auto _ : state) {
         room.MovePlayer(frame += 40);
         // Let every pending request finish, then ask for all forty at once.
@@ -169,10 +182,12 @@ void BM_FrameWhereAllFortyRoute(benchmark::State& state) {
         const auto t0 = Clock::now();
         room.hw.Step();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        times.push_back(ms);
         worst = std::max(worst, ms);
         state.SetIterationTime(ms / 1000.0);
     }
     state.counters["worst_ms"] = worst;
+    state.counters["p99_ms"] = P99(times);
 }
 BENCHMARK(BM_FrameWhereAllFortyRoute)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
