@@ -219,10 +219,10 @@ class NrbfReader::Parser {
             Fail(0, "not a serialization stream");
         ++_p;
         _rootId = I32();
-        I32();  // header id
+        I32();  // header id: any
         const int32_t major = I32();
-        const int32_t minor = I32();
-        if (major != 1 || minor != 0) Fail(1, "unsupported stream version");
+        I32();  // minor version: any, as the format's own readers take it
+        if (major != 1) Fail(1, "unsupported stream version");
     }
 
     void ReadLibrary() {
