@@ -51,8 +51,8 @@ struct Adventurer : PlayerLocator, FacingLink {
         go->tag = "Player";
         go->SetLayer(engine::Layers::NameToLayer("Player"));
         stats = go->AddComponent<PlayerStat>();
-        for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{&stats->Strength, &stats->Agility,
-                                                                              &stats->Intelligence})
+        for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{
+                 &stats->Strength, &stats->Agility, &stats->Intelligence})
             a->ModifyAttribute(StatModifier(10, StatModifierType::Flat));
         stats->SetUpPlayerInfo();
         stats->physicalDamage.baseValue = 20;
@@ -100,7 +100,8 @@ void MeleeStrikeTenDummies(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         engine::GameObject* go = engine::GameObject::Create("Dummy");
         go->SetLayer(enemy);
-        go->transform().SetPosition(engine::Vec3{0.4f + 0.1f * static_cast<float>(i % 5), 0.2f * (i / 5 - 0.5f), 0});
+        go->transform().SetPosition(
+            engine::Vec3{0.4f + 0.1f * static_cast<float>(i % 5), 0.2f * (i / 5 - 0.5f), 0});
         go->AddComponent<engine::Rigidbody2D>();
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         dummies.push_back(go->AddComponent<Dummy>());
@@ -109,7 +110,8 @@ void MeleeStrikeTenDummies(benchmark::State& state) {
     for (auto _ : state) {
         sword.Attack(20, 0);
         state.PauseTiming();
-        while (engine::GameObject* flash = engine::GameObject::Find("SlashHit(Clone)")) engine::DestroyImmediate(flash);
+        while (engine::GameObject* flash = engine::GameObject::Find("SlashHit(Clone)"))
+            engine::DestroyImmediate(flash);
         state.ResumeTiming();
     }
     if (dummies[0]->taken <= 0) state.SkipWithError("the strike hit nothing");
@@ -125,8 +127,9 @@ void FrameTwoHundredProjectiles(benchmark::State& state) {
         for (auto* f : engine::World::Current()->FindObjectsOfType<FlyingObject>())
             engine::DestroyImmediate(&f->gameObject());
         for (int i = 0; i < 200; ++i)
-            FlyingObject::Launch(kinds[i % 2], engine::Vec2{static_cast<float>(i % 20), static_cast<float>(i / 20)}, 5,
-                                 0, engine::Vec2{1.0f, 0.0f}, false, 0, nullptr, true);
+            FlyingObject::Launch(kinds[i % 2],
+                                 engine::Vec2{static_cast<float>(i % 20), static_cast<float>(i / 20)}, 5, 0,
+                                 engine::Vec2{1.0f, 0.0f}, false, 0, nullptr, true);
         w.Step();
     };
     volley();
@@ -140,7 +143,8 @@ void FrameTwoHundredProjectiles(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel(std::to_string(engine::World::Current()->FindObjectsOfType<FlyingObject>().size()) + " projectiles");
+    state.SetLabel(std::to_string(engine::World::Current()->FindObjectsOfType<FlyingObject>().size()) +
+                   " projectiles");
 }
 BENCHMARK(FrameTwoHundredProjectiles)->Unit(benchmark::kMicrosecond);
 

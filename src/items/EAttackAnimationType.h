@@ -5,7 +5,13 @@
 #include "engine/core/EnumNames.h"
 
 // A weapon's attack animation set: the layer index of the weapon's animation controller.
-enum class EAttackAnimationType : int { none = 0, Range = 1, MeleOneHand = 2, MeleTwoHand = 3, MeleDagger = 4 };
+enum class EAttackAnimationType : int {
+    none = 0,
+    Range = 1,
+    MeleOneHand = 2,
+    MeleTwoHand = 3,
+    MeleDagger = 4
+};
 
 template <>
 struct engine::EnumNames<EAttackAnimationType> {

@@ -1,6 +1,6 @@
 #pragma once
-#include "stats/EffectType.h"
 #include "items/UsableItem.h"
+#include "stats/EffectType.h"
 
 /// Removes every active effect of one type from the adventurer.
 class EffectDisolver : public UsableItem {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "items/FlyingObject.h"
 #include "items/ItemLinks.h"
+#include "stats/Effect.h"
 #include "stats/PlayerStat.h"
 
 REGISTER_ASSET_KIND(EquipmentItem);
@@ -59,7 +59,8 @@ void EquipmentItem::Validate(engine::AssetCheck& check) const {
 void EquipmentItem::Equip(PlayerStat& stats) {
     const ModifierSource source = Source();
     auto flat = [&](Stat& stat, int bonus) {
-        if (bonus != 0) stat.AddModifier(StatModifier(static_cast<float>(bonus), StatModifierType::Flat, source));
+        if (bonus != 0)
+            stat.AddModifier(StatModifier(static_cast<float>(bonus), StatModifierType::Flat, source));
     };
     auto attribute = [&](CharacterAttribute& attr, int bonus) {
         if (bonus != 0)
@@ -92,7 +93,8 @@ void EquipmentItem::Equip(PlayerStat& stats) {
 void EquipmentItem::Unequip(PlayerStat& stats) {
     const ModifierSource source = Source();
     stats.physicalDamage.RemoveAllModifiersFromSource(source);
-    if (physicalProtectionBonus >= kDodgeCutFrom) stats.Agility.dodgeChance.RemoveAllModifiersFromSource(source);
+    if (physicalProtectionBonus >= kDodgeCutFrom)
+        stats.Agility.dodgeChance.RemoveAllModifiersFromSource(source);
     stats.physicalProtection.RemoveAllModifiersFromSource(source);
     stats.magicDamage.RemoveAllModifiersFromSource(source);
     stats.magicProtection.RemoveAllModifiersFromSource(source);
@@ -105,7 +107,8 @@ void EquipmentItem::Unequip(PlayerStat& stats) {
 void EquipmentItem::Attack(float, float) {}
 
 bool EquipmentItem::CheckRequirenments(const PlayerStat& stats) const {
-    return stats.MeetsAttributeRequirements(static_cast<float>(requiredAgility), static_cast<float>(requiredStrength),
+    return stats.MeetsAttributeRequirements(static_cast<float>(requiredAgility),
+                                            static_cast<float>(requiredStrength),
                                             static_cast<float>(requiredIntelligence));
 }
 
@@ -135,10 +138,10 @@ void EquipmentItem::ShootAlongFacing(const engine::Template* projectile, int man
     const float physicalPart = spell ? magicDamage : damage;
     const float magicPart = spell ? damage : magicDamage;
     const float knockBack = stats->knockBack.Value();
-    FlyingObject::Launch(projectile, ItemLinks::ColliderCenter() + direction, physicalPart, magicPart, direction,
-                         critical, knockBack, _effect, true);
-    engine::Log::Debug((spell ? "spell " : "shot ") + itemName + ": damage " + std::to_string(physicalPart) + " + " +
-                       std::to_string(magicPart) + " magic, knock-back " + std::to_string(knockBack));
+    FlyingObject::Launch(projectile, ItemLinks::ColliderCenter() + direction, physicalPart, magicPart,
+                         direction, critical, knockBack, _effect, true);
+    engine::Log::Debug((spell ? "spell " : "shot ") + itemName + ": damage " + std::to_string(physicalPart) +
+                       " + " + std::to_string(magicPart) + " magic, knock-back " + std::to_string(knockBack));
 }
 
 bool EquipmentItem::PayCosts(PlayerStat& stats, int mana, int health, int stamina) {
@@ -153,10 +156,13 @@ void EquipmentItem::CapVitals(PlayerStat& stats) {
         set(maximum);
         changed(maximum);
     };
-    cap(stats.CurrentHealth(), stats.Strength.MaxHealth.Value(), [&](float v) { stats.CurrentHealth(v); },
+    cap(
+        stats.CurrentHealth(), stats.Strength.MaxHealth.Value(), [&](float v) { stats.CurrentHealth(v); },
         stats.OnHealthChanged);
-    cap(stats.CurrentMana(), stats.Intelligence.MaxMana.Value(), [&](float v) { stats.CurrentMana(v); },
+    cap(
+        stats.CurrentMana(), stats.Intelligence.MaxMana.Value(), [&](float v) { stats.CurrentMana(v); },
         stats.OnManaChanged);
-    cap(stats.CurrentStamina(), stats.Agility.MaxStamina.Value(), [&](float v) { stats.CurrentStamina(v); },
+    cap(
+        stats.CurrentStamina(), stats.Agility.MaxStamina.Value(), [&](float v) { stats.CurrentStamina(v); },
         stats.OnStaminaChanged);
 }

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/render/SpriteFrames.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/SpriteFrames.h"
 #include "items/AttackType.h"
 #include "items/EAttackAnimationType.h"
 #include "items/EquipmentType.h"
@@ -80,13 +80,14 @@ class EquipmentItem : public Item {
     /// Removes this item's modifiers from each statistic.
     void RemoveModifiers(std::initializer_list<Stat*> stats) const;
     /// A fault for each field whose value is not a finite number.
-    void RequireFinite(engine::AssetCheck& check, std::initializer_list<std::pair<const char*, float>> fields) const;
+    void RequireFinite(engine::AssetCheck& check,
+                       std::initializer_list<std::pair<const char*, float>> fields) const;
     /// The ranged and magic shot: along the facing (nothing, and free, while it is zero), paid, then the
     /// projectile launched from the collider centre + the unit direction. A spell carries magicDamage as its
     /// physical part and the magical critical damage as its magic part; an arrow the critical physical
     /// damage and magicDamage.
-    void ShootAlongFacing(const engine::Template* projectile, int mana, int health, int stamina, float magicDamage,
-                          bool spell);
+    void ShootAlongFacing(const engine::Template* projectile, int mana, int health, int stamina,
+                          float magicDamage, bool spell);
     /// A strike's costs (signed changes, normally negative): mana, then health, then stamina, stopping at
     /// the first refusal; changes already made stay.
     static bool PayCosts(PlayerStat& stats, int mana, int health, int stamina);

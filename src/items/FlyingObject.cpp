@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "items/WeaponHit.h"
+#include "stats/Effect.h"
 #include "stats/IDamaged.h"
 
 REGISTER_COMPONENT(FlyingObject);
@@ -68,15 +68,16 @@ FlyingObject* FlyingObject::Launch(const engine::Template* projectile, engine::V
                                    float magicDamage, engine::Vec2 direction, bool crit, float knockback,
                                    const Effect* effect, bool damageEnemy) {
     if (!projectile) return nullptr;
-    engine::GameObject* made = engine::Instantiate(projectile, engine::Vec3{at.x, at.y, 0.0f}, engine::Vec3{});
+    engine::GameObject* made =
+        engine::Instantiate(projectile, engine::Vec3{at.x, at.y, 0.0f}, engine::Vec3{});
     if (!made) return nullptr;
     auto* flying = made->GetComponent<FlyingObject>();
     if (!flying) {
         engine::Destroy(made);
         return nullptr;
     }
-    flying->SetData(physicalDamage, magicDamage, direction, crit, knockback, effect ? effect->Clone() : nullptr,
-                    damageEnemy);
+    flying->SetData(physicalDamage, magicDamage, direction, crit, knockback,
+                    effect ? effect->Clone() : nullptr, damageEnemy);
     return flying;
 }
 

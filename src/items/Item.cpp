@@ -9,9 +9,8 @@ REGISTER_ASSET_KIND(Item);
 
 namespace {
 // Items and contracts share one ID space (the player record stores both by ID).
-const uint64_t kUniqueIDs = engine::AssetDatabase::RequireUnique<Item, int>("ID", [](const Item& item) {
-    return item.ID;
-});
+const uint64_t kUniqueIDs =
+    engine::AssetDatabase::RequireUnique<Item, int>("ID", [](const Item& item) { return item.ID; });
 }  // namespace
 
 void Item::Fields(engine::FieldVisitor& v) {
@@ -31,7 +30,9 @@ void Item::Validate(engine::AssetCheck& check) const {
 void Item::ValidateItem(engine::AssetCheck& check, int minID) const {
     (void)kUniqueIDs;
     if (ID < minID)
-        check.Fail(*this, "ID", std::to_string(ID) + " is below " + std::to_string(minID) + (minID >= 100 ? ": item IDs start at 100" : ""));
+        check.Fail(*this, "ID",
+                   std::to_string(ID) + " is below " + std::to_string(minID) +
+                       (minID >= 100 ? ": item IDs start at 100" : ""));
     if (price < 0) check.Fail(*this, "price", std::to_string(price) + " is negative");
     if (stackMaxSize < 1) check.Fail(*this, "stackMaxSize", std::to_string(stackMaxSize) + " is below 1");
     if (itemName.empty()) check.Fail(*this, "itemName", "is empty: the name is the key of the shown text");

@@ -49,8 +49,8 @@ Item* ItemsAsset::GenerateItemBasedLevel(int level) const {
     const ::Tier tier = TierForLevel(level);
     const std::vector<Item*>& list = catalogue->TierList(tier);
     if (list.empty()) {
-        engine::Log::Warning("No items of tier " + std::to_string(static_cast<int>(tier)) + " to draw for level " +
-                             std::to_string(level));
+        engine::Log::Warning("No items of tier " + std::to_string(static_cast<int>(tier)) +
+                             " to draw for level " + std::to_string(level));
         return nullptr;
     }
     return list[engine::Random::Range(0, static_cast<int>(list.size()))];

@@ -1,11 +1,11 @@
 #include "items/ItemsDatabase.h"
 
 #include "engine/assets/DataAsset.h"
-#include "engine/render/SpriteFrames.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteFrames.h"
 #include "items/AvatarSkin.h"
 #include "items/CatalogueEntry.h"
 #include "items/Contract.h"
@@ -51,12 +51,23 @@ void ItemsDatabase::BuildTierLists() {
             _sparse.emplace(item->ID, item);
         }
         switch (item->tier) {
-            case Tier::First: tierOne.push_back(item); break;
-            case Tier::Second: tierTwo.push_back(item); break;
-            case Tier::Third: tierThree.push_back(item); break;
-            case Tier::Fourth: tierFour.push_back(item); break;
-            case Tier::Fifth: tierFive.push_back(item); break;
-            case Tier::Null: break;
+            case Tier::First:
+                tierOne.push_back(item);
+                break;
+            case Tier::Second:
+                tierTwo.push_back(item);
+                break;
+            case Tier::Third:
+                tierThree.push_back(item);
+                break;
+            case Tier::Fourth:
+                tierFour.push_back(item);
+                break;
+            case Tier::Fifth:
+                tierFive.push_back(item);
+                break;
+            case Tier::Null:
+                break;
         }
     }
     _indexed = true;
@@ -101,12 +112,18 @@ const engine::SpriteFrames* ItemsDatabase::GetSkinAnimation(int index) const {
 const std::vector<Item*>& ItemsDatabase::TierList(::Tier tier) const {
     static const std::vector<Item*> kNone;
     switch (tier) {
-        case Tier::First: return tierOne;
-        case Tier::Second: return tierTwo;
-        case Tier::Third: return tierThree;
-        case Tier::Fourth: return tierFour;
-        case Tier::Fifth: return tierFive;
-        case Tier::Null: break;
+        case Tier::First:
+            return tierOne;
+        case Tier::Second:
+            return tierTwo;
+        case Tier::Third:
+            return tierThree;
+        case Tier::Fourth:
+            return tierFour;
+        case Tier::Fifth:
+            return tierFive;
+        case Tier::Null:
+            break;
     }
     return kNone;
 }

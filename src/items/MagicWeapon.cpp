@@ -24,12 +24,16 @@ void MagicWeapon::Fields(engine::FieldVisitor& v) {
 void MagicWeapon::Validate(engine::AssetCheck& check) const {
     EquipmentItem::Validate(check);
     if (!spell) check.Fail(*this, "spell", "names no projectile template: the weapon could not shoot");
-    RequireFinite(check, {{"castSpeedMofifier", castSpeedMofifier}, {"knockBackModifier", knockBackModifier}, {"pushForceMofifier", pushForceMofifier}});
+    RequireFinite(check, {{"castSpeedMofifier", castSpeedMofifier},
+                          {"knockBackModifier", knockBackModifier},
+                          {"pushForceMofifier", pushForceMofifier}});
 }
 
 void MagicWeapon::Equip(PlayerStat& stats) {
     EquipmentItem::Equip(stats);
-    AddFlatModifiers({{&stats.castSpeed, castSpeedMofifier}, {&stats.knockBack, knockBackModifier}, {&stats.pushForce, pushForceMofifier}});
+    AddFlatModifiers({{&stats.castSpeed, castSpeedMofifier},
+                      {&stats.knockBack, knockBackModifier},
+                      {&stats.pushForce, pushForceMofifier}});
 }
 
 void MagicWeapon::Unequip(PlayerStat& stats) {

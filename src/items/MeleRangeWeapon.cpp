@@ -36,7 +36,8 @@ void MeleRangeWeapon::Attack(float, float magicDamage) {
         const auto [damage, critical] = stats->GetPhysicalCritDamage();
         const float share = 1.0f - damageReduction;
         FlyingObject::Launch(rangeProjectile, engine::Vec2{at.x, at.y} + direction, share * damage,
-                             share * magicDamage, direction, critical, stats->knockBack.Value(), _effect, true);
+                             share * magicDamage, direction, critical, stats->knockBack.Value(), _effect,
+                             true);
         LogStrike(0, share * damage, share * magicDamage, stats->knockBack.Value());
         return;
     }

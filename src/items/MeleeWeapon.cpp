@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "items/ItemLinks.h"
 #include "items/WeaponHit.h"
+#include "stats/Effect.h"
 #include "stats/IDamaged.h"
 #include "stats/PlayerStat.h"
 
@@ -111,7 +111,8 @@ void MeleeWeapon::StrikeCircle(PlayerStat& stats, float magicDamage) {
 void MeleeWeapon::HitCollider(PlayerStat& stats, engine::Collider2D& collider, engine::Vec2 direction,
                               float magicDamage) {
     const auto [damage, critical] = stats.GetPhysicalCritDamage();
-    if (IDamaged* receiver = WeaponHit::Receiver(collider)) receiver->TakeDamage(damage, magicDamage, critical);
+    if (IDamaged* receiver = WeaponHit::Receiver(collider))
+        receiver->TakeDamage(damage, magicDamage, critical);
     WeaponHit::RollEffect(_effect, collider);
     if (HitEffect) {
         WeaponHit::SpawnFlash(HitEffect, collider, ItemLinks::PreviousSwingIndex() == 1);
@@ -129,8 +130,8 @@ void MeleeWeapon::ShakeForStrike(PlayerStat& stats) const {
 }
 
 void MeleeWeapon::LogStrike(int targets, float damage, float magicDamage, float knockBack) const {
-    engine::Log::Debug("strike " + itemName + ": targets " + std::to_string(targets) + ", damage " + Number(damage) +
-                       " + " + Number(magicDamage) + " magic, costs mana " + std::to_string(requiredMana) +
-                       " health " + std::to_string(requiredHealth) + " stamina " + std::to_string(requiredStamina) +
-                       ", knock-back " + Number(knockBack));
+    engine::Log::Debug("strike " + itemName + ": targets " + std::to_string(targets) + ", damage " +
+                       Number(damage) + " + " + Number(magicDamage) + " magic, costs mana " +
+                       std::to_string(requiredMana) + " health " + std::to_string(requiredHealth) +
+                       " stamina " + std::to_string(requiredStamina) + ", knock-back " + Number(knockBack));
 }

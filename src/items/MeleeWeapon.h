@@ -63,7 +63,8 @@ class MeleeWeapon : public EquipmentItem {
     /// Steps of the circle strike after paying.
     void StrikeCircle(PlayerStat& stats, float magicDamage);
     /// Damage, effect roll, flash (or the warning), push; then OnHit.
-    void HitCollider(PlayerStat& stats, engine::Collider2D& collider, engine::Vec2 direction, float magicDamage);
+    void HitCollider(PlayerStat& stats, engine::Collider2D& collider, engine::Vec2 direction,
+                     float magicDamage);
     /// After each full hit (the vampiric sword heals here).
     virtual void OnHit(PlayerStat& stats, const Hit& hit, float magicDamage);
     /// The adventurer's own collider, never struck.

@@ -24,12 +24,16 @@ void RangeWeapon::Fields(engine::FieldVisitor& v) {
 void RangeWeapon::Validate(engine::AssetCheck& check) const {
     EquipmentItem::Validate(check);
     if (!arrow) check.Fail(*this, "arrow", "names no projectile template: the weapon could not shoot");
-    RequireFinite(check, {{"attackSpeedMofifier", attackSpeedMofifier}, {"knockBackModifier", knockBackModifier}, {"pushForceMofifier", pushForceMofifier}});
+    RequireFinite(check, {{"attackSpeedMofifier", attackSpeedMofifier},
+                          {"knockBackModifier", knockBackModifier},
+                          {"pushForceMofifier", pushForceMofifier}});
 }
 
 void RangeWeapon::Equip(PlayerStat& stats) {
     EquipmentItem::Equip(stats);
-    AddFlatModifiers({{&stats.attackSpeed, attackSpeedMofifier}, {&stats.knockBack, knockBackModifier}, {&stats.pushForce, pushForceMofifier}});
+    AddFlatModifiers({{&stats.attackSpeed, attackSpeedMofifier},
+                      {&stats.knockBack, knockBackModifier},
+                      {&stats.pushForce, pushForceMofifier}});
 }
 
 void RangeWeapon::Unequip(PlayerStat& stats) {

@@ -1,8 +1,8 @@
 #include "items/RegenPortion.h"
 
-#include "stats/Effect.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
+#include "stats/Effect.h"
 #include "stats/PlayerStat.h"
 
 REGISTER_ASSET_KIND(RegenPortion);
@@ -17,7 +17,8 @@ void RegenPortion::Fields(engine::FieldVisitor& v) {
 void RegenPortion::Validate(engine::AssetCheck& check) const {
     UsableItem::Validate(check);
     if (Ticks < 0) check.Fail(*this, "Ticks", std::to_string(Ticks) + " is negative");
-    if (EffectIntensity < 0) check.Fail(*this, "EffectIntensity", std::to_string(EffectIntensity) + " is negative");
+    if (EffectIntensity < 0)
+        check.Fail(*this, "EffectIntensity", std::to_string(EffectIntensity) + " is negative");
     if (!effect) check.Fail(*this, "effect", "names no effect: the potion would do nothing");
 }
 

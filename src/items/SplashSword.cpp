@@ -43,7 +43,8 @@ void SplashSword::Attack(float, float magicDamage) {
     int targets = 0;
     if (!IsAdventurers(*stats, *first)) {
         const auto [damage, critical] = stats->GetPhysicalCritDamage();
-        if (IDamaged* receiver = WeaponHit::Receiver(*first)) receiver->TakeDamage(damage, magicDamage, critical);
+        if (IDamaged* receiver = WeaponHit::Receiver(*first))
+            receiver->TakeDamage(damage, magicDamage, critical);
         WeaponHit::RollEffect(_effect, *first);
         if (HitEffect) {
             WeaponHit::SpawnFlash(HitEffect, *first, ItemLinks::PreviousSwingIndex() == 1);

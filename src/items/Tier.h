@@ -10,6 +10,6 @@ enum class Tier : int { Null = 0, First = 1, Second = 2, Third = 3, Fourth = 4, 
 template <>
 struct engine::EnumNames<Tier> {
     static constexpr std::pair<Tier, std::string_view> values[] = {
-        {Tier::Null, "Null"},     {Tier::First, "First"}, {Tier::Second, "Second"},
-        {Tier::Third, "Third"},   {Tier::Fourth, "Fourth"}, {Tier::Fifth, "Fifth"}};
+        {Tier::Null, "Null"},   {Tier::First, "First"},   {Tier::Second, "Second"},
+        {Tier::Third, "Third"}, {Tier::Fourth, "Fourth"}, {Tier::Fifth, "Fifth"}};
 };

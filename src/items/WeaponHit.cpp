@@ -1,6 +1,5 @@
 #include "items/WeaponHit.h"
 
-#include "stats/Effect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "stats/CharacterStat.h"
+#include "stats/Effect.h"
 #include "stats/IDamaged.h"
 
 namespace {
@@ -36,8 +36,8 @@ bool WeaponHit::RollEffect(const Effect* effect, engine::Collider2D& collider) {
 void WeaponHit::SpawnFlash(const engine::Template* flash, engine::Collider2D& collider, bool turned) {
     if (!flash) return;
     const engine::Vec3 at = collider.bounds().center;
-    engine::GameObject* made =
-        engine::Instantiate(flash, engine::Vec3{at.x, at.y, 0.0f}, engine::Vec3{0.0f, 0.0f, turned ? 90.0f : 0.0f});
+    engine::GameObject* made = engine::Instantiate(flash, engine::Vec3{at.x, at.y, 0.0f},
+                                                   engine::Vec3{0.0f, 0.0f, turned ? 90.0f : 0.0f});
     if (!made) return;
     const engine::SpriteRenderer* below = Owner(collider).GetComponentInChildren<engine::SpriteRenderer>();
     if (!below) return;

@@ -1,4 +1,5 @@
 // The item catalogue from the command line: every item the catalogue holds, and the loot a level draws.
+// An empty tier list fails the listing (status 1).
 // Usage: emberhollow-items list
 //        emberhollow-items loot LEVEL N [--seed S]
 #include <charconv>
@@ -66,11 +67,18 @@ int List() {
     for (const Item* item : db.allItems)
         if (item) Print(*item);
     std::printf("%zu items: tier 1 %zu, tier 2 %zu, tier 3 %zu, tier 4 %zu, tier 5 %zu, no tier %zu\n",
-                db.allItems.size(), db.tierOne.size(), db.tierTwo.size(), db.tierThree.size(), db.tierFour.size(),
-                db.tierFive.size(),
+                db.allItems.size(), db.tierOne.size(), db.tierTwo.size(), db.tierThree.size(),
+                db.tierFour.size(), db.tierFive.size(),
                 db.allItems.size() - db.tierOne.size() - db.tierTwo.size() - db.tierThree.size() -
                     db.tierFour.size() - db.tierFive.size());
-    return 0;
+    // Every tier list must hold an item: a level whose list is empty draws no loot.
+    int empty = 0;
+    for (Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
+        if (!db.TierList(tier).empty()) continue;
+        std::fprintf(stderr, "tier %s has no items: its levels draw no loot\n", TierName(tier));
+        ++empty;
+    }
+    return empty ? 1 : 0;
 }
 
 int Loot(int level, int count) {

@@ -114,8 +114,8 @@ TEST(FlyingObject, AnEnemyArrowStopsAtAnotherEnemyWithoutHurtingIt) {
     Dummy* ally = w.Target(0.0f, 3.0f, engine::Layers::NameToLayer("Enemy"), true);
     ally->gameObject().tag = "Enemy";
     const engine::Template* arrowTemplate = engine::TemplateLibrary::Get("projectiles/Arrow");
-    FlyingObject* arrow = FlyingObject::Launch(arrowTemplate, engine::Vec2{0.0f, 1.0f}, 8, 0, engine::Vec2{0.0f, 1.0f},
-                                               false, 1, nullptr, false);
+    FlyingObject* arrow = FlyingObject::Launch(arrowTemplate, engine::Vec2{0.0f, 1.0f}, 8, 0,
+                                               engine::Vec2{0.0f, 1.0f}, false, 1, nullptr, false);
     ASSERT_NE(arrow, nullptr);
     ASSERT_TRUE(w.UntilHit(arrow));
     EXPECT_TRUE(ally->hits.empty());
@@ -128,8 +128,8 @@ TEST(FlyingObject, AnEnemyArrowHurtsTheAdventurer) {
     const engine::Template* arrowTemplate = engine::TemplateLibrary::Get("projectiles/Arrow");
     v.player->transform().SetPosition(engine::Vec3{0.0f, 3.0f, 0.0f});
     const float health = v.player->CurrentHealth();
-    FlyingObject::Launch(arrowTemplate, engine::Vec2{0.0f, 1.0f}, 8, 0, engine::Vec2{0.0f, 1.0f}, false, 0, nullptr,
-                         false);
+    FlyingObject::Launch(arrowTemplate, engine::Vec2{0.0f, 1.0f}, 8, 0, engine::Vec2{0.0f, 1.0f}, false, 0,
+                         nullptr, false);
     v.headless.random().Push({0.99});  // no dodge
     v.headless.StepSeconds(0.3f);
     EXPECT_LT(v.player->CurrentHealth(), health);
@@ -140,7 +140,8 @@ TEST(FlyingObject, WithoutAHitFlashItNeverAppliesItsEffect) {
     const Effect* poison = w.Asset<Effect>("effects/poison");
     engine::LoadError error;
     const engine::Template* plain = engine::TemplateLibrary::Add(
-        "test/PlainBolt", nlohmann::json::parse(R"({"name": "PlainBolt", "layer": "Projectile", "components": [
+        "test/PlainBolt",
+        nlohmann::json::parse(R"({"name": "PlainBolt", "layer": "Projectile", "components": [
             {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}},
             {"type": "CircleCollider2D", "fields": {"radius": 0.1, "isTrigger": true}},
             {"type": "FlyingObject", "fields": {"speed": 10}}]})"),
@@ -148,7 +149,8 @@ TEST(FlyingObject, WithoutAHitFlashItNeverAppliesItsEffect) {
     ASSERT_NE(plain, nullptr) << error.ToString();
     for (const engine::Template* shot : {plain, engine::TemplateLibrary::Get("projectiles/Arrow")}) {
         Dummy* target = w.Target(5.0f, 0.0f, engine::Layers::NameToLayer("Enemy"), true);
-        FlyingObject::Launch(shot, engine::Vec2{4.0f, 0.0f}, 5, 0, engine::Vec2{1.0f, 0.0f}, false, 0, poison, true);
+        FlyingObject::Launch(shot, engine::Vec2{4.0f, 0.0f}, 5, 0, engine::Vec2{1.0f, 0.0f}, false, 0, poison,
+                             true);
         w.headless.random().Push({0.0, 0.0, 0.0});  // every roll succeeds
         w.headless.StepSeconds(0.3f);
         ASSERT_EQ(target->hits.size(), 1u) << shot->name();
@@ -171,15 +173,16 @@ TEST(FlyingObject, ProjectilesMeetOnlyWallsCharactersAndBreakables) {
     // item's sensor sits on "Interaction".
     for (const char* name : {"Arrow", "Bolt", "FireSpell", "NatureSpell", "DeathSpell", "WindBlade"}) {
         engine::GameObject* go =
-            engine::Instantiate(engine::TemplateLibrary::Get(std::string("projectiles/") + name), engine::Vec3{50, 50, 0},
-                                engine::Vec3{});
+            engine::Instantiate(engine::TemplateLibrary::Get(std::string("projectiles/") + name),
+                                engine::Vec3{50, 50, 0}, engine::Vec3{});
         ASSERT_NE(go, nullptr) << name;
         EXPECT_EQ(go->layer(), projectile) << name;
         const auto colliders = go->GetComponentsInChildren<engine::Collider2D>();
         ASSERT_EQ(colliders.size(), 1u) << name;
         EXPECT_TRUE(colliders[0]->isTrigger()) << name;
         ASSERT_NE(go->GetComponent<engine::Rigidbody2D>(), nullptr) << name;
-        EXPECT_NE(go->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Static) << name;
+        EXPECT_NE(go->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Static)
+            << name;
         EXPECT_GT(go->GetComponent<FlyingObject>()->speed, 0.0f) << name;
     }
     engine::GameObject* item = engine::Instantiate(engine::TemplateLibrary::Get("items/WorldItem"));

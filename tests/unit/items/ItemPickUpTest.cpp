@@ -23,7 +23,8 @@ struct PickUpWorld : ItemsWorld {
     }
     int Lying() const {
         int n = 0;
-        for (auto* s : engine::World::Current()->FindObjectsOfType<ItemScene>()) n += s->gameObject().IsDestroying() ? 0 : 1;
+        for (auto* s : engine::World::Current()->FindObjectsOfType<ItemScene>())
+            n += s->gameObject().IsDestroying() ? 0 : 1;
         return n;
     }
     Item* sword = nullptr;

@@ -9,8 +9,8 @@
 
 #include "ItemsWorld.h"
 #include "engine/assets/LoadError.h"
-#include "engine/render/SpriteFrames.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteFrames.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/TestPaths.h"
 #include "items/Contract.h"
@@ -56,26 +56,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadItems,
     ::testing::Values(
         BadItem{{Asset("Item", R"("ID": 99)")}, "$.fields.ID", "below 100"},
-        BadItem{{Asset("Item", R"("ID": 150)"), Asset("EquipmentItem", R"("ID": 150)")}, "$.fields.ID",
+        BadItem{{Asset("Item", R"("ID": 150)"), Asset("EquipmentItem", R"("ID": 150)")},
+                "$.fields.ID",
                 "already used"},
-        BadItem{{Asset("Contract", R"("ID": 3)"), Asset("Contract", R"("ID": 3)")}, "$.fields.ID", "already used"},
+        BadItem{{Asset("Contract", R"("ID": 3)"), Asset("Contract", R"("ID": 3)")},
+                "$.fields.ID",
+                "already used"},
         BadItem{{Asset("Contract", R"("ID": 3)"), Asset("Item", R"("ID": 3)")}, "$.fields.ID", "below 100"},
         BadItem{{Asset("Contract", R"("ID": 120)")}, "$.fields.ID", "below 100"},
         BadItem{{Asset("Item", R"("ID": 100, "stackMaxSize": 0)")}, "$.fields.stackMaxSize", "below 1"},
-        BadItem{{Asset("EquipmentItem", R"("ID": 100, "stackMaxSize": 2)")}, "$.fields.stackMaxSize",
+        BadItem{{Asset("EquipmentItem", R"("ID": 100, "stackMaxSize": 2)")},
+                "$.fields.stackMaxSize",
                 "equipment stacks 1"},
         BadItem{{Asset("Item", R"("ID": 100, "price": -5)")}, "$.fields.price", "negative"},
-        BadItem{{Asset("EquipmentItem", R"("ID": 100, "requiredAgility": -1)")}, "$.fields.requiredAgility",
+        BadItem{{Asset("EquipmentItem", R"("ID": 100, "requiredAgility": -1)")},
+                "$.fields.requiredAgility",
                 "negative"},
         BadItem{{Asset("RegenPortion", R"("ID": 100, "Ticks": -3)")}, "$.fields.Ticks", "negative"},
         BadItem{{Asset("Item", R"("ID": 100, "tier": "Sixth")")}, "$.fields.tier", "Sixth"},
-        BadItem{{Asset("MeleRangeWeapon", R"("ID": 100, "damageReduction": 1.5)")}, "$.fields.damageReduction",
+        BadItem{{Asset("MeleRangeWeapon", R"("ID": 100, "damageReduction": 1.5)")},
+                "$.fields.damageReduction",
                 "between 0 and 1"},
-        BadItem{{Asset("SplashSword", R"("ID": 100, "splashRadius": 0)")}, "$.fields.splashRadius", "positive"},
+        BadItem{
+            {Asset("SplashSword", R"("ID": 100, "splashRadius": 0)")}, "$.fields.splashRadius", "positive"},
         BadItem{{Asset("VladimirSword", R"("ID": 100, "VampiricPercentage": -0.1)")},
-                "$.fields.VampiricPercentage", "between 0 and 1"},
+                "$.fields.VampiricPercentage",
+                "between 0 and 1"},
         BadItem{{Asset("RangeWeapon", R"("ID": 100)")}, "$.fields.arrow", "no projectile"},
-        BadItem{{Asset("Item", R"("ID": 100, "sprite": "icons_items/nothing_here")")}, "$.fields.sprite",
+        BadItem{{Asset("Item", R"("ID": 100, "sprite": "icons_items/nothing_here")")},
+                "$.fields.sprite",
                 "nothing_here"}));
 
 TEST(Item, AProjectileThatDoesNotMoveIsALoadError) {
@@ -83,9 +92,10 @@ TEST(Item, AProjectileThatDoesNotMoveIsALoadError) {
     for (const char* speed : {"0", "-4"}) {
         engine::LoadError error;
         const auto doc = nlohmann::json::parse(
-            std::string(R"({"name": "Dud", "components": [{"type": "FlyingObject", "fields": {"speed": )") + speed +
-            "}}]}");
-        EXPECT_EQ(engine::TemplateLibrary::Add(std::string("test/Dud") + speed, doc, error), nullptr) << speed;
+            std::string(R"({"name": "Dud", "components": [{"type": "FlyingObject", "fields": {"speed": )") +
+            speed + "}}]}");
+        EXPECT_EQ(engine::TemplateLibrary::Add(std::string("test/Dud") + speed, doc, error), nullptr)
+            << speed;
         EXPECT_EQ(error.path, "$.components[0].fields.speed") << error.ToString();
         EXPECT_NE(error.message.find("positive"), std::string::npos) << error.ToString();
     }

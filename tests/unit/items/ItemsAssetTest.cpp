@@ -7,6 +7,8 @@
 #include "items/ItemScene.h"
 #include "items/ItemsAsset.h"
 #include "items/ItemsDatabase.h"
+#include "stats/EnemyStat.h"
+#include "stats/PickupLink.h"
 
 namespace {
 
@@ -15,8 +17,8 @@ TEST(ItemsAsset, TheLevelChoosesTheTierList) {
         int level;
         Tier tier;
     };
-    const Case cases[] = {{-1, Tier::Fifth}, {0, Tier::First},  {2, Tier::First},   {3, Tier::Second},
-                          {5, Tier::Second}, {6, Tier::Third},  {8, Tier::Third},   {9, Tier::Fourth},
+    const Case cases[] = {{-1, Tier::Fifth},  {0, Tier::First},  {2, Tier::First},  {3, Tier::Second},
+                          {5, Tier::Second},  {6, Tier::Third},  {8, Tier::Third},  {9, Tier::Fourth},
                           {11, Tier::Fourth}, {12, Tier::Fifth}, {40, Tier::Fifth}, {-40, Tier::Fifth}};
     ItemsWorld w;
     ASSERT_TRUE(w.headless.Boot());
@@ -81,6 +83,40 @@ TEST(ItemsAsset, ADropIsOneWorldItemOfTheLevelsTier) {
     dropped->DestroySelf();
     w.headless.Step();
     EXPECT_EQ(engine::GameObject::Find("WorldItem(Clone)"), nullptr);
+}
+
+// The slain enemy's one-in-four drop as the pickups will wire it: the level's draw placed where it fell.
+struct DropWiring : PickupLink {
+    DropWiring() { Register(this); }
+    ~DropWiring() { Unregister(this); }
+    void SetPickupAmounts(engine::GameObject*, engine::GameObject*, int, int) override {}
+    void DropItem(engine::Vec3 position, int playerLevel) override {
+        ItemScene::SpawnItemScene(position, ItemsAsset::instance->GenerateItemBasedLevel(playerLevel));
+    }
+};
+
+TEST(ItemsAsset, AScriptedOneInFourKillLeavesOneWorldItemOfTheRightTier) {
+    struct Case {
+        double dropDraw;
+        int items;
+    };
+    for (const Case c : {Case{0.2, 1}, Case{0.3, 0}}) {
+        ItemsWorld w;
+        ASSERT_TRUE(w.headless.Boot());
+        DropWiring wiring;
+        w.player->level = 7;
+        engine::GameObject* go = engine::GameObject::Create("Rat");
+        go->transform().SetPosition(engine::Vec3{3.0f, 1.0f, 0.0f});
+        auto* rat = go->AddComponent<EnemyStat>();
+        w.headless.Step();
+        w.headless.random().Push({c.dropDraw, 0.0, 0.0, 0.0});  // the drop, the item, the hop
+        rat->Die();
+        const auto lying = w.headless.world().FindObjectsOfType<ItemScene>();
+        ASSERT_EQ(static_cast<int>(lying.size()), c.items) << c.dropDraw;
+        if (c.items == 0) continue;
+        EXPECT_EQ(lying[0]->GetItem()->tier, Tier::Third);
+        EXPECT_FLOAT_EQ(lying[0]->transform().position().x, 3.0f);
+    }
 }
 
 }  // namespace

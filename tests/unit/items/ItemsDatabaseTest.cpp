@@ -7,6 +7,7 @@
 #include "ItemsWorld.h"
 #include "engine/render/SpriteFrames.h"
 #include "items/AvatarSkin.h"
+#include "items/Contract.h"
 #include "items/EquipmentItem.h"
 #include "items/ItemsDatabase.h"
 #include "items/Lamp.h"
@@ -41,7 +42,11 @@ TEST(ItemsDatabase, TheShippedCatalogueHoldsEveryItemByIDAndTier) {
         EXPECT_EQ(item->GetCopy(), item);  // shared, never copied
     }
     // Every item asset shipped is in the catalogue, so every ID a save holds comes back.
-    for (Item* item : engine::AssetDatabase::All<Item>()) EXPECT_TRUE(ids.count(item->ID)) << item->name();
+    for (Item* item : engine::AssetDatabase::All<Item>())
+        if (!dynamic_cast<Contract*>(item)) {
+            EXPECT_TRUE(ids.count(item->ID)) << item->name();
+        }
+    for (Contract* contract : db->contracts) EXPECT_EQ(db->GetContractByID(contract->ID), contract);
     for (Tier tier : {Tier::First, Tier::Second, Tier::Third, Tier::Fourth, Tier::Fifth}) {
         const auto& list = db->TierList(tier);
         EXPECT_GE(list.size(), 8u) << static_cast<int>(tier);

@@ -7,23 +7,23 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptedRandom.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Layers.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "items/Item.h"
 #include "items/FacingLink.h"
 #include "items/HudLink.h"
 #include "items/InventoryLink.h"
+#include "items/Item.h"
 #include "items/ItemSoundLink.h"
 #include "items/TargetLockLink.h"
 #include "items/WeaponDrawingLink.h"
 #include "stats/CameraLink.h"
-#include "stats/PlayerLocator.h"
 #include "stats/CharacterStat.h"
 #include "stats/IDamaged.h"
+#include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
 
 // Something weapons can hit: records each hit and takes no damage itself unless asked.
@@ -75,9 +75,10 @@ class ItemsWorld : public PlayerLocator,
         go->SetLayer(engine::Layers::NameToLayer("Player"));
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         player = go->AddComponent<PlayerStat>();
-        // Derived maxima from attributes of 0 (without a first recalculation they are 0 and the adventurer dies).
-        for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{&player->Strength, &player->Agility,
-                                                                              &player->Intelligence})
+        // Derived maxima from attributes of 0 (without a first recalculation they are 0 and the adventurer
+        // dies).
+        for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{
+                 &player->Strength, &player->Agility, &player->Intelligence})
             a->ModifyAttribute(StatModifier(0.0f, StatModifierType::Flat));
         player->SetUpPlayerInfo();
     }
@@ -120,7 +121,8 @@ class ItemsWorld : public PlayerLocator,
     }
 
     // A target at (x, y) on the layer, with a collider of that radius; a body when asked.
-    Dummy* Target(float x, float y, int layer = engine::Layers::NameToLayer("Enemy"), bool body = false, float radius = 0.3f) {
+    Dummy* Target(float x, float y, int layer = engine::Layers::NameToLayer("Enemy"), bool body = false,
+                  float radius = 0.3f) {
         engine::GameObject* go = engine::GameObject::Create("Target");
         go->SetLayer(layer);
         go->transform().SetPosition(engine::Vec3{x, y, 0.0f});

@@ -172,7 +172,8 @@ TEST(SplashSword, ThePrimaryTakesTheBlowAndOthersNearItAThird) {
     EXPECT_FALSE(near->hits[0].crit);
     EXPECT_TRUE(far->hits.empty());
     w.headless.Step(2);
-    EXPECT_FLOAT_EQ(near->gameObject().GetComponent<engine::Rigidbody2D>()->velocity().x, 0.0f) << "not pushed";
+    EXPECT_FLOAT_EQ(near->gameObject().GetComponent<engine::Rigidbody2D>()->velocity().x, 0.0f)
+        << "not pushed";
 
     // Nothing in the circle: no hit and no shake.
     w.shakes.clear();

@@ -1,23 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "ItemsWorld.h"
-#include "stats/Effect.h"
 #include "engine/core/World.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "items/EffectDisolver.h"
 #include "items/HealthPotion.h"
 #include "items/ManaPotion.h"
 #include "items/RegenPortion.h"
 #include "items/StaminaPotion.h"
 #include "items/TeleportStone.h"
-#include "engine/scene/TemplateLibrary.h"
-#include <nlohmann/json.hpp>
+#include "stats/Effect.h"
 
 namespace {
 
 using T = StatModifierType;
 
 void Fit(PlayerStat& p) {
-    for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{&p.Strength, &p.Agility, &p.Intelligence})
+    for (CharacterAttribute* a :
+         std::initializer_list<CharacterAttribute*>{&p.Strength, &p.Agility, &p.Intelligence})
         a->ModifyAttribute(StatModifier(10, T::Flat));
     p.SetUpPlayerInfo();
 }
@@ -108,8 +109,8 @@ TEST(TeleportStone, InTheTavernItGoesBackAndElsewhereEndsTheRun) {
     w.headless.world().SetActiveScene(w.headless.world().CreateScene("Dungeon"));
     auto* stone = w.Asset<TeleportStone>("items/potions/TeleportStone");
     engine::LoadError error;
-    const engine::Template* panel = engine::TemplateLibrary::Add(
-        "test/Victory", nlohmann::json::parse(R"({"name": "Victory"})"), error);
+    const engine::Template* panel =
+        engine::TemplateLibrary::Add("test/Victory", nlohmann::json::parse(R"({"name": "Victory"})"), error);
     ASSERT_NE(panel, nullptr);
     stone->VictoryPanel = panel;
     stone->Use();
