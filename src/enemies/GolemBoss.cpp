@@ -18,6 +18,7 @@
 #include "engine/scene/FieldRules.h"
 #include "engine/scene/Layers.h"
 #include "items/FlyingObject.h"
+#include "player/ScreenShakeController.h"
 #include "stats/EnemyStat.h"
 
 REGISTER_COMPONENT(GolemBoss);
@@ -267,4 +268,8 @@ void GolemBoss::EndTransformation() {
 
 void GolemBoss::Shake(float fade, float time, float power, float rotation) {
     EnemyEvents::shake()(EnemyEvents::Shake{fade, time, power, rotation});
+    if (ScreenShakeController* shaker = ScreenShakeController::Instance.Get()) {
+        shaker->StartShake(time, power);
+        shaker->SetShake(fade, time, power, rotation * shaker->RotationMultiplier);
+    }
 }

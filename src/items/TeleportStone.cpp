@@ -5,7 +5,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "core/LevelManager.h"
+#include "engine/core/Transform.h"
 #include "items/ItemLinks.h"
+#include "items/ItemScene.h"
+#include "stats/PlayerStat.h"
 
 REGISTER_ASSET_KIND(TeleportStone);
 
@@ -15,11 +19,15 @@ void TeleportStone::Fields(engine::FieldVisitor& v) {
 }
 
 void TeleportStone::Use() {
-    const std::string scene = engine::SceneManager::GetActiveSceneName();
-    if (scene == "StartTavern" || scene == "Tavern") {
-        ItemLinks::AddToInventory(this);
+    if (LevelManager::InTavern()) {
+        // A full bag must not swallow the stone: it lies beside the adventurer instead.
+        if (!ItemLinks::AddToInventory(this)) {
+            if (PlayerStat* player = ItemLinks::Player())
+                ItemScene::SpawnItemScene(player->transform().position(), this);
+        }
         return;
     }
+    ModifyStats();
     ItemLinks::HideHud();
     if (VictoryPanel) engine::Instantiate(VictoryPanel);
 }

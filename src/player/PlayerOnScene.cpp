@@ -2,8 +2,12 @@
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/World.h"
+#include "items/CharacterManager.h"
+#include "items/Equipment.h"
+#include "items/EquipmentItem.h"
 #include "player/EquipmentAnimationHandler.h"
 #include "player/PlayerAttack.h"
+#include "player/PlayerEquipment.h"
 #include "player/PlayerFX.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerSkin.h"
@@ -50,6 +54,23 @@ void PlayerOnScene::Start() {
     if (Instance.Get() != this) return;
     SetStats();
     SetSkin();
+    HearEquipment();
+}
+
+// The character manager's equipment panel is the weapon slot the player's parts follow, and its changes
+// reach them as the training rack's do.
+void PlayerOnScene::HearEquipment() {
+    CharacterManager* manager = CharacterManager::Instance.Get();
+    if (!manager) return;
+    Listen(manager->onEquipmentChanged,
+           [](EquipmentItem* newItem, EquipmentItem* oldItem) { PlayerEquipment::Changed(newItem, oldItem); });
+    PlayerEquipment::weaponSlot() = [] () -> Item* {
+        CharacterManager* live = CharacterManager::Instance.Get();
+        ::Equipment* equipment = live ? live->Equipment() : nullptr;
+        return equipment ? equipment->GetWeaponItem() : nullptr;
+    };
+    if (EquipmentItem* weapon = manager->Equipment() ? manager->Equipment()->GetWeaponItem() : nullptr)
+        PlayerEquipment::Changed(weapon, nullptr);
 }
 
 void PlayerOnScene::OnDestroy() {
@@ -62,9 +83,11 @@ PlayerStat* PlayerOnScene::Player() {
 
 void PlayerOnScene::SetStats() {
     StatsHandedOver().Invoke(stats.Get());
+    if (CharacterManager::Instance) CharacterManager::Instance->SetStats(stats.Get());
 }
 void PlayerOnScene::SetSkin() {
     SkinHandedOver().Invoke(skin.Get());
+    if (CharacterManager::Instance) CharacterManager::Instance->SetSkin(skin.Get());
 }
 
 void PlayerOnScene::HidePlayer() {

@@ -53,6 +53,8 @@ class PlayerOnScene : public engine::Component, public PlayerLocator {
 
     void SetStats();
     void SetSkin();
+    /// Follows the character manager's equipment, when there is one.
+    void HearEquipment();
     /// The equipment drawing, then the body, hidden.
     void HidePlayer();
     /// The body, then the equipment drawing, shown.

@@ -9,6 +9,7 @@
 #include "items/ManaPotion.h"
 #include "items/RegenPortion.h"
 #include "items/StaminaPotion.h"
+#include "items/ItemScene.h"
 #include "items/TeleportStone.h"
 #include "stats/Effect.h"
 
@@ -104,6 +105,19 @@ TEST(TeleportStone, InTheTavernItGoesBackAndElsewhereEndsTheRun) {
         stone->Use();
         EXPECT_EQ(w.inventory, std::vector<Item*>{stone}) << tavern;
         EXPECT_EQ(w.hudHidden, 0) << tavern;
+    }
+    {
+        // A full bag in the tavern: the stone lies beside the adventurer, not lost.
+        ItemsWorld w;
+        ASSERT_TRUE(w.headless.Boot());
+        w.headless.world().SetActiveScene(w.headless.world().CreateScene("Tavern"));
+        w.inventorySize = 0;
+        w.Asset<TeleportStone>("items/potions/TeleportStone")->Use();
+        EXPECT_TRUE(w.inventory.empty());
+        EXPECT_EQ(w.hudHidden, 0);
+        const auto lying = engine::World::Current()->FindObjectsOfType<ItemScene>();
+        ASSERT_EQ(lying.size(), 1u);
+        EXPECT_EQ(lying[0]->GetItem(), w.Asset<TeleportStone>("items/potions/TeleportStone"));
     }
     ItemsWorld w;
     w.headless.world().SetActiveScene(w.headless.world().CreateScene("Dungeon"));
