@@ -110,6 +110,9 @@ void App::ApplyPlatformSettings() {
     auto vSync = [](const SettingValue& v) {
         if (const bool* on = std::get_if<bool>(&v)) Application::vSyncCount = *on ? 1 : 0;
     };
+    auto fullscreen = [](const SettingValue& v) {
+        if (const bool* on = std::get_if<bool>(&v)) Application::fullscreen = *on;
+    };
     auto language = [](const SettingValue& v) {
         const std::string* code = std::get_if<std::string>(&v);
         SystemLanguage::Set(code && !code->empty() ? *code : SystemLanguage::FromEnvironment());
@@ -118,7 +121,10 @@ void App::ApplyPlatformSettings() {
         const char* name;
         std::function<void(const SettingValue&)> apply;
     };
-    const Binding bindings[] = {{"TargetFrameRate", frameRate}, {"VSync", vSync}, {"Language", language}};
+    const Binding bindings[] = {{"TargetFrameRate", frameRate},
+                               {"VSync", vSync},
+                               {"Fullscreen", fullscreen},
+                               {"Language", language}};
     for (const Binding& b : bindings) {
         if (!table.Find(b.name)) continue;
         // --lang decides for this run until the player picks a language.
@@ -202,14 +208,7 @@ bool App::SetUp() {
     std::string scene = _options.scene;
     // A scene started on its own finds what the earlier scenes would have left it.
     if (!scene.empty() && !BootList::Create()) return false;
-    if (scene.empty()) {
-        scene = kDefaultScene;
-        if (!SceneManager::Exists(scene)) {
-            Log::Warning(std::string("No scene '") + kDefaultScene + "'; starting in '" + kFallbackScene +
-                         "'");
-            scene = kFallbackScene;
-        }
-    }
+    if (scene.empty()) scene = kDefaultScene;
     return _scenes->Load(scene) && !Application::quitRequested();
 }
 
@@ -233,7 +232,7 @@ void App::Loop() {
             dt = kHeadlessFrameTime;
         } else {
             // Paced to the target rate; without a window nothing else would hold the loop back.
-            const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+            const int rate = Application::EffectiveFrameRate();
             if (headless || Application::vSyncCount == 0) {
                 const auto due = last + std::chrono::duration_cast<Clock::duration>(
                                             std::chrono::duration<double>(1.0 / rate));

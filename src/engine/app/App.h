@@ -25,9 +25,8 @@ class WorldSystem;
 class App {
   public:
     static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-    /// The scene a run starts in when --scene is not given ("Sandbox" while the game has no menu).
+    /// The scene a run starts in when --scene is not given.
     static constexpr const char* kDefaultScene = "Menu";
-    static constexpr const char* kFallbackScene = "Sandbox";
 
     explicit App(CommandLineOptions options);
     ~App();
