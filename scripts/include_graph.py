@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Folder-level include graph of src/: prints "from -> to (count)" lines, or DOT with --dot.
+"""Folder-level include graph of src/: prints "from -> to (count)" lines, or DOT with --dot (includers
+above what they include, so every arrow should point down: dot -Tpng).
 
 A folder is engine/<name> inside the engine and the top folder elsewhere."""
 import collections
@@ -41,7 +42,7 @@ if __name__ == '__main__':
     src = args[0] if args else 'src'
     e = edges(src)
     if '--dot' in sys.argv:
-        print('digraph includes {\n  rankdir=BT; node [shape=box, fontname="DejaVu Sans"];')
+        print('digraph includes {\n  node [shape=box, fontname="DejaVu Sans"];')
         for (a, b), n in sorted(e.items()):
             print(f'  "{a}" -> "{b}" [label="{n}"];')
         print('}')
