@@ -46,9 +46,7 @@ void DungeonMusic::Start() {
 }
 
 void DungeonMusic::OnDestroy() {
-    if (Instance != this) return;
-    Instance.Reset();
-    Combat().Stop();
+    if (Instance == this) Instance.Reset();
 }
 
 void DungeonMusic::TurnTheCombatMusic() {
