@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/assets/AssetField.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -22,6 +23,15 @@ void CharacterAudio::Fields(engine::FieldVisitor& v) {
 }
 
 void CharacterAudio::Awake() {
+    using engine::AnimationEvent;
+    using engine::AnimationEvents;
+    AnimationEvents::Register(*this, "StepSound", [this] { StepSound(); });
+    AnimationEvents::Register(*this, "DamageSound", [this] { DamageSound(); });
+    AnimationEvents::Register(*this, "DeathSound", [this] { DeathSound(); });
+    AnimationEvents::Register(*this, "SwingSound", [this] { SwingSound(); });
+    AnimationEvents::Register(*this, "AttackSound",
+                              [this](const AnimationEvent& e) { AttackSound(static_cast<Type>(e.intParameter)); });
+    AnimationEvents::Register(*this, "PlayExtra", [this](const AnimationEvent& e) { PlayExtra(e.intParameter); });
     if (!source.empty()) return;
     for (engine::AudioSource* s : gameObject().GetComponents<engine::AudioSource>()) source.emplace_back(s);
 }

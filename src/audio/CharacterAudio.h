@@ -26,6 +26,7 @@ class CharacterAudio : public engine::Component {
     std::vector<const engine::AudioClip*> extraSounds;
     std::vector<engine::Ref<engine::AudioSource>> source;
 
+    /// Collects the channels and makes the sounds callable by name from animations.
     void Awake() override;
     void Fields(engine::FieldVisitor& v) override;
 

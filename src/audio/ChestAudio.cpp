@@ -1,6 +1,7 @@
 #include "audio/ChestAudio.h"
 
 #include "audio/AudioManager.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/assets/AssetField.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,8 @@ void ChestAudio::Fields(engine::FieldVisitor& v) {
 }
 
 void ChestAudio::Awake() {
+    engine::AnimationEvents::Register(*this, "OpenSound", [this] { OpenSound(); });
+    engine::AnimationEvents::Register(*this, "MoneySound", [this] { MoneySound(); });
     if (!source) source = gameObject().GetComponent<engine::AudioSource>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/assets/AssetField.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MusicPlayer.h"
@@ -38,6 +39,8 @@ void DungeonMusic::Awake() {
         return;
     }
     Instance = this;
+    engine::AnimationEvents::Register(*this, "TurnTheCombatMusic", [this] { TurnTheCombatMusic(); });
+    engine::AnimationEvents::Register(*this, "TurnTheCombatMusicOFF", [this] { TurnTheCombatMusicOFF(); });
 }
 
 void DungeonMusic::Start() {

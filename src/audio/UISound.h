@@ -7,6 +7,9 @@ class UISound : public engine::Component {
   public:
     EH_COMPONENT(UISound)
 
+    /// Makes the three callable by name from buttons.
+    void Awake() override;
+
     /// "UIclick".
     void ClickSound();
     /// "NewGame".

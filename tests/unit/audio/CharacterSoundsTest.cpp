@@ -7,6 +7,7 @@
 #include "audio/CharacterAudio.h"
 #include "audio/ChestAudio.h"
 #include "audio/UISound.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -152,4 +153,21 @@ TEST(AudioRange, TheLoopStopsOnlyWhenTheLastPlayerColliderLeaves) {
     EXPECT_EQ(range->inside(), 0);
     range->OnTriggerEnter2D(*body);
     EXPECT_TRUE(loop->isPlaying());
+}
+
+// Walk and attack animations and buttons call the sounds by name.
+TEST(CharacterAudio, AnimationsAndButtonsCallTheSoundsByName) {
+    AudioWorld w;
+    CharacterAudio* a = Warrior();
+    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    auto* ui = engine::GameObject::Create("Buttons")->AddComponent<UISound>();
+    w.world.random().Push(1);
+    engine::AnimationEvent attack;
+    attack.function = "AttackSound";
+    attack.intParameter = 1;
+    EXPECT_TRUE(engine::AnimationEvents::Send(a->gameObject(), "StepSound"));
+    EXPECT_TRUE(engine::AnimationEvents::Send(a->gameObject(), attack));
+    EXPECT_TRUE(engine::AnimationEvents::Send(a->gameObject(), "SwingSound"));
+    EXPECT_TRUE(engine::AnimationEvents::Send(ui->gameObject(), "ClickSound"));
+    EXPECT_EQ(w.heard.Played(), (Heard{"StepStone2", "MeleeAttack", "Swing1", "UIclick"}));
 }
