@@ -9,7 +9,10 @@
 #include "audio/UISound.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/ScriptedRandom.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 
@@ -170,4 +173,42 @@ TEST(CharacterAudio, AnimationsAndButtonsCallTheSoundsByName) {
     EXPECT_TRUE(engine::AnimationEvents::Send(a->gameObject(), "SwingSound"));
     EXPECT_TRUE(engine::AnimationEvents::Send(ui->gameObject(), "ClickSound"));
     EXPECT_EQ(w.heard.Played(), (Heard{"StepStone2", "MeleeAttack", "Swing1", "UIclick"}));
+}
+
+// The same through the physics: the adventurer's body and feet walk in, then out one after the other.
+TEST(AudioRange, TriggersFromThePhysicsStartAndStopTheLoop) {
+    AudioWorld w;
+    engine::GameObject* area = AudioWorld::WithChannels("Fountain", 1);
+    auto* loop = area->GetComponent<engine::AudioSource>();
+    loop->SetClip(AudioWorld::Clip("Fireplace"));
+    loop->SetLoop(true);
+    auto* zone = area->AddComponent<engine::BoxCollider2D>();
+    zone->SetSize({2, 2});
+    zone->SetIsTrigger(true);
+    auto* range = area->AddComponent<AudioRange>();
+
+    engine::GameObject* hero = engine::GameObject::Create("Adventurer");
+    hero->tag = "Player";
+    hero->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    auto* feet = hero->AddComponent<engine::BoxCollider2D>();
+    feet->SetSize({0.4f, 0.4f});
+    feet->SetOffset({0, -1.2f});
+    hero->transform().SetPosition({5, 0, 0});
+    w.world.Step(3);
+    EXPECT_FALSE(loop->isPlaying());
+
+    hero->transform().SetPosition({0, 0.5f, 0});
+    w.world.Step(3);
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_EQ(range->inside(), 2);
+    hero->transform().SetPosition({0, 2.0f, 0});  // only the feet still inside
+    w.world.Step(3);
+    EXPECT_EQ(range->inside(), 1);
+    EXPECT_TRUE(loop->isPlaying());
+    hero->transform().SetPosition({5, 2.0f, 0});
+    w.world.Step(3);
+    EXPECT_EQ(range->inside(), 0);
+    EXPECT_FALSE(loop->isPlaying());
+    EXPECT_EQ(w.heard.PlayCount("Fireplace"), 1);
 }
