@@ -178,3 +178,20 @@ TEST(SoundTable, ARepeatedNameWarnsAndTheFirstWins) {
     EXPECT_EQ(sounds[0].group, engine::AudioGroup::Effects);
     EXPECT_TRUE(w.world.log().Contains("sounds.json: $.sounds[1]: sound \"Lock\" is listed again"));
 }
+
+TEST(SoundTable, AMissingTableIsALoadErrorAndTheGameRunsSilent) {
+    engine::HeadlessWorld::Options options;
+    options.dataRoot = engine::TestPaths::MakeTempDir("eh-no-sounds");
+    {
+        engine::HeadlessWorld world(options);
+        engine::Audio::UseNullBackend();
+        AudioManager* m = Manager();
+        EXPECT_EQ(world.loadErrorCount(), 1);
+        ASSERT_NE(world.lastError(), nullptr);
+        EXPECT_EQ(world.lastError()->file, "audio/sounds.json");
+        EXPECT_TRUE(m->sounds.empty());
+        m->Play("UIclick");
+        EXPECT_TRUE(world.log().Contains("Could not find sound with sign: UIclick"));
+    }
+    std::filesystem::remove_all(options.dataRoot);
+}
