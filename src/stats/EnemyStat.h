@@ -13,7 +13,7 @@
 #include "stats/IDamaged.h"
 #include "stats/LevelScaling.h"
 
-class CharacterAudioLink;
+class CharacterAudio;
 class EnemyBehaviour;
 class PlayerStat;
 
@@ -74,7 +74,7 @@ class EnemyStat : public CharacterStat, public IDamaged {
     engine::Ref<engine::SpriteRenderer> _materialInfo;
     engine::MaterialPropertyBlock _collideMaterial;
     engine::Ref<EnemyBehaviour> _behaviour;
-    engine::Ref<CharacterAudioLink> _audio;
+    engine::Ref<CharacterAudio> _audio;
 
   private:
     engine::Coroutine HitFlash();

@@ -1,11 +1,11 @@
 // Where enemy statistics meet the engine and the folders above them. Each function is the one place its
 // call goes; calls upward go through the behaviour and sound found on the enemy's object or the links
 // registered by the folders above (see src/README.md), and do nothing without them.
+#include "audio/CharacterAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "stats/BossStats.h"
-#include "stats/CharacterAudioLink.h"
 #include "stats/ContractLink.h"
 #include "stats/EnemyBehaviour.h"
 #include "stats/EnemyStat.h"
@@ -20,7 +20,7 @@ void EnemyStat::FindSceneParts() {
     // Enemy drawings may sit on a child below the body.
     _materialInfo = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     _behaviour = gameObject().GetComponent<EnemyBehaviour>();
-    _audio = gameObject().GetComponent<CharacterAudioLink>();
+    _audio = gameObject().GetComponent<CharacterAudio>();
 }
 
 bool EnemyStat::HasBehaviour() const {
@@ -61,7 +61,7 @@ void EnemyStat::SetFlash(float value) {
 }
 
 void EnemyStat::PlayDamageSound() {
-    if (CharacterAudioLink* audio = _audio.Get()) audio->PlayDamageSound();
+    if (CharacterAudio* audio = _audio.Get()) audio->DamageSound();
 }
 
 // A continuous force over the next physics step, as pushes from weapons are.

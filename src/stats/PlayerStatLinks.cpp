@@ -3,12 +3,12 @@
 // do nothing while none is registered.
 #include <charconv>
 
+#include "audio/AudioManager.h"
 #include "core/AccountManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Instantiate.h"
-#include "stats/AudioLink.h"
 #include "stats/CameraLink.h"
 #include "stats/InterfaceLink.h"
 #include "stats/PlayerAttackLink.h"
@@ -52,7 +52,7 @@ void PlayerStat::HighlightNavButton() {
 }
 
 void PlayerStat::PlayLevelUpSound() {
-    if (auto* link = AudioLink::Current()) link->PlayLevelUpSound();
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->Play("LevelUp");
 }
 
 // Below the adventurer, so the effect follows it.

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/NextLevelTrigger.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "core/PortalBack.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -151,7 +153,9 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     EXPECT_EQ(links.interactionCleared, 1);
     EXPECT_EQ(links.joystickReset, 1);
     EXPECT_EQ(links.allHidden, 1);
-    EXPECT_EQ(links.sounds, (std::vector<std::string>{"Teleport"}));
+    // The managers' own AudioManager fills the sound link.
+    ASSERT_NE(engine::Audio::recorder(), nullptr);
+    EXPECT_EQ(engine::Audio::recorder()->PlayCount("Teleport"), 1);
     EXPECT_FALSE(levels().IsLoading()) << "the fade takes a second first";
     hw.StepSeconds(1.0f);
     FinishLoad();

@@ -1,4 +1,5 @@
 #include "FlowWorld.h"
+#include "audio/AudioManager.h"
 #include "core/PauseMenu.h"
 #include "engine/input/InputActions.h"
 #include "engine/scene/Instantiate.h"
@@ -110,7 +111,9 @@ TEST_F(PauseFlow, ExitSavesOnlyFromTavernsAndDestroysTheSurvivors) {
         EXPECT_EQ(Exists("player.dat"), c.playerFile);
         EXPECT_EQ(engine::GameObject::FindWithTag("Player"), nullptr);
         EXPECT_EQ(engine::GameObject::Find("PlayerInterface(Clone)"), nullptr);
-        EXPECT_EQ(engine::GameObject::Find("AudioManager"), nullptr);
+        ASSERT_NE(AudioManager::Instance.Get(), nullptr);
+        EXPECT_EQ(engine::GameObject::Find("AudioManager"), &AudioManager::Instance->gameObject())
+            << "the survivor went; the sound table of the managers stays with them";
         EXPECT_EQ(engine::GameObject::Find("PlayerCamera"), nullptr);
         EXPECT_EQ(LevelManager::Instance.Get(), manager) << "the managers stay";
         EXPECT_FALSE(levels().LoadScreen->activeSelf()) << "not through the level manager";

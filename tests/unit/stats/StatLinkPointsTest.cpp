@@ -10,10 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
-#include "stats/AudioLink.h"
 #include "stats/BossStats.h"
 #include "stats/CameraLink.h"
-#include "stats/CharacterAudioLink.h"
 #include "stats/ContractLink.h"
 #include "stats/EnemyBehaviour.h"
 #include "stats/EnemyStat.h"
@@ -36,7 +34,6 @@ struct Upstairs : PlayerMovementLink,
                   CameraLink,
                   InterfaceLink,
                   ResultsLink,
-                  AudioLink,
                   PickupLink,
                   ContractLink,
                   PortalLink {
@@ -55,7 +52,6 @@ struct Upstairs : PlayerMovementLink,
         flip(static_cast<CameraLink*>(this));
         flip(static_cast<InterfaceLink*>(this));
         flip(static_cast<ResultsLink*>(this));
-        flip(static_cast<AudioLink*>(this));
         flip(static_cast<PickupLink*>(this));
         flip(static_cast<ContractLink*>(this));
         flip(static_cast<PortalLink*>(this));
@@ -73,7 +69,6 @@ struct Upstairs : PlayerMovementLink,
     void HighlightNavButton() override { Note("HighlightNavButton"); }
     void HideFaceElements() override { Note("HideFaceElements"); }
     void StartDiePanel() override { Note("StartDiePanel"); }
-    void PlayLevelUpSound() override { Note("PlayLevelUpSound"); }
     void SetPickupAmounts(engine::GameObject* gold, engine::GameObject* orb, int g, int xp) override {
         Note("SetPickupAmounts " + std::string(gold ? "gold " : "") + std::string(orb ? "orb " : "") +
              std::to_string(g) + " " + std::to_string(xp));
@@ -83,8 +78,8 @@ struct Upstairs : PlayerMovementLink,
     void OpenPortal() override { Note("OpenPortal"); }
 };
 
-// An enemy behaviour and its sounds, as enemies/ and audio/ put them on the enemy's object.
-class FakeBehaviour : public engine::Component, public EnemyBehaviour, public CharacterAudioLink {
+// An enemy behaviour, as enemies/ puts it on the enemy's object.
+class FakeBehaviour : public engine::Component, public EnemyBehaviour {
   public:
     Calls calls;
     void BehaviourStopControl() override { calls.push_back("StopControl"); }
@@ -95,7 +90,6 @@ class FakeBehaviour : public engine::Component, public EnemyBehaviour, public Ch
     void BehaviourStartMoving() override { calls.push_back("StartMoving"); }
     void BehaviourIncreaseSpeed(float) override { calls.push_back("IncreaseSpeed"); }
     void BehaviourDecreaseSpeed(float) override { calls.push_back("DecreaseSpeed"); }
-    void PlayDamageSound() override { calls.push_back("DamageSound"); }
 };
 
 struct Locator : PlayerLocator {
@@ -109,7 +103,7 @@ PlayerStat* Adventurer(StatsWorld& w) {
     return p;
 }
 
-TEST(PlayerStatLinks, MovementAttackCameraInterfaceAndAudioHearTheAdventurer) {
+TEST(PlayerStatLinks, MovementAttackCameraAndInterfaceHearTheAdventurer) {
     StatsWorld w;
     Upstairs up;
     PlayerStat* p = Adventurer(w);
@@ -133,8 +127,7 @@ TEST(PlayerStatLinks, MovementAttackCameraInterfaceAndAudioHearTheAdventurer) {
     up.calls.clear();
     p->level = 2;  // the next level (3) also grants a skill point
     p->GainXP(p->GetXPToNextLevel(2) + 1);
-    EXPECT_EQ(up.calls, (Calls{"HighlightStatsButton", "HighlightSkillTreeButton", "HighlightNavButton",
-                               "PlayLevelUpSound"}));
+    EXPECT_EQ(up.calls, (Calls{"HighlightStatsButton", "HighlightSkillTreeButton", "HighlightNavButton"}));
 
     up.calls.clear();
     w.random().Push({0.5});  // the dodge draw: a hit
@@ -159,14 +152,14 @@ TEST(PlayerStatLinks, AnUnregisteredLinkIsNoLongerCalled) {
     p->ModifyMovementSpeed(0.0f);  // nobody listens: nothing happens
 }
 
-TEST(EnemyStatLinks, TheBehaviourAndSoundsOnTheObjectHearTheEnemy) {
+TEST(EnemyStatLinks, TheBehaviourOnTheObjectHearsTheEnemy) {
     StatsWorld w;
     auto* e = w.Spawn<EnemyStat>("Enemy");
     auto* behaviour = e->gameObject().AddComponent<FakeBehaviour>();
     w.Run(0.02f);
 
     e->TakeDamage(1.0f, 0.0f, false);
-    EXPECT_EQ(behaviour->calls, (Calls{"Trigger", "DamageSound"}));
+    EXPECT_EQ(behaviour->calls, (Calls{"Trigger"}));  // the hit sound is tested with the sounds
 
     behaviour->calls.clear();
     e->ModifyMovementSpeed(1.0f);
