@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/RoomBuilder.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -76,6 +77,23 @@ const Template* TemplateLibrary::Load(std::string_view name, LoadError& error) {
     if (!Resources::IsSafeName(name)) {
         error = LoadError{{}, {}, "bad template name '" + std::string(name) + "'"};
         return nullptr;
+    }
+    // Rooms are text maps under data/rooms/, built into templates on first use.
+    if (name.starts_with("rooms/")) {
+        if (s.parsing.count(name)) {
+            error = LoadError{{}, {}, "template '" + std::string(name) + "' contains itself"};
+            return nullptr;
+        }
+        s.parsing.emplace(name);
+        Entry entry;
+        LoadError fault;
+        std::string file;
+        if (auto doc = RoomBuilder::BuildNamed(name, file, fault))
+            entry.t = Template::Parse(std::move(*doc), std::string(name), file, fault);
+        s.parsing.erase(s.parsing.find(name));
+        if (!entry.t) entry.error = fault;
+        auto [it, inserted] = s.entries.emplace(std::string(name), std::move(entry));
+        return Finish(it->second, error);
     }
     const std::string rel = "templates/" + std::string(name) + ".json";
     auto path = Resources::FindFile(rel);
