@@ -85,6 +85,7 @@ class Builder {
         int side;
         int x0, y0;  // first cell of the run, grid coordinates
         int dx, dy;  // along the run
+        int depth;   // cells inward (a thick wall's door reaches through it)
     };
     std::vector<DoorRun> _doors;
 
@@ -232,6 +233,22 @@ class Builder {
                     return CellFail(row, x, "a door " + std::to_string(len) + " cells wide; doors are " +
                                                 std::to_string(_doorWidth) + " wide");
                 run.y0 = std::min(y, ey);
+                // A door in a thick wall goes on inward as long as the whole run does.
+                const Side& side = kSides[run.side];
+                run.depth = 1;
+                for (;;) {
+                    bool all = true;
+                    for (int u = 0; u < len; ++u) {
+                        const int cx = run.x0 + run.dx * u - side.dx * run.depth;
+                        const int cy = run.y0 + run.dy * u - side.dy * run.depth;
+                        all = all && InMap(cx, cy) && SignAt(cx, cy).door;
+                    }
+                    if (!all) break;
+                    for (int u = 0; u < len; ++u)
+                        seen[(run.y0 + run.dy * u - side.dy * run.depth) * _w + run.x0 + run.dx * u -
+                             side.dx * run.depth] = 1;
+                    ++run.depth;
+                }
                 _doors.push_back(run);
             }
         return true;
@@ -317,10 +334,14 @@ class Builder {
         const float ox = LocalX(cx), oy = LocalY(cy);
 
         std::vector<Cell> wall, passage;
-        for (int u = 0; u < _doorWidth; ++u) {
-            const int x = d.x0 + d.dx * u, y = d.y0 + d.dy * u;
-            wall.push_back({x, y, _tileChar.at(_wall), true});
-        }
+        for (int u = 0; u < _doorWidth; ++u)
+            for (int v = 0; v < d.depth; ++v) {
+                const int x = d.x0 + d.dx * u - side.dx * v, y = d.y0 + d.dy * u - side.dy * v;
+                // The innermost cell of a door in the top wall shows the wall's face.
+                const bool face = side.dy == 1 && v == d.depth - 1;
+                wall.push_back({x, y, face ? _tileChar.at(_faces[0]) : _tileChar.at(_wall), true});
+                if (v > 0) passage.push_back({x, y, FloorTile(x, y), false});
+            }
         const int half = (_corridor + 1) / 2;
         for (int v = 0; v <= half; ++v) {
             for (int u = -1; u <= _doorWidth; ++u) {

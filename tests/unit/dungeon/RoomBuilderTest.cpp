@@ -140,7 +140,9 @@ TEST(RoomBuilder, SignsPlaceTemplatesWithOverrides) {
 
 TEST(RoomBuilder, EveryRoomMapOfTheGameLoads) {
     engine::HeadlessWorld hw;
-    for (const char* name : {"rooms/DB1/Start1"}) {
+    for (const char* name : {"rooms/DB1/Start1", "rooms/DB1/Normal1", "rooms/DB1/Normal2", "rooms/DB1/Normal3",
+                             "rooms/DB1/Normal4", "rooms/DB1/Hub1", "rooms/DB1/Hub2", "rooms/DB1/Reward1",
+                             "rooms/DB1/Shop1", "rooms/DB1/Event1", "rooms/DB1/Event2", "rooms/DB1/Boss1"}) {
         engine::LoadError error;
         EXPECT_NE(engine::TemplateLibrary::Load(name, error), nullptr) << error.ToString();
     }
