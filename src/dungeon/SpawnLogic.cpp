@@ -159,6 +159,7 @@ void SpawnLogic::Generate() {
         return;
     }
     graph->GenerateGraph();
+    _recordCount = static_cast<int>(graph->rooms.size());
     if (graph->rooms.size() > 1) _roopPointer = &graph->rooms[1];
     const engine::Template* startT = PossibleStartRooms.empty()
                                          ? nullptr

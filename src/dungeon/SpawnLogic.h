@@ -35,6 +35,8 @@ class SpawnLogic : public engine::Component {
     void Generate();
     /// Every room placed by the last Generate, the start room first.
     const std::vector<PhysicalRoom*>& placed() const { return _placed; }
+    /// Records the last Generate had to place (the start record's included).
+    int recordCount() const { return _recordCount; }
 
     /// Creates `t` at `point`; a door facing back along `direction` is matched unless the point is the
     /// origin; removed at once and null when it does not fit.
@@ -53,4 +55,5 @@ class SpawnLogic : public engine::Component {
     const engine::Template* TemplateFor(RoomType type);
     std::vector<PhysicalRoom*> _placed;
     bool _done = false;
+    int _recordCount = 0;
 };
