@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dungeon/DoorManager.h"
+#include "dungeon/DoorVisual.h"
+#include "dungeon/MinimapLink.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Layers.h"
+#include "engine/testing/HeadlessWorld.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+GameObject* Body(const char* name, const char* layer, Vec3 at, const char* tag = "Untagged") {
+    GameObject* g = GameObject::Create(name);
+    g->tag = tag;
+    g->SetLayer(engine::Layers::NameToLayer(layer));
+    g->transform().SetPosition(at);
+    g->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
+    return g;
+}
+
+// A leaf at (0, 0) leading up into a room whose target is (0, 3), with its two looks.
+struct Leaf {
+    GameObject* object = GameObject::Create("Leaf");
+    DoorVisual* leaf;
+    GameObject *shut, *open, *target;
+    std::vector<std::pair<Vec2, float>> pushes;
+    engine::Event<Vec2, float>::Token token;
+
+    explicit Leaf(engine::Transform* parent = nullptr) {
+        if (parent) object->transform().SetParent(parent, false);
+        object->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        shut = GameObject::Create("Shut", &object->transform());
+        open = GameObject::Create("Open", &object->transform());
+        target = GameObject::Create("Target", &object->transform());
+        target->transform().SetLocalPosition({0, 3, 0});
+        open->SetActive(false);
+        leaf = object->AddComponent<DoorVisual>();
+        leaf->ClosedDoor = shut;
+        leaf->OpenDoor = open;
+        leaf->RoomEnteringTarget = target;
+        token = DoorVisual::playerPushed().Add([this](Vec2 d, float s) { pushes.emplace_back(d, s); });
+    }
+    ~Leaf() { DoorVisual::playerPushed().Remove(token); }
+    bool looksOpen() const { return open->activeSelf() && !shut->activeSelf(); }
+};
+
+struct CountingMap : MinimapLink {
+    int shown = 0, hidden = 0;
+    CountingMap() { Register(this); }
+    ~CountingMap() { Unregister(this); }
+    void ShowMap() override { ++shown; }
+    void HideMap() override { ++hidden; }
+};
+
+}  // namespace
+
+TEST(DoorLeaf, OpensOnTouchAndCarriesThePlayerIn) {
+    engine::HeadlessWorld hw;
+    Leaf l;
+    GameObject* player = Body("Player", "Player", {0, -1, 0}, "Player");
+    l.leaf->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(l.looksOpen());
+    EXPECT_TRUE(l.leaf->_isOpen);
+    ASSERT_EQ(l.pushes.size(), 1u);
+    EXPECT_NEAR(l.pushes[0].first.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(l.pushes[0].first.y, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(l.pushes[0].second, 1.1f);
+    // Touching an open leaf again does nothing more.
+    l.leaf->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(l.pushes.size(), 1u);
+    // Something that is not the player opens nothing.
+    Leaf other;
+    GameObject* rat = Body("Rat", "Enemy", {0, -1, 0});
+    other.leaf->OnTriggerEnter2D(*rat->GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(other.leaf->_isOpen);
+}
+
+TEST(DoorLeaf, TouchedFromTheRoomItLeadsToItOpensWithoutCarryingBack) {
+    engine::HeadlessWorld hw;
+    Leaf l;
+    GameObject* player = Body("Player", "Player", {0, 1, 0}, "Player");
+    l.leaf->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(l.looksOpen());
+    EXPECT_TRUE(l.pushes.empty());
+}
+
+TEST(DoorLeaf, FollowsItsStateTable) {
+    engine::HeadlessWorld hw;
+    GameObject* player = Body("Player", "Player", {0, -1, 0}, "Player");
+    auto& touch = *player->GetComponent<engine::Collider2D>();
+
+    // Never opened: shut while blocked, shut but usable after Restore.
+    Leaf never;
+    never.leaf->Close();
+    never.leaf->OnTriggerEnter2D(touch);
+    EXPECT_FALSE(never.looksOpen());
+    EXPECT_TRUE(never.pushes.empty());
+    never.leaf->Restore();
+    hw.Step();
+    ASSERT_NE(never.object->GetComponent<DoorVisual>(), nullptr);
+    EXPECT_FALSE(never.looksOpen());
+    never.leaf->OnTriggerEnter2D(touch);
+    EXPECT_TRUE(never.looksOpen());
+    EXPECT_EQ(never.pushes.size(), 1u);
+
+    // Opened before the fight: shut by Close, open for good after Restore.
+    Leaf opened;
+    opened.leaf->OnTriggerEnter2D(touch);
+    opened.leaf->Close();
+    EXPECT_FALSE(opened.looksOpen());
+    EXPECT_TRUE(opened.leaf->_isBlocked);
+    opened.leaf->Restore();
+    hw.Step();
+    EXPECT_TRUE(opened.looksOpen());
+    EXPECT_FALSE(opened.object->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_EQ(opened.object->GetComponent<DoorVisual>(), nullptr);
+}
+
+TEST(FightLock, ShutsOnlyWithPlayerAndEnemyInsideAndOpensTheStepAfterTheLastEnemy) {
+    engine::HeadlessWorld hw;
+    CountingMap map;
+    GameObject* room = GameObject::Create("Room");
+    auto* manager = room->AddComponent<DoorManager>();
+    manager->width = 10;
+    manager->height = 8;
+    Leaf l(&room->transform());
+    l.object->transform().SetLocalPosition({0, -4, 0});
+
+    GameObject* enemy = Body("Rat", "Enemy", {2, 1, 0});
+    GameObject* player = Body("Player", "Player", {0, -20, 0}, "Player");
+    hw.StepSeconds(0.1f);
+    EXPECT_FALSE(l.leaf->_isBlocked);  // an enemy alone shuts nothing
+
+    player->transform().SetPosition({0, 0, 0});
+    hw.StepSeconds(0.1f);
+    EXPECT_TRUE(l.leaf->_isBlocked);
+    EXPECT_FALSE(l.looksOpen());
+    EXPECT_EQ(map.hidden, 1);
+    EXPECT_EQ(map.shown, 0);
+
+    engine::DestroyImmediate(enemy);
+    hw.StepSeconds(0.1f);
+    EXPECT_FALSE(l.leaf->_isBlocked);
+    EXPECT_EQ(map.shown, 1);
+    EXPECT_EQ(room->GetComponent<DoorManager>(), nullptr);  // its work is done
+}
+
+TEST(FightLock, KeepsWatchingAnEmptyRoomUntilEnemiesAppear) {
+    engine::HeadlessWorld hw;
+    GameObject* room = GameObject::Create("Room");
+    auto* manager = room->AddComponent<DoorManager>();
+    manager->width = 10;
+    manager->height = 8;
+    Leaf l(&room->transform());
+    Body("Player", "Player", {0, 0, 0}, "Player");
+    hw.StepSeconds(0.2f);
+    EXPECT_FALSE(l.leaf->_isBlocked);
+    ASSERT_NE(room->GetComponent<DoorManager>(), nullptr);
+    Body("Spawned", "Enemy", {-3, 2, 0});
+    hw.StepSeconds(0.1f);
+    EXPECT_TRUE(l.leaf->_isBlocked);
+}
