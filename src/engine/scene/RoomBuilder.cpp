@@ -355,7 +355,22 @@ class Builder {
         children.push_back(Patch("Wall", wall, ox, oy));
         json pass = Patch("Passage", passage, ox, oy);
         pass["active"] = false;
-        if (legendDoor.contains("passageChildren")) pass["children"] = legendDoor["passageChildren"];
+        // The leaf in the doorway and, past the corridor, the point it carries the player to.
+        const json& leaves = Member(legendDoor, "leaf");
+        const json& leafName = Member(leaves, side.dx == 0 ? "ns" : "ew");
+        if (leafName.is_string()) {
+            const json& reach = Member(leaves, "reach");
+            const int beyond = reach.is_number_integer() ? reach.get<int>() : 2;
+            const float into = static_cast<float>(_corridor + 1 + beyond) * _cell;
+            // Children of the passage, whose own origin is its patch's corner.
+            const float px = pass["transform"]["position"][0].get<float>();
+            const float py = pass["transform"]["position"][1].get<float>();
+            json leaf = {{"name", "Leaf"}, {"template", leafName}, {"transform", Position(-px, -py)}};
+            if (leaves.contains("overrides")) leaf["overrides"] = leaves["overrides"];
+            json target = {{"name", "Target"},
+                           {"transform", Position(side.dx * into - px, side.dy * into - py)}};
+            pass["children"] = json::array({std::move(leaf), std::move(target)});
+        }
         children.push_back(std::move(pass));
         const float reach = static_cast<float>(_corridor + 1) * _cell;
         children.push_back({{"name", "SpawnPoint"}, {"transform", Position(side.dx * reach, side.dy * reach)}});
@@ -371,6 +386,23 @@ class Builder {
                 {"children", children}};
     }
 
+    // "$innerWidth", "$innerHeight", "$innerCentre": the floor inside the outer walls (the top wall
+    // counted as thick as the map draws it), so watch boxes follow the map.
+    void Substitute(json& j) const {
+        if (j.is_object() || j.is_array()) {
+            for (auto& v : j) Substitute(v);
+            return;
+        }
+        if (!j.is_string()) return;
+        int top = 1;
+        while (top < _h - 1 && SignAt(1, _h - 1 - top).wall) ++top;
+        const float iw = (_w - 2) * _cell, ih = (_h - 1 - top) * _cell;
+        const std::string s = j.get<std::string>();
+        if (s == "$innerWidth") j = iw;
+        else if (s == "$innerHeight") j = ih;
+        else if (s == "$innerCentre") j = json::array({0.0f, (1 - top) * 0.5f * _cell, 0.0f});
+    }
+
     json RootComponents() {
         json comps = _legend.value("room", json::object()).value("components", json::array());
         const json extra = Member(_room, "components").is_null() ? json::object() : Member(_room, "components");
@@ -378,7 +410,9 @@ class Builder {
             Fail(_roomFile, "components", "expected an object of component fields by type");
             return json();
         }
-        for (auto& [type, fields] : extra.items()) {
+        for (auto& [type, given] : extra.items()) {
+            json fields = given;
+            Substitute(fields);
             bool merged = false;
             for (json& c : comps)
                 if (c.value("type", std::string()) == type) {

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "RoomFixture.h"
+#include <cmath>
+
 #include "dungeon/Door.h"
+#include "dungeon/DoorManager.h"
+#include "dungeon/DoorVisual.h"
 #include "dungeon/PhysicalRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -145,5 +149,30 @@ TEST(RoomBuilder, EveryRoomMapOfTheGameLoads) {
                              "rooms/DB1/Shop1", "rooms/DB1/Event1", "rooms/DB1/Event2", "rooms/DB1/Boss1"}) {
         engine::LoadError error;
         EXPECT_NE(engine::TemplateLibrary::Load(name, error), nullptr) << error.ToString();
+    }
+}
+
+TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
+    engine::HeadlessWorld hw;
+    const engine::Template* t = engine::TemplateLibrary::Get("rooms/DB1/Normal1");  // 16 x 11, top wall 2 thick
+    ASSERT_NE(t, nullptr);
+    engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
+    auto* lock = g->GetComponent<DoorManager>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FLOAT_EQ(lock->width, 14.0f);
+    EXPECT_FLOAT_EQ(lock->height, 8.0f);
+    EXPECT_FLOAT_EQ(lock->position.y, -0.5f);
+    auto* room = g->GetComponent<PhysicalRoom>();
+    for (Door* d : room->doors) {
+        d->SetState(Door::State::door);
+        auto* leaf = d->gameObject().GetComponentInChildren<DoorVisual>();
+        ASSERT_NE(leaf, nullptr);
+        ASSERT_TRUE(leaf->RoomEnteringTarget);
+        // The leaf stands in the doorway; its target lies in the neighbour, past the corridor.
+        const Vec3 door = d->transform().position(), at = leaf->transform().position();
+        const Vec3 target = leaf->RoomEnteringTarget->transform().position();
+        EXPECT_NEAR(at.x, door.x, 1e-4f);
+        EXPECT_NEAR(at.y, door.y, 1e-4f);
+        EXPECT_NEAR(std::abs(target.x - door.x) + std::abs(target.y - door.y), 9.0f, 1e-4f);
     }
 }
