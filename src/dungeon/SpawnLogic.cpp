@@ -26,6 +26,11 @@ const nlohmann::json* RoomFields(const engine::Template* t) {
 
 }  // namespace
 
+engine::Event<const SpawnLogic&>& SpawnLogic::levelPlaced() {
+    static auto* e = new engine::Event<const SpawnLogic&>();
+    return *e;
+}
+
 void SpawnLogic::Fields(engine::FieldVisitor& v) {
     v("PossibleStartRooms", PossibleStartRooms);
     v("PossibleNormalRooms", PossibleNormalRooms);
@@ -144,6 +149,8 @@ void SpawnLogic::Visit(const Room& record, PhysicalRoom* parent) {
     engine::Log::Trace("SpawnLogic: record " + std::to_string(record.index) + " (" + RoomTypeName(record._type) +
                        ") is " + t->name());
     _placed.push_back(placed);
+    _placedRecords.push_back(record.index);
+    _placedTemplates.push_back(t);
     for (int k = 0; k < record.count; ++k)
         if (record._nextRoom[k]) Visit(*record._nextRoom[k], placed);
 }
@@ -153,6 +160,8 @@ void SpawnLogic::Generate() {
     _done = true;
     _exisitingId.clear();
     _placed.clear();
+    _placedRecords.clear();
+    _placedTemplates.clear();
     RoomGraph* graph = roomGraph.Get();
     if (!graph) {
         engine::Log::Error("SpawnLogic: no RoomGraph beside it; no rooms are placed");
@@ -170,10 +179,13 @@ void SpawnLogic::Generate() {
         engine::Log::Error("SpawnLogic: no start room could be placed");
     } else {
         _placed.push_back(start);
+        _placedRecords.push_back(0);
+        _placedTemplates.push_back(startT);
         start->GenerateNextDoor();
         if (_roopPointer) Visit(*_roopPointer, start);
     }
     _roopPointer = nullptr;
+    levelPlaced().Invoke(*this);
     graph->DeleteGraph();
     engine::Destroy(this);
 }

@@ -5,6 +5,7 @@
 #include "dungeon/Room.h"
 #include "dungeon/RoomType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
@@ -35,6 +36,11 @@ class SpawnLogic : public engine::Component {
     void Generate();
     /// Every room placed by the last Generate, the start room first.
     const std::vector<PhysicalRoom*>& placed() const { return _placed; }
+    /// The record number of each placed room, in the order of placed().
+    const std::vector<int>& placedRecords() const { return _placedRecords; }
+    const std::vector<const engine::Template*>& placedTemplates() const { return _placedTemplates; }
+    /// Raised when a level's rooms stand, before the placer goes (the level dump tool listens).
+    static engine::Event<const SpawnLogic&>& levelPlaced();
     /// Records the last Generate had to place (the start record's included).
     int recordCount() const { return _recordCount; }
 
@@ -54,6 +60,8 @@ class SpawnLogic : public engine::Component {
     void Visit(const Room& record, PhysicalRoom* parent);
     const engine::Template* TemplateFor(RoomType type);
     std::vector<PhysicalRoom*> _placed;
+    std::vector<int> _placedRecords;
+    std::vector<const engine::Template*> _placedTemplates;
     bool _done = false;
     int _recordCount = 0;
 };
