@@ -4,6 +4,7 @@
 
 #include "dungeon/DoorManager.h"
 #include "dungeon/DoorVisual.h"
+#include "dungeon/DoorsController.h"
 #include "dungeon/MinimapLink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -168,4 +169,38 @@ TEST(FightLock, KeepsWatchingAnEmptyRoomUntilEnemiesAppear) {
     Body("Spawned", "Enemy", {-3, 2, 0});
     hw.StepSeconds(0.1f);
     EXPECT_TRUE(l.leaf->_isBlocked);
+}
+
+TEST(BarrierDoors, StandWhileEnemiesAreNearAndTouchTheMinimapOnlyOnChanges) {
+    engine::HeadlessWorld hw;
+    CountingMap map;
+    GameObject* room = GameObject::Create("Room");
+    GameObject* barrier = Body("Barrier", "Wall", {0, -4, 0});
+    auto* lock = room->AddComponent<DoorsController>();
+    lock->doors = {barrier};
+    lock->whatIsEnemy = engine::Layers::GetMask({"Enemy"});
+    lock->width = 5.0f;
+    int changes = 0;
+    lock->onDoorChanged.Add([&](DoorsController& sender) {
+        EXPECT_EQ(&sender, lock);
+        ++changes;
+    });
+    auto* collider = barrier->GetComponent<engine::BoxCollider2D>();
+
+    hw.StepSeconds(0.1f);
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(map.shown, 0) << "a quiet room leaves the minimap to others";
+
+    GameObject* enemy = Body("Rat", "Enemy", {1, 1, 0});
+    hw.StepSeconds(0.2f);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(map.hidden, 1);
+
+    engine::DestroyImmediate(enemy);
+    hw.StepSeconds(0.2f);
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(map.shown, 1);
 }
