@@ -40,6 +40,7 @@ void SpawnLogic::Fields(engine::FieldVisitor& v) {
     v("PossibleEventRooms", PossibleEventRooms);
     v("PossibleBossRooms", PossibleBossRooms);
     v("roomGraph", roomGraph);
+    v("dungeonName", dungeonName);
     v("_iterationlimit", _iterationlimit);
 }
 
@@ -188,4 +189,5 @@ void SpawnLogic::Generate() {
     levelPlaced().Invoke(*this);
     graph->DeleteGraph();
     engine::Destroy(this);
+    if (auto* banner = dungeonName.Get()) banner->DisplayName();
 }

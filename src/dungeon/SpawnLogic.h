@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "dungeon/Door.h"
+#include "dungeon/DungeonName.h"
 #include "dungeon/Room.h"
 #include "dungeon/RoomType.h"
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 
+class DungeonName;
 class PhysicalRoom;
 class RoomGraph;
 
@@ -24,6 +26,7 @@ class SpawnLogic : public engine::Component {
     Pool PossibleStartRooms, PossibleNormalRooms, PossibleHubRooms, PossibleRewardRooms, PossibleShopRooms,
         PossibleEventRooms, PossibleBossRooms;
     engine::Ref<RoomGraph> roomGraph;
+    engine::Ref<DungeonName> dungeonName;
     Room* _roopPointer = nullptr;
     std::vector<int> _exisitingId;
     int _iterationlimit = 4;

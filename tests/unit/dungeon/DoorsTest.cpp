@@ -5,6 +5,9 @@
 #include "dungeon/DoorManager.h"
 #include "dungeon/DoorVisual.h"
 #include "dungeon/DoorsController.h"
+#include "dungeon/DungeonName.h"
+#include "dungeon/Transparent.h"
+#include "engine/render/SpriteRenderer.h"
 #include "dungeon/MinimapLink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -203,4 +206,37 @@ TEST(BarrierDoors, StandWhileEnemiesAreNearAndTouchTheMinimapOnlyOnChanges) {
     EXPECT_FALSE(collider->enabled());
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(map.shown, 1);
+}
+
+TEST(SeeThrough, ThePlayerBehindAnObjectFadesItsSpriteOnly) {
+    engine::HeadlessWorld hw;
+    GameObject* pillar = GameObject::Create("Pillar");
+    auto* sprite = pillar->AddComponent<engine::SpriteRenderer>();
+    GameObject* area = GameObject::Create("Area", &pillar->transform());
+    auto* see = area->AddComponent<Transparent>();
+    hw.Step();
+    GameObject* player = Body("Player", "Player", {0, 0, 0}, "Player");
+    GameObject* rat = Body("Rat", "Enemy", {0, 0, 0});
+    see->OnTriggerEnter2D(*rat->GetComponent<engine::Collider2D>());
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+    see->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.25f);
+    see->OnTriggerExit2D(*player->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(sprite->color, engine::Color(1, 1, 1, 1));
+}
+
+TEST(LevelBanner, ShowsForItsTimeThenGoes) {
+    engine::HeadlessWorld hw;
+    GameObject* banner = GameObject::Create("Banner");
+    GameObject* tab = GameObject::Create("Tab", &banner->transform());
+    tab->SetActive(false);
+    auto* name = banner->AddComponent<DungeonName>();
+    name->DisplayTab = tab;
+    name->DisplayName();
+    EXPECT_TRUE(tab->activeSelf());
+    hw.StepSeconds(1.5f);
+    EXPECT_TRUE(tab->activeSelf());
+    engine::Ref<GameObject> gone = banner;
+    hw.StepSeconds(0.6f);
+    EXPECT_FALSE(gone) << "the banner's object is removed";
 }
