@@ -115,3 +115,21 @@ TEST(LevelPlacement, OneSeedGivesOneLevel) {
     EXPECT_EQ(describe(7), first);
     EXPECT_NE(describe(8), first);
 }
+
+TEST(LevelPlacement, TheFirstLevelsSceneStandsItsRoomsAndOnlyTheStartIsAwake) {
+    engine::HeadlessWorld hw;
+    ASSERT_TRUE(hw.LoadScene("DB1")) << (hw.lastError() ? hw.lastError()->ToString() : "");
+    std::vector<PhysicalRoom*> rooms;
+    auto token = SpawnLogic::levelPlaced().Add([&](const SpawnLogic& logic) { rooms = logic.placed(); });
+    hw.Step(2);
+    SpawnLogic::levelPlaced().Remove(token);
+    EXPECT_EQ(hw.loadErrorCount(), 0);
+    EXPECT_EQ(engine::GameObject::Find("Dungeon")->GetComponent<SpawnLogic>(), nullptr) << "the placer is gone";
+    ASSERT_GE(rooms.size(), 9u);
+    // Awake: the start room and the rooms joined to it.
+    for (PhysicalRoom* r : rooms) {
+        const bool joinedToStart = r->roomType == RoomType::Start ||
+                                   (r->GetPreviousRoom() && r->GetPreviousRoom()->roomType == RoomType::Start);
+        EXPECT_EQ(r->gameObject().activeSelf(), joinedToStart) << r->gameObject().name;
+    }
+}
