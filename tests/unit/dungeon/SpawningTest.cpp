@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "dungeon/EnemyList.h"
+#include "dungeon/EnemySpawnPoint.h"
 #include "dungeon/EnemySpawner.h"
+#include "dungeon/PlayerEnterCheck.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "stats/PlayerStat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -94,4 +99,41 @@ TEST(Spawning, EnemyLevelsComeFromTheWindowAroundThePlayerAndNeverBelowOne) {
         hw.random().Push(static_cast<double>(c.levels.size()));  // past the end: clamped to the last
         EXPECT_EQ(f.spawner->GetEnemyLevel(), c.levels.back());
     }
+}
+
+TEST(Spawning, ThePlayerWalkingInBringsOutOneEnemyPerPointAtOneLevelOnce) {
+    engine::HeadlessWorld hw;
+    Fixture f;
+    auto* trigger = f.object->AddComponent<PlayerEnterCheck>();
+    std::vector<engine::GameObject*> points;
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        engine::GameObject* p = engine::GameObject::Create("Point", &f.object->transform());
+        p->transform().SetPosition({x, 1, 0});
+        p->AddComponent<EnemySpawnPoint>();
+        points.push_back(p);
+    }
+    f.spawner->levelRange = 2;
+    hw.Step();
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->tag = "Player";
+    auto* collider = player->AddComponent<engine::BoxCollider2D>();
+    engine::GameObject* rat = engine::GameObject::Create("Rat");
+    trigger->OnTriggerEnter2D(*rat->AddComponent<engine::BoxCollider2D>());
+    EXPECT_FALSE(trigger->_isSpawned) << "only the player sets it off";
+
+    player->AddComponent<PlayerStat>()->level = 5;
+    // Level draw (index 2 of 3..6 -> 5), then per point a weight draw and a template draw; right
+    // after launch every weight falls to tier 1.
+    hw.random().Push({2, 2.5, 1, 1.5, 0, 2.9, 1});
+    trigger->OnTriggerEnter2D(*collider);
+    EXPECT_TRUE(trigger->_isSpawned);
+    hw.Step();
+    EXPECT_EQ(hw.random().Remaining(), 0u);
+    std::vector<engine::GameObject*> enemies;
+    for (const char* n : {"T1a(Clone)", "T1b(Clone)"})
+        for (auto* g : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+            if (g->name == n && !g->transform().parent()) enemies.push_back(g);
+    EXPECT_EQ(enemies.size(), 3u);
+    EXPECT_EQ(EnemySpawner::ClearedRooms, 3);
+    EXPECT_EQ(engine::GameObject::Find("Spawner"), nullptr) << "the trigger goes with its points";
 }
