@@ -56,6 +56,11 @@ class Builder {
         json children = json::array();
         children.push_back(BaseLayer());
         children.push_back(Bounds());
+        // Objects every room has (the entry area), sized from the map.
+        for (json node : Member(Member(_legend, "room"), "children")) {
+            Substitute(node);
+            children.push_back(std::move(node));
+        }
         for (size_t i = 0; i < _doors.size(); ++i) children.push_back(DoorObject(i));
         if (!Objects(children)) return std::nullopt;
         root["children"] = std::move(children);
@@ -386,7 +391,7 @@ class Builder {
                 {"children", children}};
     }
 
-    // "$innerWidth", "$innerHeight", "$innerCentre": the floor inside the outer walls (the top wall
+    // "$innerWidth", "$innerHeight", "$innerSize", "$innerCentre": the floor inside the outer walls (the top wall
     // counted as thick as the map draws it), so watch boxes follow the map.
     void Substitute(json& j) const {
         if (j.is_object() || j.is_array()) {
@@ -401,6 +406,7 @@ class Builder {
         if (s == "$innerWidth") j = iw;
         else if (s == "$innerHeight") j = ih;
         else if (s == "$innerCentre") j = json::array({0.0f, (1 - top) * 0.5f * _cell, 0.0f});
+        else if (s == "$innerSize") j = json::array({iw, ih});
     }
 
     json RootComponents() {

@@ -13,7 +13,9 @@ namespace engine {
 ///
 /// Map file: {"map": [rows, top first], "components": {"<type>": {fields}} (merged into the legend's
 /// root components), "signs": {extra signs for this map only}}. Legend: "cellSize", "themes"
-/// {"<theme>": {"floor": [sprites], "wall": sprite, "wallFace": [sprites]}}, "room" {"components"},
+/// {"<theme>": {"floor": [sprites], "wall": sprite, "wallFace": [sprites]}}, "room" {"components",
+/// "children"} (string values "$innerWidth", "$innerHeight", "$innerSize", "$innerCentre" become the
+/// measures of the floor inside the walls, here and in the map's components),
 /// "bounds" {"name", "layer"} (the box sized from the map), "door" {"sign", "width", "corridor",
 /// "components", "directionField": [type, field], "leaf"?}, "signs" {"<char>": {"floor": bool,
 /// "wall": bool, "template": name, "overrides": {...}, "name": prefix}}.

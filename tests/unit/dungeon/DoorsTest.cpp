@@ -6,6 +6,9 @@
 #include "dungeon/DoorVisual.h"
 #include "dungeon/DoorsController.h"
 #include "dungeon/DungeonName.h"
+#include "dungeon/DynamicIcon.h"
+#include "dungeon/PhysicalRoom.h"
+#include "engine/render/Light2D.h"
 #include "dungeon/Transparent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "dungeon/MinimapLink.h"
@@ -239,4 +242,33 @@ TEST(LevelBanner, ShowsForItsTimeThenGoes) {
     engine::Ref<GameObject> gone = banner;
     hw.StepSeconds(0.6f);
     EXPECT_FALSE(gone) << "the banner's object is removed";
+}
+
+TEST(RoomEntry, WakesTheRoomsAroundAndFadesTheLightUpThenDown) {
+    engine::HeadlessWorld hw;
+    auto* parent = GameObject::Create("Parent")->AddComponent<PhysicalRoom>();
+    parent->roomType = RoomType::Start;  // so the room beside it stays awake
+    auto* room = GameObject::Create("Room")->AddComponent<PhysicalRoom>();
+    auto* child = GameObject::Create("Child")->AddComponent<PhysicalRoom>();
+    room->SetPreviousRoom(parent);
+    parent->SetNextRoom(room);
+    child->SetPreviousRoom(room);
+    room->SetNextRoom(child);
+    child->gameObject().SetActive(false);
+    GameObject* entry = GameObject::Create("Entry", &room->transform());
+    auto* light = GameObject::Create("Light", &room->transform())->AddComponent<engine::Light2D>();
+    auto* icon = entry->AddComponent<DynamicIcon>();
+    icon->_roomLight = light;
+    hw.Step();
+    EXPECT_FLOAT_EQ(light->intensity, 0.0f);
+
+    GameObject* player = Body("Player", "Player", {0, 0, 0}, "Player");
+    icon->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
+    EXPECT_TRUE(child->gameObject().activeSelf());
+    icon->OnTriggerExit2D(*player->GetComponent<engine::Collider2D>());  // waits for the fade up
+    hw.Step(14);
+    EXPECT_GE(light->intensity, 1.4f - 1e-4f);
+    hw.Step(10);
+    EXPECT_LE(light->intensity, 0.7f + 1e-4f);
+    EXPECT_GT(light->intensity, 0.55f);
 }

@@ -9,6 +9,7 @@
 #include "dungeon/Door.h"
 #include "dungeon/DoorManager.h"
 #include "dungeon/DoorVisual.h"
+#include "dungeon/DynamicIcon.h"
 #include "dungeon/PhysicalRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -162,6 +163,11 @@ TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
     EXPECT_FLOAT_EQ(lock->width, 14.0f);
     EXPECT_FLOAT_EQ(lock->height, 8.0f);
     EXPECT_FLOAT_EQ(lock->position.y, -0.5f);
+    auto* entry = g->transform().Find("Entry");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->gameObject().GetComponent<DynamicIcon>(), nullptr);
+    EXPECT_FLOAT_EQ(entry->gameObject().GetComponent<engine::BoxCollider2D>()->size().x, 14.0f);
+    EXPECT_FLOAT_EQ(entry->position().y, -0.5f);
     auto* room = g->GetComponent<PhysicalRoom>();
     for (Door* d : room->doors) {
         d->SetState(Door::State::door);
