@@ -365,7 +365,20 @@ def pillars(rows, spots):
     return ["".join(r) for r in rows]
 
 
-def dungeon(name, sheet, onward, back_portal, ambient_light, spots=(), extra=()):
+def generator(theme, room_num):
+    """The level's rooms, placed from the room maps of data/rooms/<theme> when the scene starts."""
+    pools = {"PossibleStartRooms": ["Start1"], "PossibleNormalRooms": ["Normal1", "Normal2", "Normal3", "Normal4"],
+             "PossibleHubRooms": ["Hub1", "Hub2"], "PossibleRewardRooms": ["Reward1"], "PossibleShopRooms": ["Shop1"],
+             "PossibleEventRooms": ["Event1", "Event2"], "PossibleBossRooms": ["Boss1"]}
+    fields = {k: ["rooms/%s/%s" % (theme, n) for n in v] for k, v in pools.items()}
+    return {"name": "Dungeon", "components": [{"type": "RoomGraph", "fields": {"RoomNum": room_num}},
+                                              {"type": "SpawnLogic", "fields": fields}]}
+
+
+def dungeon(name, sheet, onward, back_portal, ambient_light, spots=(), extra=(), rooms=None):
+    if rooms:
+        # Placed rooms: the start room lies around the origin.
+        return play_scene([start_point((-3, -1.5)), generator(name, rooms)], light=ambient_light)
     rows = pillars(box(20, 11, top=3), spots)
     objs = [room("Room", sheet, rows, (-10, -5.5)), start_point((-7, -1.5)),
             torch("Torch0", (-5, 2.6), (1, 0.6, 0.35)), torch("Torch1", (0, 2.6), (1, 0.6, 0.35)),
@@ -489,7 +502,7 @@ def main():
     write("scenes/StartTavern.json", tavern(True))
     write("scenes/TutorialTavern.json", tutorial())
     write("scenes/Hub.json", hub())
-    write("scenes/DB1.json", dungeon("DB1", "tiles_db1", "DB2", False, 0.35))
+    write("scenes/DB1.json", dungeon("DB1", "tiles_db1", "DB2", False, 0.35, rooms=8))
     write("scenes/DB2.json", dungeon("DB2", "tiles_db2", "DB3", False, 0.3, spots=[(6, 4), (12, 4), (6, 7), (12, 7)],
                                      extra=[prop("Fountain", "dungeon_objects/fountain_6", (0, -1.8), anim="Fountain")]))
     write("scenes/DB3.json", dungeon("DB3", "tiles_db3", None, True, 0.28, spots=[(4, 6), (14, 6)],

@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/World.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/RoomBuilder.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -53,6 +54,24 @@ const Template* Finish(Entry& e, LoadError& error) {
     return e.t.get();
 }
 
+// Reads a template through `make` (which sets the fault on failure) and keeps it, or its fault.
+template <typename Make>
+const Template* ParseEntry(State& s, std::string_view name, LoadError& error, Make make) {
+    if (s.parsing.count(name)) {
+        // Reported where the file names itself.
+        error = LoadError{{}, {}, "template '" + std::string(name) + "' contains itself"};
+        return nullptr;
+    }
+    s.parsing.emplace(name);
+    Entry entry;
+    LoadError fault;
+    entry.t = make(fault);
+    s.parsing.erase(s.parsing.find(name));
+    if (!entry.t) entry.error = fault;
+    auto [it, inserted] = s.entries.emplace(std::string(name), std::move(entry));
+    return Finish(it->second, error);
+}
+
 // Registers the "template" kind of asset: template fields name templates of the library.
 const bool kProvider = [] {
     AssetDatabase::RegisterProvider(
@@ -77,27 +96,24 @@ const Template* TemplateLibrary::Load(std::string_view name, LoadError& error) {
         error = LoadError{{}, {}, "bad template name '" + std::string(name) + "'"};
         return nullptr;
     }
+    // Rooms are text maps under data/rooms/, built into templates on first use.
+    if (name.starts_with("rooms/")) {
+        return ParseEntry(s, name, error, [&](LoadError& fault) -> std::unique_ptr<Template> {
+            std::string file;
+            auto doc = RoomBuilder::BuildNamed(name, file, fault);
+            return doc ? Template::Parse(std::move(*doc), std::string(name), file, fault) : nullptr;
+        });
+    }
     const std::string rel = "templates/" + std::string(name) + ".json";
     auto path = Resources::FindFile(rel);
     if (!path) {
         error = LoadError{{}, {}, "no template named '" + std::string(name) + "' (no " + rel + ")"};
         return nullptr;
     }
-    if (s.parsing.count(name)) {
-        // Reported where the file names itself.
-        error = LoadError{{}, {}, "template '" + std::string(name) + "' contains itself"};
-        return nullptr;
-    }
-    s.parsing.emplace(name);
-    Entry entry;
-    LoadError fault;
-    if (auto doc = JsonDocument::Load(*path, fault)) {
-        entry.t = Template::Parse(std::move(*doc), std::string(name), path->string(), fault);
-    }
-    s.parsing.erase(s.parsing.find(name));
-    if (!entry.t) entry.error = fault;
-    auto [it, inserted] = s.entries.emplace(std::string(name), std::move(entry));
-    return Finish(it->second, error);
+    return ParseEntry(s, name, error, [&](LoadError& fault) -> std::unique_ptr<Template> {
+        auto doc = JsonDocument::Load(*path, fault);
+        return doc ? Template::Parse(std::move(*doc), std::string(name), path->string(), fault) : nullptr;
+    });
 }
 
 const Template* TemplateLibrary::Get(std::string_view name) {

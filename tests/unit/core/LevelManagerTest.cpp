@@ -130,10 +130,11 @@ TEST_F(SceneFlow, ASecondManagerFromTheMenuDoesNothing) {
     EXPECT_FALSE(copy->LoadScreen->activeSelf());
 }
 
-// The adventurer walks into the first level's portal: the trigger hides player and interface once,
+// The adventurer walks into the second level's portal (the first level's rooms are placed at start):
+// the trigger hides player and interface once,
 // fades for a second and loads the next level through the level manager.
 TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
-    ASSERT_TRUE(hw.LoadScene("DB1"));
+    ASSERT_TRUE(hw.LoadScene("DB2"));
     engine::GameObject* hero = MakeAdventurer({0, -1});
     hero->AddComponent<engine::Rigidbody2D>();
     hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
@@ -159,7 +160,7 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     EXPECT_FALSE(levels().IsLoading()) << "the fade takes a second first";
     hw.StepSeconds(1.0f);
     FinishLoad();
-    EXPECT_EQ(Active(), "DB2");
+    EXPECT_EQ(Active(), "DB3");
     EXPECT_TRUE(Exists("account.dat")) << "saved before the level";
 }
 

@@ -1,0 +1,53 @@
+#include "dungeon/EnemySpawner.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/FieldIO.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+REGISTER_COMPONENT(EnemySpawner);
+
+int EnemySpawner::ClearedRooms = 0;
+
+void EnemySpawner::Fields(engine::FieldVisitor& v) {
+    v("levelRange", levelRange);
+    v("firstTierSpawnProbability", firstTierSpawnProbability);
+    v("secondTierSpawnProbability", secondTierSpawnProbability);
+    v("thirdTierSpawnProbability", thirdTierSpawnProbability);
+    v("NumToUnlockSecondTier", NumToUnlockSecondTier);
+    v("NumToUnlockThirdTier", NumToUnlockThirdTier);
+}
+
+void EnemySpawner::Awake() {
+    if (!_enemyList) _enemyList = gameObject().GetComponentInChildren<EnemyList>(true);
+}
+
+const engine::Template* EnemySpawner::GetEnemy(RoomType type) {
+    EnemyList* list = _enemyList.Get();
+    if (!list) return nullptr;
+    if (type == RoomType::Boss) return list->GenerateBoss();
+    ++ClearedRooms;
+    if (NumToUnlockSecondTier < ClearedRooms) _blockSecondTier = false;
+    if (NumToUnlockThirdTier < ClearedRooms) _blockThirdTier = false;
+    const float p1 = firstTierSpawnProbability, p2 = secondTierSpawnProbability, p3 = thirdTierSpawnProbability;
+    const float x = engine::Random::Range(0.0f, p1 + p2 + p3);
+    if (x >= 0.0f && x < p1) return list->GenerateFirstTierEnemy();
+    if (x >= p1 && x < p1 + p2 && !_blockSecondTier) return list->GenerateSecondTierEnemy();
+    if (x >= p1 + p2 && x <= p1 + p2 + p3 && !_blockThirdTier) return list->GenerateThirdTierEnemy();
+    return list->GenerateFirstTierEnemy();  // a locked tier's share falls to tier 1
+}
+
+int EnemySpawner::GetEnemyLevel() const {
+    std::vector<int> candidates;
+    for (int level = _playerLevel - levelRange; level <= _playerLevel + levelRange - 1; ++level) {
+        // Below 1 an enemy's damage bases turn negative.
+        if (level < 1) continue;
+        if (std::find(_excludedInts.begin(), _excludedInts.end(), level) != _excludedInts.end()) continue;
+        candidates.push_back(level);
+    }
+    if (candidates.empty()) return 1;
+    return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+}

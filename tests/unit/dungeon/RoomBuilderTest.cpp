@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RoomFixture.h"
+#include <cmath>
+
+#include "dungeon/Door.h"
+#include "dungeon/DoorManager.h"
+#include "dungeon/DoorVisual.h"
+#include "dungeon/DynamicIcon.h"
+#include "dungeon/PhysicalRoom.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/WallGridCollider2D.h"
+#include "engine/render/TileLayer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
+#include "engine/testing/HeadlessWorld.h"
+
+using engine::Vec3;
+
+namespace {
+
+Door* DoorFacing(PhysicalRoom& room, Door::Direction d) {
+    for (Door* door : room.doors)
+        if (door->direction == d) return door;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(RoomBuilder, MapBecomesRoomWithFloorWallsBoxAndDoors) {
+    engine::HeadlessWorld hw;
+    const engine::Template* t = AddRoom("Cross", {"###DD###",  //
+                                                  "#......#",  //
+                                                  "D......D",  //
+                                                  "D......D",  //
+                                                  "#......#",  //
+                                                  "###DD###"},
+                                        {{"id", 4}, {"roomType", "Hub"}});
+    ASSERT_NE(t, nullptr);
+    engine::GameObject* g = engine::Instantiate(t, Vec3{10, 20, 0}, Vec3{});
+    ASSERT_NE(g, nullptr);
+    auto* room = g->GetComponent<PhysicalRoom>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->id, 4);
+    EXPECT_EQ(room->roomType, RoomType::Hub);
+    ASSERT_EQ(room->doors.size(), 4u);
+
+    ASSERT_TRUE(room->boxCollider);
+    EXPECT_EQ(room->boxCollider->gameObject().layer(), engine::Layers::NameToLayer("Door"));
+    EXPECT_FLOAT_EQ(room->boxCollider->size().x, 8.0f);
+    EXPECT_FLOAT_EQ(room->boxCollider->size().y, 6.0f);
+
+    auto* layout = g->transform().Find("Layout");
+    ASSERT_NE(layout, nullptr);
+    auto* tiles = layout->gameObject().GetComponent<engine::TileLayer>();
+    auto* walls = layout->gameObject().GetComponent<engine::WallGridCollider2D>();
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_NE(walls, nullptr);
+    // The grid's bottom-left corner lies at the room's bottom-left; door cells are the doors' own.
+    const Vec3 corner = layout->position();
+    EXPECT_FLOAT_EQ(corner.x, 6.0f);
+    EXPECT_FLOAT_EQ(corner.y, 17.0f);
+    EXPECT_TRUE(walls->IsSolid(0, 0));
+    EXPECT_FALSE(walls->IsSolid(1, 1));
+    EXPECT_FALSE(walls->IsSolid(3, 5));  // a door cell
+    EXPECT_TRUE(walls->IsSolid(2, 5));
+
+    // Each door sits mid-run on the wall line, shows its wall, and its spawn point lies 7 cells out.
+    struct Case {
+        Door::Direction dir;
+        float x, y, sx, sy;
+    };
+    for (const Case& c : {Case{Door::Direction::Top, 10.0f, 22.5f, 10.0f, 29.5f},
+                          Case{Door::Direction::Bot, 10.0f, 17.5f, 10.0f, 10.5f},
+                          Case{Door::Direction::Left, 6.5f, 20.0f, -0.5f, 20.0f},
+                          Case{Door::Direction::Right, 13.5f, 20.0f, 20.5f, 20.0f}}) {
+        Door* d = DoorFacing(*room, c.dir);
+        ASSERT_NE(d, nullptr) << static_cast<int>(c.dir);
+        EXPECT_FLOAT_EQ(d->transform().position().x, c.x);
+        EXPECT_FLOAT_EQ(d->transform().position().y, c.y);
+        EXPECT_FLOAT_EQ(d->GetSpawnPosition().x, c.sx);
+        EXPECT_FLOAT_EQ(d->GetSpawnPosition().y, c.sy);
+        ASSERT_TRUE(d->wall && d->door);
+        EXPECT_TRUE(d->wall->activeSelf());
+        EXPECT_FALSE(d->door->activeSelf());
+        d->SetState(Door::State::door);
+        EXPECT_FALSE(d->wall->activeSelf());
+        EXPECT_TRUE(d->door->activeSelf());
+    }
+}
+
+TEST(RoomBuilder, FaultsNameTheFileAndCell) {
+    engine::HeadlessWorld hw;
+    struct Case {
+        std::vector<std::string> map;
+        std::string theme, path, words;
+    };
+    const std::vector<Case> cases = {
+        {{"#####", "#.?.#", "#####"}, "T", "map[1]", "row 2, column 3: unknown sign '?'"},
+        {{"#####", "#.D.#", "#.D.#", "#####"}, "T", "map[1]", "row 2, column 3: a door off the outer wall"},
+        {{"DD###", "#...#", "#####"}, "T", "map[0]", "a door in a corner"},
+        {{"##DDD##", "#.....#", "#######"}, "T", "map[0]", "a door 3 cells wide; doors are 2 wide"},
+        {{"#####", "#...", "#####"}, "T", "map[1]", "row 2 is 4 cells long"},
+        {{"#####", "#...#", "#####"}, "Nowhere", "themes", "no theme 'Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        engine::LoadError error;
+        nlohmann::json room = {{"map", c.map}};
+        auto doc = engine::RoomBuilder::Build(TestLegend(), "legend.json", room, "Bad.json", c.theme, error);
+        EXPECT_FALSE(doc) << c.words;
+        EXPECT_EQ(error.file, c.theme == "T" ? "Bad.json" : "legend.json") << c.words;
+        EXPECT_EQ(error.path, c.path) << c.words;
+        EXPECT_NE(error.message.find(c.words), std::string::npos) << error.ToString();
+    }
+}
+
+TEST(RoomBuilder, SignsPlaceTemplatesWithOverrides) {
+    engine::HeadlessWorld hw;
+    nlohmann::json legend = TestLegend();
+    legend["signs"]["x"] = {{"floor", true},
+                            {"template", "rooms/T/Pillar"},
+                            {"name", "Pillar"},
+                            {"overrides", {{"", {{"PhysicalRoom", {{"id", 9}}}}}}}};
+    ASSERT_NE(AddRoom("Pillar", {"###", "#.#", "###"}), nullptr);
+    nlohmann::json room = {{"map", {"#####", "#x.x#", "#####"}}};
+    engine::LoadError error;
+    auto doc = engine::RoomBuilder::Build(legend, "legend.json", room, "Hall.json", "T", error);
+    ASSERT_TRUE(doc) << error.ToString();
+    const engine::Template* t = engine::TemplateLibrary::Add("rooms/T/Hall", *doc, error);
+    ASSERT_NE(t, nullptr) << error.ToString();
+    engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
+    auto* a = g->transform().Find("Pillar");
+    auto* b = g->transform().Find("Pillar1");
+    ASSERT_TRUE(a && b);
+    EXPECT_FLOAT_EQ(a->position().x, -1.0f);
+    EXPECT_FLOAT_EQ(b->position().x, 1.0f);
+    EXPECT_FLOAT_EQ(a->position().y, 0.0f);
+    EXPECT_EQ(a->gameObject().GetComponent<PhysicalRoom>()->id, 9);
+}
+
+TEST(RoomBuilder, EveryRoomMapOfTheGameLoads) {
+    engine::HeadlessWorld hw;
+    for (const char* name : {"rooms/DB1/Start1", "rooms/DB1/Normal1", "rooms/DB1/Normal2", "rooms/DB1/Normal3",
+                             "rooms/DB1/Normal4", "rooms/DB1/Hub1", "rooms/DB1/Hub2", "rooms/DB1/Reward1",
+                             "rooms/DB1/Shop1", "rooms/DB1/Event1", "rooms/DB1/Event2", "rooms/DB1/Boss1"}) {
+        engine::LoadError error;
+        EXPECT_NE(engine::TemplateLibrary::Load(name, error), nullptr) << error.ToString();
+    }
+}
+
+TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
+    engine::HeadlessWorld hw;
+    const engine::Template* t = engine::TemplateLibrary::Get("rooms/DB1/Normal1");  // 16 x 11, top wall 2 thick
+    ASSERT_NE(t, nullptr);
+    engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
+    auto* lock = g->GetComponent<DoorManager>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FLOAT_EQ(lock->width, 14.0f);
+    EXPECT_FLOAT_EQ(lock->height, 8.0f);
+    EXPECT_FLOAT_EQ(lock->position.y, -0.5f);
+    auto* entry = g->transform().Find("Entry");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->gameObject().GetComponent<DynamicIcon>(), nullptr);
+    EXPECT_FLOAT_EQ(entry->gameObject().GetComponent<engine::BoxCollider2D>()->size().x, 14.0f);
+    EXPECT_FLOAT_EQ(entry->position().y, -0.5f);
+    auto* room = g->GetComponent<PhysicalRoom>();
+    for (Door* d : room->doors) {
+        d->SetState(Door::State::door);
+        auto* leaf = d->gameObject().GetComponentInChildren<DoorVisual>();
+        ASSERT_NE(leaf, nullptr);
+        ASSERT_TRUE(leaf->RoomEnteringTarget);
+        // The leaf stands in the doorway; its target lies in the neighbour, past the corridor.
+        const Vec3 door = d->transform().position(), at = leaf->transform().position();
+        const Vec3 target = leaf->RoomEnteringTarget->transform().position();
+        EXPECT_NEAR(at.x, door.x, 1e-4f);
+        EXPECT_NEAR(at.y, door.y, 1e-4f);
+        EXPECT_NEAR(std::abs(target.x - door.x) + std::abs(target.y - door.y), 9.0f, 1e-4f);
+    }
+}
