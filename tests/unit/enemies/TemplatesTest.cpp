@@ -207,7 +207,7 @@ TEST_F(Templates, ABadEnemyTemplateNamesTheFileAndThePath) {
     // A pen that spawns it does not load either, naming its own field and the enemy's fault.
     engine::LoadError spawnError;
     const nlohmann::json pen = {{"name", "Pen"},
-                                {"components", {{{"type", "EnemySpawnPoint"}, {"fields", {{"enemy", "enemies/NoSeeker"}}}}}}};
+                                {"components", {{{"type", "PenSpawnPoint"}, {"fields", {{"enemy", "enemies/NoSeeker"}}}}}}};
     EXPECT_EQ(engine::TemplateLibrary::Add("enemies/SpawnsNoSeeker", pen, spawnError), nullptr);
     EXPECT_NE(spawnError.path.find("fields.enemy"), std::string::npos) << spawnError.ToString();
     EXPECT_NE(spawnError.message.find("needs a Seeker"), std::string::npos) << spawnError.ToString();

@@ -9,9 +9,9 @@ class Template;
 /// Puts one enemy where it stands when first active (the arena pens). The enemy template is checked as
 /// it is read: one that lacks a part its behaviour uses stops the scene's load, naming the template's
 /// file and path.
-class EnemySpawnPoint : public engine::Component {
+class PenSpawnPoint : public engine::Component {
   public:
-    EH_COMPONENT(EnemySpawnPoint)
+    EH_COMPONENT(PenSpawnPoint)
     void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 

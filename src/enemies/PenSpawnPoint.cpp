@@ -1,4 +1,4 @@
-#include "enemies/EnemySpawnPoint.h"
+#include "enemies/PenSpawnPoint.h"
 
 #include "enemies/EnemyTemplateCheck.h"
 #include "engine/assets/AssetField.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 
-REGISTER_COMPONENT(EnemySpawnPoint);
+REGISTER_COMPONENT(PenSpawnPoint);
 
 namespace {
 // An enemy template, read by name and checked for the parts its behaviour uses.
@@ -31,12 +31,12 @@ struct engine::FieldIO<CheckedEnemy> {
     }
 };
 
-void EnemySpawnPoint::Fields(engine::FieldVisitor& v) {
+void PenSpawnPoint::Fields(engine::FieldVisitor& v) {
     CheckedEnemy checked{&enemy};
     v("enemy", checked);
 }
 
-void EnemySpawnPoint::Start() {
+void PenSpawnPoint::Start() {
     if (!enemy) return;
     engine::GameObject* made = engine::Instantiate(enemy, transform().position(), engine::Vec3{});
     // Named as in its template, so the behaviour log reads "Warrior: ..." rather than a clone's name.
