@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/testing/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -183,15 +182,11 @@ TEST_F(SaveFiles, AFailedWriteKeepsTheOldFile) {
 
     // The disk fills part-way through the new file.
     {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 64;
         engine::LogCapture log;  // not echoed: stderr may be a file under the same limit
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        SaveManager::SavePlayer();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            engine::FileSizeLimit full(64);
+            SaveManager::SavePlayer();
+        }
         EXPECT_TRUE(log.Contains("Could not save " + SaveManager::PlayerPath()));
     }
     EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);
