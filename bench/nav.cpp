@@ -17,6 +17,10 @@
 
 namespace {
 
+// The layers PhysicsCrowd puts its walls and bodies on.
+constexpr int kWallLayer = 9;
+constexpr int kEnemyLayer = 12;
+
 struct RandomGrid {
     int size = 0;
     std::vector<uint8_t> blocked;
@@ -141,7 +145,7 @@ void BM_Scan64Physics(benchmark::State& state) {
     graph.SetDimensions(64, 64, 0.5f);
     graph.SetCenter({20, 20, 0});
     graph.SetCollision(
-        0.25f, engine::LayerMask::Bit(engine::Layers::Wall) | engine::LayerMask::Bit(engine::Layers::Enemy));
+        0.25f, engine::LayerMask::Bit(kWallLayer) | engine::LayerMask::Bit(kEnemyLayer));
     world.Step(0.02f);
     int blocked = 0;
     for (auto _ : state) {

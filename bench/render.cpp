@@ -24,6 +24,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kMinimapLayer = 10;  // a layer only the second camera draws
+
 // Four 32x32 frames with transparent corners, like character sprites.
 const SpriteSheet* BenchSheet() {
     Image img(128, 32, 0);
@@ -207,7 +209,7 @@ void MinimapPassThreeHundredIcons(benchmark::State& state) {
     }
     for (int i = 0; i < 300; ++i) {  // doors, rooms and the adventurer on the map
         auto* go = GameObject::Create("Icon");
-        go->SetLayer(Layers::MinimapIcon);
+        go->SetLayer(kMinimapLayer);
         go->transform().SetPosition({-60.0f + 120.0f * next(), -60.0f + 120.0f * next()});
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = icons->Find("icon");
@@ -216,7 +218,7 @@ void MinimapPassThreeHundredIcons(benchmark::State& state) {
     RenderTexture* map = RenderTexture::Create("BenchMinimap", 256, 256);
     auto* cam = GameObject::Create("Minimap Camera")->AddComponent<Camera>();
     cam->targetTexture = map;
-    cam->cullingMask = LayerMask::Bit(Layers::MinimapIcon);
+    cam->cullingMask = LayerMask::Bit(kMinimapLayer);
     cam->orthographicSize = 64.0f;  // the whole dungeon at 2 pixels per unit: an icon is 8x8 pixels
     cam->backgroundColor = Color(0, 0, 0, 0.5f);
     Renderer renderer(CreateNullBackend());

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Bleeding: effect damage to the bearer each tick.
 class BleedEffect : public Effect {

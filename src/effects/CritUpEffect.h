@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Critical boost: from the first tick, the adventurer's critical chance gains (A + 10) % and critical
 /// damage 5 A %, A the agility value; both go at removal.

@@ -1,6 +1,6 @@
 #include "effects/EffectFX.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -4,12 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "stats/EffectLook.h"
 
 class Effect;
 
 /// The look of an active effect: follows the bearer's sprite each frame, drawn one sorting step above it,
 /// and goes when the effect is removed or its bearer is gone.
-class EffectFX : public engine::Component {
+class EffectFX : public engine::Component, public EffectLook {
   public:
     EH_COMPONENT(EffectFX)
 
@@ -19,7 +20,7 @@ class EffectFX : public engine::Component {
 
     /// Ties the look to the sprite's object (or the bearer's object when it has no sprite) and to the
     /// effect, whose OnDelete removes it.
-    void Follow(engine::GameObject* targetObject, engine::SpriteRenderer* sprite, Effect* shown);
+    void Follow(engine::GameObject* targetObject, engine::SpriteRenderer* sprite, Effect* shown) override;
 
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::SpriteRenderer> targetSprite;

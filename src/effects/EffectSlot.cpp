@@ -1,6 +1,6 @@
 #include "effects/EffectSlot.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "effects/EffectsUI.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "effects/EffectSlot.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Burning: effect damage to the bearer each tick.
 class FireEffect : public Effect {

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Freeze or slow: from the first tick the bearer's speed is changed by _slowDown (1 holds it still, a
 /// share below 1 slows it by that share). At removal a full freeze lets the bearer move again and a

@@ -22,8 +22,7 @@ void FuryEffect::RemoveEffect() {
         PlayerStat* player = Player();
         // A dead adventurer stays dead.
         if (player && !player->IsDeathStarted()) {
-            player->currentHealth = _lastHealthBeforeApply;
-            player->OnHealthChanged(player->currentHealth);
+            player->SetHealth(_lastHealthBeforeApply);
         }
     }
     if (CharacterStat* bearer = Bearer()) bearer->physicalProtection.RemoveAllModifiersFromSource(Source());

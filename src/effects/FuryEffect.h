@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Fury: from the first tick the bearer's physical protection gains a flat 10000 and the adventurer's
 /// health is remembered; at removal the health is set back to it (and announced) and the protection goes.

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Poison: effect damage each tick; slows the bearer by 0.4 of its speed from the first tick and gives
 /// 0.4 of the base speed back at removal (only when the slow was made).

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Marker shown while the poisoned stab's window lasts; does nothing itself.
 class PoisonedStabEffect : public Effect {

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Recklessness: from the first tick the bearer's physical damage gains a flat
 /// trunc(100 * 0.015 S / (0.015 S + 1)), S the adventurer's strength value; it goes at removal.

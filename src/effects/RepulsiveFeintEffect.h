@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Marker shown while the repulsive feint lasts; does nothing itself.
 class RepulsiveFeintEffect : public Effect {

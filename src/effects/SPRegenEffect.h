@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Restores the adventurer's stamina by the intensity each tick.
 class SPRegenEffect : public Effect {

@@ -1,5 +1,5 @@
 #pragma once
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 
 /// Stun: the bearer has no control from the first tick until removal.
 class StunEffect : public Effect {

@@ -12,7 +12,7 @@ class BossStats : public EnemyStat {
     void Die() override;
 
   private:
-    // Parts of the game the boss calls into (EnemyStatLinks.cpp).
+    // Calls to the folders above (EnemyStatLinks.cpp).
     void CountBossContract();
     void OpenPortal();
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Time.h"
 #include "stats/DamageRule.h"

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "effects/EffectController.h"
-#include "effects/EffectType.h"
 #include "engine/core/Component.h"
+#include "stats/EffectController.h"
+#include "stats/EffectType.h"
 #include "stats/Stat.h"
 
 class Effect;

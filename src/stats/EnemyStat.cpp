@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
 #include "stats/StatFieldIO.h"
 
@@ -148,11 +149,5 @@ void EnemyStat::ApplyScaling(int newLevel, const LevelScaling& scaling) {
 }
 
 PlayerStat* EnemyStat::FindPlayer() {
-    engine::World* world = engine::World::Current();
-    if (!world) return nullptr;
-    // Other objects may carry the tag too (hit boxes below the adventurer); the statistics are on one.
-    for (engine::GameObject* go : world->FindGameObjectsWithTag("Player")) {
-        if (auto* stats = go->GetComponent<PlayerStat>()) return stats;
-    }
-    return nullptr;
+    return PlayerLocator::Find();
 }

@@ -13,6 +13,8 @@
 #include "stats/IDamaged.h"
 #include "stats/LevelScaling.h"
 
+class CharacterAudioLink;
+class EnemyBehaviour;
 class PlayerStat;
 
 /// An enemy's statistics: the hit flash and notifications for the health bar, damage numbers and
@@ -71,12 +73,14 @@ class EnemyStat : public CharacterStat, public IDamaged {
     engine::Ref<engine::CapsuleCollider2D> _capsule;
     engine::Ref<engine::SpriteRenderer> _materialInfo;
     engine::MaterialPropertyBlock _collideMaterial;
+    engine::Ref<EnemyBehaviour> _behaviour;
+    engine::Ref<CharacterAudioLink> _audio;
 
   private:
     engine::Coroutine HitFlash();
     void AfterHit();
 
-    // Parts of the game these statistics call into (EnemyStatLinks.cpp).
+    // Calls to the engine and to the folders above (EnemyStatLinks.cpp).
     void FindSceneParts();
     bool HasBehaviour() const;
     void BehaviourStopControl();

@@ -1,37 +1,55 @@
-// Where enemy statistics meet the engine and the other parts of the game. Each function is the one place
-// its call goes; where the other side is not built yet it finds nothing and does nothing.
+// Where enemy statistics meet the engine and the folders above them. Each function is the one place its
+// call goes; calls upward go through the behaviour and sound found on the enemy's object or the links
+// registered by the folders above (see src/README.md), and do nothing without them.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "stats/BossStats.h"
+#include "stats/CharacterAudioLink.h"
+#include "stats/ContractLink.h"
+#include "stats/EnemyBehaviour.h"
 #include "stats/EnemyStat.h"
+#include "stats/PickupLink.h"
+#include "stats/PortalLink.h"
 
-// When first active: the body, the capsule collider and the sprite renderer with its material values.
-// Still to come: FloatingNumber, CharacterAudio and the EnemyAI (may be absent) on the same object.
+// When first active: the body, the capsule collider, the sprite renderer with its material values, the
+// behaviour and the character's sounds (any may be absent). Damage numbers listen to onReceivedDamage.
 void EnemyStat::FindSceneParts() {
     _body = gameObject().GetComponent<engine::Rigidbody2D>();
     _capsule = gameObject().GetComponent<engine::CapsuleCollider2D>();
     // Enemy drawings may sit on a child below the body.
     _materialInfo = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    _behaviour = gameObject().GetComponent<EnemyBehaviour>();
+    _audio = gameObject().GetComponent<CharacterAudioLink>();
 }
 
-// EnemyAI on the same object.
 bool EnemyStat::HasBehaviour() const {
-    return false;
+    return _behaviour.Get() != nullptr;
 }
-// EnemyAI: StopMoving() then DisableControll().
-void EnemyStat::BehaviourStopControl() {}
-// EnemyAI: StartMoving() then EnableControll().
-void EnemyStat::BehaviourGiveControl() {}
-// EnemyAI: TriggerEnemy().
-void EnemyStat::BehaviourTrigger() {}
-// EnemyAI: StopEnemyAttack().
-void EnemyStat::BehaviourStopAttack() {}
-// EnemyAI: StopMoving(), StartMoving(), IncreaseMovementSpeed(p), DecreaseMovementSpeed(p).
-void EnemyStat::BehaviourStopMoving() {}
-void EnemyStat::BehaviourStartMoving() {}
-void EnemyStat::BehaviourIncreaseSpeed(float) {}
-void EnemyStat::BehaviourDecreaseSpeed(float) {}
+void EnemyStat::BehaviourStopControl() {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourStopControl();
+}
+void EnemyStat::BehaviourGiveControl() {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourGiveControl();
+}
+void EnemyStat::BehaviourTrigger() {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourTrigger();
+}
+void EnemyStat::BehaviourStopAttack() {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourStopAttack();
+}
+void EnemyStat::BehaviourStopMoving() {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourStopMoving();
+}
+void EnemyStat::BehaviourStartMoving() {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourStartMoving();
+}
+void EnemyStat::BehaviourIncreaseSpeed(float percent) {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourIncreaseSpeed(percent);
+}
+void EnemyStat::BehaviourDecreaseSpeed(float percent) {
+    if (EnemyBehaviour* b = _behaviour.Get()) b->BehaviourDecreaseSpeed(percent);
+}
 
 // The sprite's material value "Damaged", set through the renderer's property block so other values
 // on it stay.
@@ -42,8 +60,9 @@ void EnemyStat::SetFlash(float value) {
     _materialInfo->SetPropertyBlock(_collideMaterial);
 }
 
-// CharacterAudio: DamageSound().
-void EnemyStat::PlayDamageSound() {}
+void EnemyStat::PlayDamageSound() {
+    if (CharacterAudioLink* audio = _audio.Get()) audio->PlayDamageSound();
+}
 
 // A continuous force over the next physics step, as pushes from weapons are.
 void EnemyStat::PushBody(engine::Vec2 force) {
@@ -58,13 +77,15 @@ void EnemyStat::DropPickups() {
     SetPickupAmounts(gold, orb);
 }
 
-// The pickups' Gold.GoldAmount = gainedGold and XP.XPAmount = gainedXP.
-void EnemyStat::SetPickupAmounts(engine::GameObject*, engine::GameObject*) {}
+void EnemyStat::SetPickupAmounts(engine::GameObject* gold, engine::GameObject* orb) {
+    if (auto* link = PickupLink::Current()) link->SetPickupAmounts(gold, orb, gainedGold, gainedXP);
+}
 
-// ItemScene::SpawnItemScene(position, ItemsAsset::instance->GenerateItemBasedLevel(playerLevel)).
-void EnemyStat::DropItem(int) {}
+void EnemyStat::DropItem(int playerLevel) {
+    if (auto* link = PickupLink::Current()) link->DropItem(transform().position(), playerLevel);
+}
 
-// The body stopped and asleep, the capsule collider off. Still to come: the FloatingNumber disabled.
+// The body stopped and asleep, the capsule collider off (damage numbers hear onDie).
 void EnemyStat::StopBody() {
     if (_body) {
         _body->SetVelocity(engine::Vec2{});
@@ -73,8 +94,10 @@ void EnemyStat::StopBody() {
     if (_capsule) _capsule->SetEnabled(false);
 }
 
-// The adventurer's PlayerContracts: FindContract(3), and when held, its _currentScore += 1.
-void BossStats::CountBossContract() {}
+void BossStats::CountBossContract() {
+    if (auto* link = ContractLink::Current()) link->CountBossContract();
+}
 
-// BossFightPortal::Instance: TurnThePortal(), HealthBar(false).
-void BossStats::OpenPortal() {}
+void BossStats::OpenPortal() {
+    if (auto* link = PortalLink::Current()) link->OpenPortal();
+}

@@ -1,6 +1,6 @@
 #include "stats/GoblinStat.h"
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/FieldIO.h"
 

@@ -92,6 +92,11 @@ bool PlayerStat::ChangeVital(float& vital, float value, const Stat& maximum, eng
     return true;
 }
 
+void PlayerStat::SetHealth(float value) {
+    currentHealth = value;
+    OnHealthChanged(currentHealth);
+}
+
 bool PlayerStat::ModifyHealth(float value) {
     if (!ChangeVital(currentHealth, value, Strength.MaxHealth, OnHealthChanged)) return false;
     if (currentHealth <= 0.0f) Die();

@@ -56,6 +56,9 @@ class PlayerStat : public CharacterStat, public IDamaged {
     /// Adds value, capped at the maximum; refuses (false, nothing changes) a change below 0.
     /// Health at 0 or less afterwards starts the death.
     bool ModifyHealth(float value);
+    /// Health set to value as it stands (no cap, no death check), then OnHealthChanged: an effect putting
+    /// back the health it found.
+    void SetHealth(float value);
     /// As ModifyHealth; a change also postpones the next tick by a full second.
     bool ModifyStamina(float value);
     bool ModifyMana(float value);
@@ -133,7 +136,7 @@ class PlayerStat : public CharacterStat, public IDamaged {
     bool IsCriticalHit();
     void Tick();
 
-    // Parts of the game these statistics call into (PlayerStatLinks.cpp).
+    // Calls to the engine and to the folders above (PlayerStatLinks.cpp).
     void FindSceneParts();
     void ShowSign(std::string text, engine::Vec3 offset, engine::Color color, float fontSize);
     void StopPlayerMovement();

@@ -1,5 +1,6 @@
-// Where the adventurer's statistics meet the engine and the other parts of the game. Each function is the
-// one place its call goes; where the other side is not built yet it finds nothing and does nothing.
+// Where the adventurer's statistics meet the engine and the folders above them. Each function is the one
+// place its call goes; calls upward go through the links those folders register (see src/README.md), and
+// do nothing while none is registered.
 #include <charconv>
 
 #include "core/AccountManager.h"
@@ -7,35 +8,52 @@
 #include "engine/core/Transform.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Instantiate.h"
+#include "stats/AudioLink.h"
+#include "stats/CameraLink.h"
+#include "stats/InterfaceLink.h"
+#include "stats/PlayerAttackLink.h"
+#include "stats/PlayerMovementLink.h"
 #include "stats/PlayerStat.h"
+#include "stats/ResultsLink.h"
 #include "text/LocalizationSystem.h"
 
-// When first active: the object's animator when none was given. Still to come: a new TraitHolder and
-// ContractHolder when none were given (PlayerTraits, PlayerContracts), and the references to
-// PlayerMovement, PlayerAttack and InterfaceManager::Instance.
+// When first active: the object's animator when none was given. The trait and contract holders are the
+// business of traits/ and tavern/; movement, attack and the interface are reached through their links.
 void PlayerStat::FindSceneParts() {
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
 }
 
-// PlayerMovement: StopMoving() / StartMoving().
-void PlayerStat::StopPlayerMovement() {}
-void PlayerStat::StartPlayerMovement() {}
+void PlayerStat::StopPlayerMovement() {
+    if (auto* link = PlayerMovementLink::Current()) link->StopPlayerMovement();
+}
+void PlayerStat::StartPlayerMovement() {
+    if (auto* link = PlayerMovementLink::Current()) link->StartPlayerMovement();
+}
 
-// PlayerAttack: AllowedToAttack.
-void PlayerStat::SetAttackAllowed(bool) {}
+void PlayerStat::SetAttackAllowed(bool allowed) {
+    if (auto* link = PlayerAttackLink::Current()) link->SetAttackAllowed(allowed);
+}
 
-// PlayerMovement: IncreaseMovementSpeed(p) / DecreaseMovementSpeed(p).
-void PlayerStat::IncreasePlayerSpeed(float) {}
-void PlayerStat::DecreasePlayerSpeed(float) {}
+void PlayerStat::IncreasePlayerSpeed(float percent) {
+    if (auto* link = PlayerMovementLink::Current()) link->IncreasePlayerSpeed(percent);
+}
+void PlayerStat::DecreasePlayerSpeed(float percent) {
+    if (auto* link = PlayerMovementLink::Current()) link->DecreasePlayerSpeed(percent);
+}
 
-// InterfaceManager: HighlightPanelButton(WindowType::Stats), HighlightPanelButton(WindowType::SkillTree),
-// HighlightNavButton().
-void PlayerStat::HighlightStatsButton() {}
-void PlayerStat::HighlightSkillTreeButton() {}
-void PlayerStat::HighlightNavButton() {}
+void PlayerStat::HighlightStatsButton() {
+    if (auto* link = InterfaceLink::Current()) link->HighlightStatsButton();
+}
+void PlayerStat::HighlightSkillTreeButton() {
+    if (auto* link = InterfaceLink::Current()) link->HighlightSkillTreeButton();
+}
+void PlayerStat::HighlightNavButton() {
+    if (auto* link = InterfaceLink::Current()) link->HighlightNavButton();
+}
 
-// AudioManager::Instance->Play("LevelUp").
-void PlayerStat::PlayLevelUpSound() {}
+void PlayerStat::PlayLevelUpSound() {
+    if (auto* link = AudioLink::Current()) link->PlayLevelUpSound();
+}
 
 // Below the adventurer, so the effect follows it.
 void PlayerStat::SpawnLevelUpEffect() {
@@ -47,11 +65,13 @@ void PlayerStat::SetAnimatorTrigger(const char* trigger) {
     if (animator) animator->SetTrigger(trigger);
 }
 
-// ScreenShakeController::Instance->StartShake(length, power).
-void PlayerStat::ShakeScreen(float, float) {}
+void PlayerStat::ShakeScreen(float length, float power) {
+    if (auto* link = CameraLink::Current()) link->ShakeScreen(length, power);
+}
 
-// PlayerCamera::Instance->ZoomInToPlayer().
-void PlayerStat::ZoomCameraIn() {}
+void PlayerStat::ZoomCameraIn() {
+    if (auto* link = CameraLink::Current()) link->ZoomCameraIn();
+}
 
 // Through the setter, so listeners hear it.
 void PlayerStat::AddRenown(float renown) {
@@ -59,11 +79,13 @@ void PlayerStat::AddRenown(float renown) {
         AccountManager::Instance->SetRenown(AccountManager::Instance->Renown() + renown);
 }
 
-// InterfaceManager::Instance->HideFaceElements().
-void PlayerStat::HideFaceElements() {}
+void PlayerStat::HideFaceElements() {
+    if (auto* link = InterfaceLink::Current()) link->HideFaceElements();
+}
 
-// DiePanel::PlayerStartDie() on the scene's defeat panel.
-void PlayerStat::StartDiePanel() {}
+void PlayerStat::StartDiePanel() {
+    if (auto* link = ResultsLink::Current()) link->StartDiePanel();
+}
 
 void PlayerStat::CreatePlayerSign(const std::string& text, engine::Color color, float fontSize) {
     ShowSign(LocalizationSystem::GetLocalisedValue(text), engine::Vec3{0.0f, 0.5f}, color, fontSize);

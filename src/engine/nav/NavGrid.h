@@ -37,7 +37,7 @@ class NavGrid : public Component {
     int _depth = 32;
     float _nodeSize = 0.5f;
     float _collisionRadius = 0.2f;
-    LayerMask _obstacleLayers{LayerMask::Bit(Layers::Wall)};
+    LayerMask _obstacleLayers{LayerMask::Bit(Layers::Default)};  // templates name the game's wall layers
     bool _scanOnStart = true;
     GridGraph _graph;
 };

@@ -195,8 +195,9 @@ bool Physics2D::LoadLayerCollisionMatrix(std::string_view text, const std::strin
     if (!doc) return false;
     const nlohmann::json& j = *doc;
     if (!j.is_object()) return fail("$", "expected an object with \"ignore\"");
+    // The layer and tag names beside the matrix are Layers' to read.
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "ignore")
+        if (it.key() != "ignore" && it.key() != "layers" && it.key() != "tags")
             return fail(JsonDocument::Key("$", it.key()), "unknown key (expected \"ignore\")");
     std::array<uint32_t, Layers::kCount> m;
     m.fill(LayerMask::kAll);
@@ -245,6 +246,8 @@ bool Physics2D::LoadLayerCollisionSettings(LoadError& error) {
         error = LoadError{file->string(), {}, read};
         return false;
     }
+    // The names first: the matrix names the layers.
+    if (!Layers::Load(*text, file->string(), error)) return false;
     return LoadLayerCollisionMatrix(*text, file->string(), error);
 }
 

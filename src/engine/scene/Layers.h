@@ -1,25 +1,24 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-/// The project's physics layers: fixed numbers with names (templates name layers; code may use either).
+struct LoadError;
+
+/// Physics layers: fixed numbers with names (templates name layers; code may use either). The engine
+/// names its own; the game's come from data/physics/layers.json ("layers": {"Wall": 9, ...}), read on
+/// first use.
 class Layers {
   public:
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
     static constexpr int UI = 5;
-    static constexpr int Player = 8;
-    static constexpr int Wall = 9;
-    static constexpr int MinimapIcon = 10;
-    static constexpr int EnvObjects = 11;
-    static constexpr int Enemy = 12;
-    static constexpr int Door = 13;
-    static constexpr int Projectile = 14;
-    static constexpr int Interaction = 15;
     static constexpr int kCount = 32;
+    /// Where the game's layer and tag names are, in the content folders (the collision matrix is there too).
+    static constexpr const char* kFile = "physics/layers.json";
 
     /// The layer's number, or -1 when no layer has the name.
     static int NameToLayer(std::string_view name);
@@ -27,16 +26,28 @@ class Layers {
     static std::string_view LayerToName(int layer);
     /// Bits of the named layers; a name that is no layer adds nothing.
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
+
+    /// The game's names from a layers file: "layers" maps names to free numbers 0-31 and "tags" lists tag
+    /// names ("ignore" is the collision matrix's and is left to it). Replaces the game names loaded before;
+    /// on a fault nothing changes and `error` says where.
+    static bool Load(std::string_view text, const std::string& source, LoadError& error);
+    /// Reads kFile from the content folders unless read already (a fault is reported as a load error and
+    /// leaves the engine's names only).
+    static void EnsureLoaded();
+    /// Back to the engine's names only; the next use reads the file again.
+    static void Reset();
 };
 
-/// The project's object tags. A template naming another tag does not load.
+/// Object tags: the engine's ("Untagged", "MainCamera") and the game's from the layers file. A template
+/// naming another tag does not load.
 class Tags {
   public:
     static constexpr std::string_view Untagged = "Untagged";
+    static constexpr std::string_view MainCamera = "MainCamera";
     static bool IsKnown(std::string_view tag);
-    /// Every tag, in table order.
-    static const std::string_view* begin();
-    static const std::string_view* end();
+    /// Every tag, the engine's first.
+    static const std::string* begin();
+    static const std::string* end();
 };
 
 }  // namespace engine

@@ -12,6 +12,10 @@
 namespace engine {
 
 namespace {
+// Layer numbers of their own: the crowd must be the same whatever names a game gives its layers.
+constexpr int kWallLayer = 9;
+constexpr int kBodyLayer = 12;
+
 GameObject* Make(const std::string& name, Vec2 at, int layer = Layers::Default) {
     GameObject* go = GameObject::Create(name);
     go->transform().SetPosition({at.x, at.y, 0});
@@ -52,13 +56,13 @@ PhysicsCrowd PhysicsCrowd::Build(int bodies, int wallTiles, bool mergedWalls, ui
         placed += 4;
     }
     if (mergedWalls) {
-        GameObject* walls = Make("walls", {0, 0}, Layers::Wall);
+        GameObject* walls = Make("walls", {0, 0}, kWallLayer);
         walls->AddComponent<WallGridCollider2D>()->SetCells(n, n, solid);
     } else {
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x)
                 if (solid[y * n + x])
-                    Make("tile", {x + 0.5f, y + 0.5f}, Layers::Wall)
+                    Make("tile", {x + 0.5f, y + 0.5f}, kWallLayer)
                         ->AddComponent<BoxCollider2D>()
                         ->SetSize({1, 1});
     }
@@ -66,7 +70,7 @@ PhysicsCrowd PhysicsCrowd::Build(int bodies, int wallTiles, bool mergedWalls, ui
         const Vec2 p{1.5f + c.NextUnit() * (n - 3), 1.5f + c.NextUnit() * (n - 3)};
         const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y);
         if (solid[cy * n + cx]) continue;
-        GameObject* go = Make("body", p, Layers::Enemy);
+        GameObject* go = Make("body", p, kBodyLayer);
         go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
         auto* rb = go->AddComponent<Rigidbody2D>();
         rb->SetFreezeRotation(true);

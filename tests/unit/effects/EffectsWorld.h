@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/Effect.h"
-#include "effects/EffectController.h"
+#include "stats/Effect.h"
+#include "stats/EffectController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataContext.h"
 #include "engine/assets/JsonFieldReader.h"

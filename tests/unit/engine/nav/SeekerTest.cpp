@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "unit/engine/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -52,7 +53,7 @@ class SeekerTest : public ::testing::Test {
         GameObject* gridObject = GameObject::Create("grid");
         grid = gridObject->AddComponent<NavGrid>();
         grid->graph().SetDimensions(20, 20, 1.0f);
-        grid->graph().SetCollision(0.45f, LayerMask::Bit(Layers::Wall));
+        grid->graph().SetCollision(0.45f, LayerMask::Bit(GameLayers::Wall));
         grid->graph().Scan();
     }
     Asker* Walker(const std::string& name, Vec2 at, Vec3 to, Asker::When when) {
@@ -148,17 +149,17 @@ TEST_F(SeekerTest, OnePendingRequestAndDroppedWithTheSeeker) {
 TEST_F(SeekerTest, RoutesGoRoundPhysicsWallsFoundByTheScan) {
     // A wall across the grid with a gap at its right end; a trigger and an enemy do not block.
     GameObject* wall = GameObject::Create("wall");
-    wall->SetLayer(Layers::Wall);
+    wall->SetLayer(GameLayers::Wall);
     wall->transform().SetPosition({-2, 0, 0});
     wall->AddComponent<BoxCollider2D>()->SetSize({16, 1});  // x from -10 to 6
     GameObject* area = GameObject::Create("area");
-    area->SetLayer(Layers::Wall);
+    area->SetLayer(GameLayers::Wall);
     auto* trigger = area->AddComponent<BoxCollider2D>();
     trigger->SetSize({3, 3});
     trigger->SetIsTrigger(true);
     area->transform().SetPosition({8, 5, 0});
     GameObject* enemy = GameObject::Create("enemy");
-    enemy->SetLayer(Layers::Enemy);
+    enemy->SetLayer(GameLayers::Enemy);
     enemy->transform().SetPosition({8, 0, 0});
     enemy->AddComponent<CircleCollider2D>();
 
@@ -214,9 +215,9 @@ TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
         int kind;  // 0 box, 1 circle, 2 capsule
         int layer;
     };
-    const Piece pieces[] = {{{-6, -6}, 30, 0, Layers::Wall}, {{-2, 3}, 0, 1, Layers::Wall},
-                            {{4, -4}, 60, 2, Layers::Wall},  {{6, 6}, 45, 0, Layers::Wall},
-                            {{0, -8}, 0, 0, Layers::Enemy},  {{-8, 8}, 10, 2, Layers::Wall}};
+    const Piece pieces[] = {{{-6, -6}, 30, 0, GameLayers::Wall}, {{-2, 3}, 0, 1, GameLayers::Wall},
+                            {{4, -4}, 60, 2, GameLayers::Wall},  {{6, 6}, 45, 0, GameLayers::Wall},
+                            {{0, -8}, 0, 0, GameLayers::Enemy},  {{-8, 8}, 10, 2, GameLayers::Wall}};
     for (const Piece& p : pieces) {
         GameObject* go = GameObject::Create("piece");
         go->SetLayer(p.layer);
@@ -231,14 +232,14 @@ TEST_F(SeekerTest, ScanMarksExactlyTheNodesThatOverlapQueriesFindBlocked) {
     }
     GridGraph& g = grid->graph();
     g.SetDimensions(60, 60, 0.35f);
-    g.SetCollision(0.3f, LayerMask::Bit(Layers::Wall));
+    g.SetCollision(0.3f, LayerMask::Bit(GameLayers::Wall));
     g.Scan();
     int blocked = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) {
             const Vec3 p = g.NodePosition(x, y);
             const bool hit =
-                Physics2D::OverlapCircle({p.x, p.y}, 0.3f, LayerMask::Bit(Layers::Wall)) != nullptr;
+                Physics2D::OverlapCircle({p.x, p.y}, 0.3f, LayerMask::Bit(GameLayers::Wall)) != nullptr;
             EXPECT_EQ(!g.IsWalkable(x, y), hit) << x << "," << y;
             blocked += hit ? 1 : 0;
         }

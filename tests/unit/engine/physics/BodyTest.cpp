@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "unit/engine/GameLayers.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -20,7 +21,7 @@ TEST_F(PhysicsTest, MovePositionArrivesNextStepAndStopsAtAWall) {
     EXPECT_NEAR(free->transform().position().y, 5.05f, 1e-4f);
     EXPECT_EQ(a->velocity(), Vec2(0, 0)) << "the velocity is left as it was";
 
-    GameObject* wall = Object("wall", {1, 0}, Layers::Wall);
+    GameObject* wall = Object("wall", {1, 0}, GameLayers::Wall);
     Box(wall, {0.2f, 4});  // its face at x = 0.9
     GameObject* walker = Object("walker", {0, 0});
     Circle(walker, 0.25f);
@@ -84,17 +85,17 @@ TEST_F(PhysicsTest, BodiesCollideReportOnceAndSleep) {
 
 TEST_F(PhysicsTest, IgnoredLayersPassThroughThenCollideAgain) {
     // Close enough for Box2D to hold a contact between them already, not yet touching.
-    GameObject* player = Object("player", {0, 0}, Layers::Player);
+    GameObject* player = Object("player", {0, 0}, GameLayers::Player);
     Circle(player, 0.4f);
     Rigidbody2D* rp = Body(player);
-    GameObject* enemy = Object("enemy", {0.85f, 0}, Layers::Enemy);
+    GameObject* enemy = Object("enemy", {0.85f, 0}, GameLayers::Enemy);
     Circle(enemy, 0.4f);
     Body(enemy);
     Steps(2);
 
     // The roll: the layers ignore each other from the next step, that contact included.
-    Physics2D::IgnoreLayerCollision(Layers::Player, Layers::Enemy, true);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(Layers::Enemy, Layers::Player));
+    Physics2D::IgnoreLayerCollision(GameLayers::Player, GameLayers::Enemy, true);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(GameLayers::Enemy, GameLayers::Player));
     for (int i = 0; i < 10; ++i) {
         rp->MovePosition({std::min(rp->position().x + 0.1f, 0.65f), 0});
         Steps(1);
@@ -102,7 +103,7 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughThenCollideAgain) {
     EXPECT_NEAR(player->transform().position().x, 0.65f, 1e-3f) << "walked deep into the enemy";
     EXPECT_NEAR(enemy->transform().position().x, 0.85f, 1e-3f) << "without pushing it";
 
-    Physics2D::IgnoreLayerCollision(Layers::Player, Layers::Enemy, false);
+    Physics2D::IgnoreLayerCollision(GameLayers::Player, GameLayers::Enemy, false);
     Steps(20);
     const float gap = enemy->transform().position().x - player->transform().position().x;
     EXPECT_GT(gap, 0.75f) << "colliding again pushes the resting pair apart";
@@ -113,11 +114,11 @@ TEST_F(PhysicsTest, LayerMatrixFromData) {
     ASSERT_TRUE(Physics2D::LoadLayerCollisionMatrix(R"({"ignore": [["Door", "*"], ["Player", 14]]})",
                                                     "layers.json", error))
         << error.ToString();
-    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, Layers::Door));
-    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Wall, Layers::Door));
-    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Projectile, Layers::Player));
-    EXPECT_TRUE(Physics2D::LayersCollide(Layers::Player, Layers::Enemy));
-    EXPECT_TRUE(Physics2D::LayersCollide(Layers::Wall, Layers::Wall));
+    EXPECT_FALSE(Physics2D::LayersCollide(GameLayers::Door, GameLayers::Door));
+    EXPECT_FALSE(Physics2D::LayersCollide(GameLayers::Wall, GameLayers::Door));
+    EXPECT_FALSE(Physics2D::LayersCollide(GameLayers::Projectile, GameLayers::Player));
+    EXPECT_TRUE(Physics2D::LayersCollide(GameLayers::Player, GameLayers::Enemy));
+    EXPECT_TRUE(Physics2D::LayersCollide(GameLayers::Wall, GameLayers::Wall));
 
     struct Bad {
         const char* json;
@@ -140,15 +141,15 @@ TEST_F(PhysicsTest, LayerMatrixFromData) {
             EXPECT_EQ(error.ToString(), b.error);
         }
     }
-    EXPECT_FALSE(Physics2D::LayersCollide(Layers::Projectile, Layers::Player))
+    EXPECT_FALSE(Physics2D::LayersCollide(GameLayers::Projectile, GameLayers::Player))
         << "a failed load keeps the matrix";
 
     // The game's own settings: room bounding boxes on Door meet nothing, every other pair collides.
     Physics2D::ResetLayerCollisionMatrix();
     ASSERT_TRUE(Physics2D::LoadLayerCollisionSettings(error)) << error.ToString();
     for (int layer = 0; layer < Layers::kCount; ++layer)
-        EXPECT_FALSE(Physics2D::LayersCollide(Layers::Door, layer));
-    EXPECT_TRUE(Physics2D::LayersCollide(Layers::Player, Layers::Enemy));
+        EXPECT_FALSE(Physics2D::LayersCollide(GameLayers::Door, layer));
+    EXPECT_TRUE(Physics2D::LayersCollide(GameLayers::Player, GameLayers::Enemy));
 }
 
 TEST_F(PhysicsTest, WallGridMergesTilesIntoFewBoxes) {
@@ -162,7 +163,7 @@ TEST_F(PhysicsTest, WallGridMergesTilesIntoFewBoxes) {
     EXPECT_FALSE(WallGridCollider2D::Merge({"###", "##"}, boxes));
 
     // The merged walls block like the tiles: a ray along the room's inside stops at the far wall.
-    GameObject* room = Object("room", {10, 10}, Layers::Wall);
+    GameObject* room = Object("room", {10, 10}, GameLayers::Wall);
     auto* walls = room->AddComponent<WallGridCollider2D>();
     std::vector<uint8_t> cells(8 * 6, 0);
     for (int y = 0; y < 6; ++y)

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "unit/engine/GameLayers.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -54,7 +55,7 @@ TEST(PhysicsData, ComponentsReadTheirFields) {
     const GridGraph& g = go->GetComponent<NavGrid>()->graph();
     EXPECT_EQ(g.width(), 10);
     EXPECT_EQ(g.nodeSize(), 0.25f);
-    EXPECT_EQ(g.obstacleLayers(), LayerMask::Bit(Layers::Wall) | LayerMask::Bit(Layers::Enemy));
+    EXPECT_EQ(g.obstacleLayers(), LayerMask::Bit(GameLayers::Wall) | LayerMask::Bit(GameLayers::Enemy));
     EXPECT_EQ(Physics2D::OverlapPoint({1.9f, 0.2f}), box) << "in the physics world at once";
 }
 

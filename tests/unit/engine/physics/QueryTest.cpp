@@ -1,40 +1,41 @@
+#include "unit/engine/GameLayers.h"
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider2D.h"
 
 using namespace phys;
 
 TEST_F(PhysicsTest, RaycastHonoursMasksTriggersAndTheSkippedCollider) {
-    GameObject* caster = Object("caster", {0, 0}, Layers::Enemy);
+    GameObject* caster = Object("caster", {0, 0}, GameLayers::Enemy);
     CircleCollider2D* own = Circle(caster, 0.3f);
     Body(caster);
     GameObject* area = Object("area", {1, 0});  // a trigger on Default
     Box(area, {0.5f, 0.5f}, true);
-    GameObject* wall = Object("wall", {2, 0}, Layers::Wall);
+    GameObject* wall = Object("wall", {2, 0}, GameLayers::Wall);
     Box(wall, {0.5f, 2});
     GameObject* hidden = Object("hidden", {3, 0}, Layers::IgnoreRaycast);
     Box(hidden, {0.5f, 0.5f});
     // Nothing stepped yet: every query sees the colliders as they are now.
 
-    const uint32_t steering = LayerMask::Bit(Layers::Default) | LayerMask::Bit(Layers::Wall);
+    const uint32_t steering = LayerMask::Bit(Layers::Default) | LayerMask::Bit(GameLayers::Wall);
     RaycastHit2D fromInside =
-        Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(Layers::Enemy));
+        Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(GameLayers::Enemy));
     ASSERT_TRUE(fromInside);
     EXPECT_EQ(fromInside.collider, own) << "a ray starting inside a collider hits it at once";
     EXPECT_EQ(fromInside.distance, 0.0f);
     EXPECT_EQ(fromInside.normal, Vec2(-1, 0));
 
-    RaycastHit2D h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(Layers::Enemy), own);
+    RaycastHit2D h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(GameLayers::Enemy), own);
     ASSERT_TRUE(h);
     EXPECT_EQ(&h.collider->gameObject(), area) << "triggers are hit";
     EXPECT_NEAR(h.distance, 0.75f, 1e-4f);
     EXPECT_NEAR(h.fraction, 0.15f, 1e-5f);
     EXPECT_EQ(h.rigidbody(), nullptr);
 
-    h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, LayerMask::Bit(Layers::Wall), own);
+    h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, LayerMask::Bit(GameLayers::Wall), own);
     ASSERT_TRUE(h);
     EXPECT_EQ(&h.collider->gameObject(), wall);
     EXPECT_NEAR(h.point.x, 1.75f, 1e-4f);
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.5f, LayerMask::Bit(Layers::Wall))) << "too short";
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.5f, LayerMask::Bit(GameLayers::Wall))) << "too short";
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 5.0f, steering, own));
 
     // Every collider along the ray, nearest first; the default mask leaves out IgnoreRaycast.
@@ -77,9 +78,9 @@ TEST_F(PhysicsTest, OverlapsSeeThisFramesChangesAndComeNearestFirst) {
 }
 
 TEST_F(PhysicsTest, OverlapBoxTurnsAndTouchingIsNotOverlapping) {
-    GameObject* tile = Object("tile", {0, 0}, Layers::Wall);
+    GameObject* tile = Object("tile", {0, 0}, GameLayers::Wall);
     Box(tile, {1, 1});
-    const uint32_t walls = LayerMask::Bit(Layers::Wall);
+    const uint32_t walls = LayerMask::Bit(GameLayers::Wall);
     struct Case {
         Vec2 at, size;
         float angle;
@@ -99,7 +100,7 @@ TEST_F(PhysicsTest, OverlapBoxTurnsAndTouchingIsNotOverlapping) {
         EXPECT_EQ(Physics2D::OverlapBox(c.at, c.size, c.angle, walls) != nullptr, c.hit) << c.what;
         EXPECT_EQ(Physics2D::OverlapBoxAll(c.at, c.size, c.angle, walls).size(), c.hit ? 1u : 0u) << c.what;
     }
-    EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {3, 3}, 0, LayerMask::Bit(Layers::Enemy)), nullptr) << "mask";
+    EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {3, 3}, 0, LayerMask::Bit(GameLayers::Enemy)), nullptr) << "mask";
     EXPECT_EQ(Physics2D::OverlapCircle({1.0f, 0}, 0.5f, walls), nullptr) << "touching circle";
     EXPECT_NE(Physics2D::OverlapCircle({0.99f, 0}, 0.5f, walls), nullptr);
 }

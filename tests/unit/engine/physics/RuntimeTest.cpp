@@ -2,6 +2,7 @@
 // going, triggers switched on over what they already cover.
 #include <functional>
 
+#include "unit/engine/GameLayers.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Time.h"
 
@@ -212,7 +213,7 @@ TEST_F(PhysicsTest, ATriggerSwitchedOnOverCollidersReportsTheirEnterAtTheNextSte
 }
 
 TEST_F(PhysicsTest, ATriggerReportsEveryColliderItOverlapsAsTheMatrixAllows) {
-    GameObject* zone = Object("zone", {0, 0}, Layers::Player);
+    GameObject* zone = Object("zone", {0, 0}, GameLayers::Player);
     Box(zone, {4, 4}, true);
     Body(zone, RigidbodyType2D::Kinematic);
     Record(zone);
@@ -225,13 +226,13 @@ TEST_F(PhysicsTest, ATriggerReportsEveryColliderItOverlapsAsTheMatrixAllows) {
         bool body;
     };
     const Piece pieces[] = {
-        {"wall", {-1.5f, -1.5f}, Layers::Wall, false, RigidbodyType2D::Static, false},
-        {"enemy", {1.5f, 1.5f}, Layers::Enemy, false, RigidbodyType2D::Dynamic, true},
-        {"lockArea", {-1.5f, 1.5f}, Layers::Interaction, true, RigidbodyType2D::Static, false},
-        {"hitZone", {1.5f, -1.5f}, Layers::Enemy, true, RigidbodyType2D::Kinematic, true},
-        {"projectile", {0, 1.5f}, Layers::Projectile, false, RigidbodyType2D::Dynamic, true},
-        {"roomBox", {0, -1.5f}, Layers::Door, true, RigidbodyType2D::Static, false},
-        {"far", {4, 0}, Layers::Enemy, true, RigidbodyType2D::Kinematic, true},
+        {"wall", {-1.5f, -1.5f}, GameLayers::Wall, false, RigidbodyType2D::Static, false},
+        {"enemy", {1.5f, 1.5f}, GameLayers::Enemy, false, RigidbodyType2D::Dynamic, true},
+        {"lockArea", {-1.5f, 1.5f}, GameLayers::Interaction, true, RigidbodyType2D::Static, false},
+        {"hitZone", {1.5f, -1.5f}, GameLayers::Enemy, true, RigidbodyType2D::Kinematic, true},
+        {"projectile", {0, 1.5f}, GameLayers::Projectile, false, RigidbodyType2D::Dynamic, true},
+        {"roomBox", {0, -1.5f}, GameLayers::Door, true, RigidbodyType2D::Static, false},
+        {"far", {4, 0}, GameLayers::Enemy, true, RigidbodyType2D::Kinematic, true},
     };
     for (const Piece& p : pieces) {
         GameObject* go = Object(p.name, p.at, p.layer);
@@ -242,10 +243,10 @@ TEST_F(PhysicsTest, ATriggerReportsEveryColliderItOverlapsAsTheMatrixAllows) {
         }
     }
     // Two colliders on one object are two overlaps.
-    GameObject* crate = Object("crate", {-1.5f, 0}, Layers::EnvObjects);
+    GameObject* crate = Object("crate", {-1.5f, 0}, GameLayers::EnvObjects);
     Box(crate, {0.4f, 0.4f});
     Circle(crate, 0.25f, true);
-    Physics2D::IgnoreLayerCollision(Layers::Player, Layers::Door, true);
+    Physics2D::IgnoreLayerCollision(GameLayers::Player, GameLayers::Door, true);
 
     Steps(1);
     EXPECT_EQ(Take(),
@@ -255,10 +256,10 @@ TEST_F(PhysicsTest, ATriggerReportsEveryColliderItOverlapsAsTheMatrixAllows) {
     EXPECT_EQ(Take().size(), 7u) << "every pair stays";
 
     // Ignoring a layer ends its pairs at the next step; restoring it starts them again.
-    Physics2D::IgnoreLayerCollision(Layers::Player, Layers::Enemy, true);
+    Physics2D::IgnoreLayerCollision(GameLayers::Player, GameLayers::Enemy, true);
     Steps(1);
     EXPECT_EQ(Without(Take(), "stay"), (Events{"zone exit enemy", "zone exit hitZone"}));
-    Physics2D::IgnoreLayerCollision(Layers::Player, Layers::Enemy, false);
+    Physics2D::IgnoreLayerCollision(GameLayers::Player, GameLayers::Enemy, false);
     Steps(1);
     EXPECT_EQ(Without(Take(), "stay"), (Events{"zone enter enemy", "zone enter hitZone"}));
 }
@@ -359,10 +360,10 @@ class ContactLog : public Component {
 }  // namespace
 
 TEST_F(PhysicsTest, SolidPairsReportEnterStayAndExit) {
-    GameObject* wall = Object("wall", {0.5f, 0}, Layers::Wall);
+    GameObject* wall = Object("wall", {0.5f, 0}, GameLayers::Wall);
     BoxCollider2D* box = Box(wall, {1, 1});  // its face at x = 0
     wall->AddComponent<ContactLog>()->log = &events;
-    GameObject* ball = Object("ball", {-1, 0}, Layers::Enemy);
+    GameObject* ball = Object("ball", {-1, 0}, GameLayers::Enemy);
     CircleCollider2D* circle = Circle(ball, 0.25f);
     Rigidbody2D* rb = Body(ball);
     auto* ballLog = ball->AddComponent<ContactLog>();
@@ -410,7 +411,7 @@ TEST_F(PhysicsTest, SolidPairsReportEnterStayAndExit) {
         EXPECT_EQ(e[0], "wall enter ball 1") << static_cast<int>(how);
         switch (how) {
             case How::Ignore:
-                Physics2D::IgnoreLayerCollision(Layers::Wall, Layers::Enemy, true);
+                Physics2D::IgnoreLayerCollision(GameLayers::Wall, GameLayers::Enemy, true);
                 EXPECT_EQ(Take(), Events{});
                 Steps(1);
                 break;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "unit/engine/GameLayers.h"
 #include "RenderTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -73,8 +74,8 @@ struct CameraFixture : ::testing::Test {
     Camera* Minimap() {
         Camera* cam = MakeCamera("Minimap Camera", 2.0f, Color(0, 0, 128.0f / 255.0f));
         cam->depth = 1;
-        cam->cullingMask = LayerMask::Bit(Layers::MinimapIcon);
-        main->cullingMask = LayerMask::kAll & ~LayerMask::Bit(Layers::MinimapIcon);
+        cam->cullingMask = LayerMask::Bit(GameLayers::MinimapIcon);
+        main->cullingMask = LayerMask::kAll & ~LayerMask::Bit(GameLayers::MinimapIcon);
         return cam;
     }
     Image Render(int w = 128, int h = 128) {
@@ -102,7 +103,7 @@ TEST_F(CameraFixture, MinimapCameraDrawsOnlyItsLayerIntoAHudRectangle) {
     minimap->rect = {0.75f, 0.0f, 0.25f, 0.25f};    // pixels 96..127 x 0..31
     Sprite("walk_0", {0, 0});                       // red, in the world
     Sprite("walk_0", {6, 6});                       // red, where the HUD rectangle covers the screen
-    Sprite("walk_1", {0, 0}, Layers::MinimapIcon);  // green icon, drawn after the red: on top if shown
+    Sprite("walk_1", {0, 0}, GameLayers::MinimapIcon);  // green icon, drawn after the red: on top if shown
 
     auto path = *dir / "minimap.png";
     std::string error;
@@ -128,7 +129,7 @@ TEST_F(CameraFixture, RenderTextureHoldsThePictureTheScreenShows) {
     minimap->backgroundColor = Color(0, 0, 0, 0);  // see-through around the icons
     minimap->depth = 5;
     Sprite("walk_0", {0, 0});
-    Sprite("walk_1", {0, 0}, Layers::MinimapIcon);
+    Sprite("walk_1", {0, 0}, GameLayers::MinimapIcon);
     FramedPicture hud;
     hud.picture = map->sprite();
     hud.frame = {90, 2, 36, 36};
@@ -155,10 +156,10 @@ TEST_F(CameraFixture, RenderTextureHoldsThePictureTheScreenShows) {
 
 TEST_F(CameraFixture, DepthOrderDecidesWhichCameraIsOnTop) {
     Camera* overlay = MakeCamera("Overlay", 8.0f, Color(0, 0, 128.0f / 255.0f));
-    overlay->cullingMask = LayerMask::Bit(Layers::MinimapIcon);
+    overlay->cullingMask = LayerMask::Bit(GameLayers::MinimapIcon);
     main->cullingMask = LayerMask::Bit(Layers::Default);
     Sprite("walk_0", {0, 0});                       // red, main's
-    Sprite("walk_1", {2, 0}, Layers::MinimapIcon);  // green, the overlay's
+    Sprite("walk_1", {2, 0}, GameLayers::MinimapIcon);  // green, the overlay's
     struct Case {
         float mainDepth, overlayDepth;
         CameraClearFlags overlayClear;
@@ -185,7 +186,7 @@ TEST_F(CameraFixture, LightsReachOnlyTheCamerasThatSeeTheirLayerInsideTheirViewp
     dungeon->lightType = Light2DType::Global;
     dungeon->intensity = 0.25f;
     auto* mapLight = GameObject::Create("Map light")->AddComponent<Light2D>();
-    mapLight->gameObject().SetLayer(Layers::MinimapIcon);
+    mapLight->gameObject().SetLayer(GameLayers::MinimapIcon);
     mapLight->lightType = Light2DType::Global;
     mapLight->intensity = 0.5f;
     Camera* minimap = Minimap();
@@ -193,7 +194,7 @@ TEST_F(CameraFixture, LightsReachOnlyTheCamerasThatSeeTheirLayerInsideTheirViewp
     minimap->backgroundColor = Color(1, 1, 1);
     Sprite("walk_3", {0, 0});                       // white
     Sprite("walk_3", {3.5f, 6});                    // white, just left of the minimap (x 88..95)
-    Sprite("walk_1", {0, 0}, Layers::MinimapIcon);  // green
+    Sprite("walk_1", {0, 0}, GameLayers::MinimapIcon);  // green
     Image shot = Render();
     // The minimap, drawn after the main view, lights only its own rectangle, with its own light.
     EXPECT_NEAR(Image::Unpack(shot.At(64, 60)).r, 0.25f, 0.01f);
@@ -311,7 +312,7 @@ TEST_F(CameraFixture, TemplatesNameLayersViewportsAndTexturesOrDoNotLoad) {
                            error);
     ASSERT_TRUE(go) << error.ToString();
     auto* cam = go->GetComponent<Camera>();
-    EXPECT_EQ(cam->cullingMask.value, LayerMask::Bit(Layers::MinimapIcon));
+    EXPECT_EQ(cam->cullingMask.value, LayerMask::Bit(GameLayers::MinimapIcon));
     EXPECT_EQ(cam->rect, (RectF{0.75f, 0.05f, 0.2f, 0.3f}));
     ASSERT_NE(cam->targetTexture, nullptr);  // from the shipped definitions
     EXPECT_EQ(cam->targetTexture->name(), "Minimap");

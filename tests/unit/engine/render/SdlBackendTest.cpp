@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "unit/engine/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -97,12 +98,12 @@ TEST(SdlBackend, CamerasAndPicturesMatchTheOffscreenRenderer) {
     corner->rect = {0.75f, 0, 0.25f, 0.25f};
     corner->depth = 1;
     corner->backgroundColor = Color(0, 0, 1);
-    corner->cullingMask = LayerMask::Bit(Layers::MinimapIcon);
+    corner->cullingMask = LayerMask::Bit(GameLayers::MinimapIcon);
     auto* map = RenderTexture::Create("SdlTestMap", 16, 16);
     auto* mapCam = GameObject::Create("MapCam")->AddComponent<Camera>();
     mapCam->orthographicSize = 1;
     mapCam->targetTexture = map;
-    mapCam->cullingMask = LayerMask::Bit(Layers::MinimapIcon);
+    mapCam->cullingMask = LayerMask::Bit(GameLayers::MinimapIcon);
     mapCam->backgroundColor = Color(0, 0, 0);
     PictureLayer layer;
     layer.picture = map->sprite();
@@ -111,13 +112,13 @@ TEST(SdlBackend, CamerasAndPicturesMatchTheOffscreenRenderer) {
     ambient->lightType = Light2DType::Global;
     ambient->intensity = 0.5f;
     auto* mapLight = GameObject::Create("Map light")->AddComponent<Light2D>();
-    mapLight->gameObject().SetLayer(Layers::MinimapIcon);
+    mapLight->gameObject().SetLayer(GameLayers::MinimapIcon);
     mapLight->lightType = Light2DType::Global;
     mapLight->intensity = 0.75f;
     auto* red = GameObject::Create("Red")->AddComponent<SpriteRenderer>();
     red->sprite = sheet->Find("red");
     auto* icon = GameObject::Create("Icon");
-    icon->SetLayer(Layers::MinimapIcon);
+    icon->SetLayer(GameLayers::MinimapIcon);
     auto* green = icon->AddComponent<SpriteRenderer>();
     green->sprite = sheet->Find("green");
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "unit/engine/GameLayers.h"
 #include "Probes.h"
 #include "engine/assets/DataContext.h"
 #include "engine/assets/JsonFieldReader.h"
@@ -47,7 +48,7 @@ TEST(Reflection, FieldsLeftOutKeepTheirValues) {
 }
 
 TEST(Layers, NamesAndNumbers) {
-    EXPECT_EQ(Layers::NameToLayer("Wall"), Layers::Wall);
+    EXPECT_EQ(Layers::NameToLayer("Wall"), GameLayers::Wall);
     EXPECT_EQ(Layers::NameToLayer("Interaction"), 15);
     EXPECT_EQ(Layers::NameToLayer("Lava"), -1);
     EXPECT_EQ(Layers::NameToLayer(""), -1) << "unnamed layers are not found by an empty name";

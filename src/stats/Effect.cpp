@@ -1,6 +1,4 @@
-#include "effects/Effect.h"
-
-#include "effects/EffectFX.h"
+#include "stats/Effect.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
@@ -10,6 +8,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "stats/CharacterStat.h"
+#include "stats/EffectLook.h"
+#include "stats/PlayerLocator.h"
+#include "stats/PlayerStat.h"
 
 Effect::~Effect() = default;
 
@@ -61,6 +62,11 @@ void Effect::CreateFX() {
     engine::GameObject& shown = sprite ? sprite->gameObject() : bearer->gameObject();
     engine::GameObject* look = engine::Instantiate(_effectFX, shown.transform().position(), engine::Vec3{});
     if (!look) return;
-    // A look without an EffectFX stays where it was made.
-    if (auto* fx = look->GetComponent<::EffectFX>()) fx->Follow(&shown, sprite, this);
+    if (auto* fx = look->GetComponent<EffectLook>()) fx->Follow(&shown, sprite, this);
+}
+
+// The bearer when it is the adventurer, else whoever the locator finds.
+PlayerStat* Effect::Player() const {
+    if (auto* own = dynamic_cast<PlayerStat*>(Bearer())) return own;
+    return PlayerLocator::Find();
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/EffectType.h"
 #include "engine/core/Event.h"
+#include "stats/EffectType.h"
 
 class CharacterStat;
 class Effect;

@@ -1,8 +1,8 @@
-#include "effects/EffectController.h"
+#include "stats/EffectController.h"
 
 #include <algorithm>
 
-#include "effects/Effect.h"
+#include "stats/Effect.h"
 #include "stats/CharacterStat.h"
 
 EffectController::EffectController() = default;

@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "effects/EffectType.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "stats/EffectType.h"
 #include "stats/ModifierSource.h"
 
 class CharacterStat;
