@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench assets fuzz format clean
+.PHONY: all deps build run test bench assets fuzz mutants format clean
 
 all: build
 
@@ -45,6 +45,11 @@ fuzz:
 		status=$$?; \
 		if [ $$status -ne 0 ]; then tail -n 40 $$log; echo "== $$n FAILED (status $$status); whole log: $$log"; exit $$status; fi; \
 		tail -n 6 $$log; done
+
+# One-line changes to the code (scripts/mutants.txt) made in a scratch copy under build/mutants; prints
+# every change that no test noticed. Not part of `make test`.
+mutants: deps
+	@JOBS=$(JOBS) scripts/mutants.sh
 
 format:
 	@find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
