@@ -144,8 +144,7 @@ void BM_Scan64Physics(benchmark::State& state) {
     engine::GridGraph graph;
     graph.SetDimensions(64, 64, 0.5f);
     graph.SetCenter({20, 20, 0});
-    graph.SetCollision(
-        0.25f, engine::LayerMask::Bit(kWallLayer) | engine::LayerMask::Bit(kEnemyLayer));
+    graph.SetCollision(0.25f, engine::LayerMask::Bit(kWallLayer) | engine::LayerMask::Bit(kEnemyLayer));
     world.Step(0.02f);
     int blocked = 0;
     for (auto _ : state) {

@@ -1,5 +1,5 @@
 // Cost of the localization table: the first lookup reads and parses the whole table, later ones are a
-// hash lookup.
+// hash lookup; the comma split stays linear however many quotes a line holds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "text/CSVloader.h"
 #include "text/LocalizationSystem.h"
 
 namespace {
@@ -68,6 +69,28 @@ void BM_LookupAfterLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LookupAfterLoad)->Unit(benchmark::kNanosecond);
+
+// A line of range(0) MiB with three commas: doubled quotes throughout (range(1) = 1) or plain letters.
+std::string MakeLine(size_t mebibytes, bool quotes) {
+    const size_t size = mebibytes << 20;
+    std::string line = "\"key\",\"";
+    line.append(size - line.size() - 8, quotes ? '"' : 'a');
+    line += "\",\"x\",\"y\"";
+    return line;
+}
+
+void BM_SplitLongLine(benchmark::State& state) {
+    const std::string line = MakeLine(static_cast<size_t>(state.range(0)), state.range(1) == 1);
+    for (auto _ : state) benchmark::DoNotOptimize(CSVloader::SplitLine(line));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(line.size()));
+}
+BENCHMARK(BM_SplitLongLine)
+    ->ArgNames({"MiB", "quotes"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "engine/platform/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
 

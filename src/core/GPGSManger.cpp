@@ -18,6 +18,7 @@ struct State {
     std::shared_ptr<CloudSavedGames> client;  // kept once the player has signed in
     std::optional<CloudSavedGames::Metadata> open;
     GPGSManger::Clock::time_point playMark{};
+    bool initialized = false;
     int64_t lastCommittedTotalMs = 0;
     bool suspended = false;
     std::function<GPGSManger::Clock::time_point()> now;
@@ -76,6 +77,7 @@ void GPGSManger::Initialize() {
     if (!S().service) S().service = LocalCloudSaves::CreateDefault(SaveManager::DataFolder() + "/cloud");
     S().service->Activate();
     S().playMark = Now();
+    S().initialized = true;
 }
 
 void GPGSManger::Auth(std::function<void(bool)> onAuth) {
@@ -183,6 +185,10 @@ bool GPGSManger::CommitsSuspended() {
 
 void GPGSManger::SetClock(std::function<Clock::time_point()> now) {
     S().now = std::move(now);
+}
+
+bool GPGSManger::Initialized() {
+    return S().initialized;
 }
 
 void GPGSManger::Reset() {

@@ -27,6 +27,8 @@ class GPGSManger {
     static bool IsAuthenticated();
     /// Activates the service with saved games enabled and starts counting play time.
     static void Initialize();
+    /// True once Initialize has run (since the last Reset).
+    static bool Initialized();
     /// Signs the player in; on success keeps the saved-game client. Then `onAuth(success)`.
     static void Auth(std::function<void(bool)> onAuth);
     /// Opens a saved game, the most recently saved version winning a conflict. Not signed in: answers at

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ class NrbfReader::Parser {
         }
         Need(length);
         std::string_view s(reinterpret_cast<const char*>(_p), length);
-        if (!Utf8::IsValid(s)) Fail(Offset(), "invalid UTF-8 in a string");
+        if (!engine::Utf8::IsValid(s)) Fail(Offset(), "invalid UTF-8 in a string");
         _p += length;
         return s;
     }
@@ -209,7 +209,7 @@ class NrbfReader::Parser {
         if (n == 0) Fail(at, "invalid UTF-8 in a character");
         Need(n);
         std::string_view s(reinterpret_cast<const char*>(_p), n);
-        if (!Utf8::IsValid(s)) Fail(at, "invalid UTF-8 in a character");
+        if (!engine::Utf8::IsValid(s)) Fail(at, "invalid UTF-8 in a character");
         _p += n;
         return s;
     }
@@ -219,10 +219,10 @@ class NrbfReader::Parser {
             Fail(0, "not a serialization stream");
         ++_p;
         _rootId = I32();
-        I32();  // header id
+        I32();  // header id: any
         const int32_t major = I32();
-        const int32_t minor = I32();
-        if (major != 1 || minor != 0) Fail(1, "unsupported stream version");
+        I32();  // minor version: any, as the format's own readers take it
+        if (major != 1) Fail(1, "unsupported stream version");
     }
 
     void ReadLibrary() {

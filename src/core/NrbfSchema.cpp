@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/NrbfWriter.h"
-#include "core/Utf8.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 using Doc = NrbfDocument;
 
@@ -199,7 +199,7 @@ bool NrbfSchema::ReadOwnLayout(std::span<const uint8_t> bytes, std::vector<Value
                 }
                 if (left() < length) return false;
                 v.text = std::string_view(reinterpret_cast<const char*>(p), length);
-                if (!Utf8::IsValid(v.text)) return false;
+                if (!engine::Utf8::IsValid(v.text)) return false;
                 p += length;
                 break;
             }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -140,7 +140,8 @@ size_t NrbfWriter::EncodedSize(const NrbfSchema& schema, std::span<const NrbfSch
                 if (v.isNull) {
                     size += 1;
                 } else {
-                    const size_t n = Utf8::IsValid(v.text) ? v.text.size() : Utf8::Sanitized(v.text).size();
+                    const size_t n = engine::Utf8::IsValid(v.text) ? v.text.size()
+                                                                   : engine::Utf8::Sanitized(v.text).size();
                     size += 5 + PrefixSize(n) + n;
                 }
                 break;
@@ -187,10 +188,10 @@ void NrbfWriter::Write(const NrbfSchema& schema, std::span<const NrbfSchema::Val
                 } else {
                     out.Record(NrbfRecordType::BinaryObjectString);
                     out.I32(nextId++);
-                    if (Utf8::IsValid(v.text)) {
+                    if (engine::Utf8::IsValid(v.text)) {
                         out.String(v.text);
                     } else {
-                        out.String(Utf8::Sanitized(v.text));
+                        out.String(engine::Utf8::Sanitized(v.text));
                     }
                 }
                 break;

@@ -202,6 +202,8 @@ void SaveManager::SyncAccountFromCloud(std::function<void()> onFirstTime) {
         GPGSManger::ReadSaveData(
             name,
             [name, onFirstTime](GPGSManger::Status status, const std::vector<uint8_t>* bytes) {
+                // The answer comes later: an account written meanwhile is newer than the cloud's.
+                if (AccountFileExists()) return;
                 if (status != GPGSManger::Status::Success || !bytes) {
                     GPGSManger::SuspendCommits("the saved game " + name + " could not be read");
                     return;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsTable.h"
 
 REGISTER_COMPONENT(SettingsManager);
 
@@ -67,7 +68,13 @@ void SettingsManager::ChangeSetting(const std::pair<SettingsKeys, bool>& setting
 
 void SettingsManager::Load() {
     const engine::SettingsStore& store = engine::SettingsStore::Main();
-    for (SettingsKeys key : kAllKeys) stringSettings[key] = store.GetString(KeyName(key), BoolText(false));
+    const engine::SettingsTable& table = engine::SettingsTable::Main();
+    for (SettingsKeys key : kAllKeys) {
+        // The settings row's default for this platform (keyboard on for desktops), else "False".
+        const engine::SettingDefinition* row = table.Find(KeyName(key));
+        const std::string fallback = row ? engine::SettingDefinition::ToText(row->defaultValue) : BoolText(false);
+        stringSettings[key] = store.GetString(KeyName(key), fallback);
+    }
     engine::Log::Info("Settings have been loaded.");
 }
 

@@ -1,9 +1,9 @@
 #include "effects/EffectFX.h"
 
-#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "stats/Effect.h"
 
 REGISTER_COMPONENT(EffectFX);
 

@@ -1,10 +1,10 @@
 #include "effects/EffectSlot.h"
 
-#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "stats/Effect.h"
 
 REGISTER_COMPONENT(EffectSlot);
 

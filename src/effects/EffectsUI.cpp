@@ -1,6 +1,5 @@
 #include "effects/EffectsUI.h"
 
-#include "stats/Effect.h"
 #include "effects/EffectSlot.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "stats/Effect.h"
 #include "stats/PlayerStat.h"
 
 REGISTER_COMPONENT(EffectsUI);

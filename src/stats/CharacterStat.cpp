@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "stats/Effect.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Time.h"
 #include "stats/DamageRule.h"
+#include "stats/Effect.h"
 #include "stats/StatFieldIO.h"
 
 void CharacterStat::Awake() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "stats/Effect.h"
 #include "stats/CharacterStat.h"
+#include "stats/Effect.h"
 
 EffectController::EffectController() = default;
 EffectController::~EffectController() = default;

@@ -1,8 +1,8 @@
 #include "stats/GoblinStat.h"
 
-#include "stats/Effect.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/FieldIO.h"
+#include "stats/Effect.h"
 
 REGISTER_COMPONENT(GoblinStat);
 

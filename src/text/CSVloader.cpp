@@ -51,23 +51,18 @@ namespace {
 // The split rule, stopping once `maxFields` fields are complete (the rest of the line is not needed).
 void SplitInto(std::string_view line, std::vector<std::string_view>& fields, size_t maxFields) {
     fields.clear();
+    // A comma splits where the count of quotes after it is even. Comma to comma, the quotes passed are
+    // counted off: every byte is looked at twice at most, however the quotes and commas fall.
     size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     size_t start = 0;
-    // Between two quotes the count of quotes after a comma is the same, so the line is walked quote to
-    // quote and commas are looked for only in the stretches where that count is even.
-    size_t from = 0;
-    while (from <= line.size()) {
-        const size_t quote = std::min(line.find('"', from), line.size());
-        if (quotesAfter % 2 == 0) {
-            for (size_t comma = line.find(',', from); comma < quote; comma = line.find(',', comma + 1)) {
-                fields.push_back(line.substr(start, comma - start));
-                if (fields.size() == maxFields) return;
-                start = comma + 1;
-            }
-        }
-        if (quote == line.size()) break;
-        --quotesAfter;
-        from = quote + 1;
+    size_t counted = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) {
+        quotesAfter -= static_cast<size_t>(std::count(line.begin() + counted, line.begin() + comma, '"'));
+        counted = comma;
+        if (quotesAfter % 2 != 0) continue;
+        fields.push_back(line.substr(start, comma - start));
+        if (fields.size() == maxFields) return;
+        start = comma + 1;
     }
     fields.push_back(line.substr(start));
 }

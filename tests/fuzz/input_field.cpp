@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/sandbox/SandboxTriggerLog.h"
-#include "engine/sandbox/SandboxWalker.h"
 #include "engine/scene/SceneManager.h"
+#include "sandbox/SandboxTriggerLog.h"
+#include "sandbox/SandboxWalker.h"
 
 using namespace engine;
 
@@ -39,8 +39,8 @@ TEST(PhysicsSandbox, WalkerRoutesRoundTheWallThroughTheLoggingTrigger) {
     SceneManager scenes(world);
     LogCapture log;
     ASSERT_TRUE(scenes.Load("Sandbox"));
-    auto* walker = world.FindObjectOfType<SandboxWalker>();
-    auto* gap = world.FindObjectOfType<SandboxTriggerLog>();
+    auto* walker = world.FindObjectOfType<sandbox::SandboxWalker>();
+    auto* gap = world.FindObjectOfType<sandbox::SandboxTriggerLog>();
     ASSERT_NE(walker, nullptr);
     ASSERT_NE(gap, nullptr);
     std::vector<Rigidbody2D*> crates;

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/sandbox/Mover.h"
-#include "engine/sandbox/TimedSpawner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "sandbox/Mover.h"
+#include "sandbox/TimedSpawner.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ TEST(Sandbox, SpawnsMovesAndCleansUp) {
     GameObject* drifter = w.Find("Drifter");
     ASSERT_NE(drifter, nullptr);
     const Vec3 start = drifter->transform().position();
-    auto* spawner = w.Find("Spawner")->GetComponent<TimedSpawner>();
+    auto* spawner = w.Find("Spawner")->GetComponent<sandbox::TimedSpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_NE(spawner->spawn, nullptr);
 

@@ -98,7 +98,7 @@ class DemoPanel : public ScreenLayer {
         title.font.pixelSize = 26;
         title.font.bold = true;
         title.color = Color(1.0f, 0.85f, 0.5f, 1);
-        title.alignment = TextAlignment::UpperCenter;
+        title.alignment = TextAnchor::UpperCenter;
         list.DrawText("Ember Hollow", title, {box.x, box.y + 16, box.w, 40});
         TextStyle body;
         body.font.pixelSize = 18;
@@ -106,7 +106,7 @@ class DemoPanel : public ScreenLayer {
                       {box.x + 24, box.y + 60, box.w - 48, 60});
         list.FillRect({box.x + 24, box.y + 130, 150, 40}, Color(0.35f, 0.25f, 0.15f, 1));
         TextStyle button = body;
-        button.alignment = TextAlignment::MiddleCenter;
+        button.alignment = TextAnchor::MiddleCenter;
         list.DrawText("Recruit", button, {box.x + 24, box.y + 130, 150, 40});
         list.FillRect({box.x + 200, box.y + 146, 170, 8}, Color(0.2f, 0.2f, 0.2f, 1));
         list.FillRect({box.x + 200, box.y + 146, 110, 8}, Color(0.8f, 0.3f, 0.2f, 1));
@@ -114,7 +114,7 @@ class DemoPanel : public ScreenLayer {
         list.FillRect({box.x + 24, box.y + 200, 352, 36}, Color(0.9f, 0.88f, 0.8f, 1));
         TextStyle field = body;
         field.color = Color(0.1f, 0.1f, 0.1f, 1);
-        field.alignment = TextAlignment::MiddleLeft;
+        field.alignment = TextAnchor::MiddleLeft;
         const TextBlock name = list.DrawText("Имя: Brannoc", field, {box.x + 34, box.y + 200, 332, 36});
         if (!name.lines.empty())
             list.FillRect({name.lines[0].position.x + name.lines[0].width + 2, box.y + 206, 2, 24},

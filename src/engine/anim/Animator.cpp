@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Animatable.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ControllerField.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Animatable.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Utf8.h"
 
 namespace engine {
 namespace {

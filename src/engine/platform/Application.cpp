@@ -17,6 +17,13 @@ bool g_offline = false;
 
 int Application::targetFrameRate = -1;
 int Application::vSyncCount = 0;
+bool Application::fullscreen = false;
+int Application::displayRefreshRate = 0;
+
+int Application::EffectiveFrameRate() {
+    if (targetFrameRate > 0) return targetFrameRate;
+    return displayRefreshRate > 0 ? displayRefreshRate : 60;
+}
 int Application::windowWidth = Application::kDefaultWidth;
 int Application::windowHeight = Application::kDefaultHeight;
 bool Application::hasWindow = false;

@@ -12,6 +12,12 @@ class Application {
     static int targetFrameRate;
     /// 0 off, 1 every vertical blank. The window backend reads it every frame and switches at once.
     static int vSyncCount;
+    /// Desktop fullscreen instead of a window. The window backend reads it every frame and switches at once.
+    static bool fullscreen;
+    /// The display's refresh rate in Hz, once a window backend knows it (0: unknown).
+    static int displayRefreshRate;
+    /// The rate frames are paced to: targetFrameRate when positive, else the display's refresh, else 60.
+    static int EffectiveFrameRate();
     /// Size in pixels of the window and of screenshots (--size; 1280 × 720 by default). The window
     /// backend reads it when it opens the window.
     static int windowWidth;

@@ -16,7 +16,10 @@ using SettingValue = std::variant<bool, int, float, std::string>;
 struct SettingDefinition {
     std::string name;
     SettingType type = SettingType::String;
+    /// The default on the platform this runs on: the row's "android" value on Android, else "default".
     SettingValue defaultValue = std::string();
+    /// The row's "android" value, when it has one.
+    std::optional<SettingValue> androidDefault;
     /// Inclusive bounds of an int or float setting.
     std::optional<double> min, max;
     /// The values a string setting may take (empty: any).

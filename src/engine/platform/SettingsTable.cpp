@@ -65,12 +65,12 @@ bool ReadRow(const nlohmann::json& j, const std::string& at, const std::string& 
     };
     if (!j.is_object())
         return fail(at, std::string("expected an object, found ") + JsonDocument::Describe(j));
-    static const char* const known[] = {"name", "type", "default", "range", "values", "description"};
+    static const char* const known[] = {"name", "type", "default", "android", "range", "values", "description"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (std::find(std::begin(known), std::end(known), it.key()) == std::end(known))
             return fail(JsonDocument::Key(at, it.key()),
                         "unknown key '" + it.key() +
-                            "' (a setting has name, type, default, range, values and description)");
+                            "' (a setting has name, type, default, android, range, values and description)");
     }
     auto name = j.find("name");
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
@@ -122,7 +122,24 @@ bool ReadRow(const nlohmann::json& j, const std::string& at, const std::string& 
     if (!parsed) return fail(path, why);
     if (std::string fault = row.Check(*parsed); !fault.empty()) return fail(path, fault);
     row.defaultValue = std::move(*parsed);
+    if (auto android = j.find("android"); android != j.end()) {
+        const std::string at2 = JsonDocument::Key(at, "android");
+        auto value2 = FromJson(*android, row.type, why);
+        if (!value2) return fail(at2, why);
+        if (std::string fault = row.Check(*value2); !fault.empty()) return fail(at2, fault);
+        row.androidDefault = std::move(*value2);
+        if (SettingsTable::Platform() == "android") row.defaultValue = *row.androidDefault;
+    }
     return true;
+}
+
+std::string& PlatformSlot() {
+#ifdef __ANDROID__
+    static std::string platform = "android";
+#else
+    static std::string platform = "desktop";
+#endif
+    return platform;
 }
 
 std::unique_ptr<SettingsTable>& MainSlot() {
@@ -133,6 +150,14 @@ std::unique_ptr<SettingsTable>& MainSlot() {
 }  // namespace
 
 SettingsTable::SettingsTable(SettingsStore* store) : _store(store) {}
+
+const std::string& SettingsTable::Platform() {
+    return PlatformSlot();
+}
+
+void SettingsTable::SetPlatform(std::string platform) {
+    PlatformSlot() = std::move(platform);
+}
 
 SettingsStore& SettingsTable::store() const {
     return _store ? *_store : SettingsStore::Main();

@@ -23,7 +23,7 @@ class SettingsStore;
 ///                    "description": "Loudness of the music"}, ...]}
 ///
 /// Types are "bool" (stored as "True"/"False"), "int", "float" (stored as text) and "string" (optionally
-/// limited by "values"); "range" bounds ints and floats. A setting never set reads as its default; a
+/// limited by "values"); "range" bounds ints and floats; "android" gives another default on Android. A setting never set reads as its default; a
 /// stored value that does not parse or lies outside the table's limits logs its key once and reads as
 /// the default (the stored text is left as it is).
 ///
@@ -75,6 +75,11 @@ class SettingsTable {
     /// the listener. An unknown name logs an error and gives an empty subscription.
     [[nodiscard]] EventSubscription Subscribe(std::string_view name,
                                               std::function<void(const SettingValue&)> fn) const;
+
+    /// The platform whose defaults rows take: "android" on Android, "desktop" elsewhere. Tests may set it
+    /// before a table is read.
+    static const std::string& Platform();
+    static void SetPlatform(std::string platform);
 
     /// The process's table (empty until the App or a test world loads one).
     static SettingsTable& Main();

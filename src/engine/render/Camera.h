@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "engine/anim/Animatable.h"
 #include "engine/core/Affine2D.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
+#include "engine/render/Animatable.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LayerMask.h"

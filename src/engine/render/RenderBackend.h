@@ -85,6 +85,8 @@ class RenderBackend {
     /// Windowed or desktop fullscreen (windows only).
     virtual void SetFullscreen(bool /*fullscreen*/) {}
     virtual bool fullscreen() const { return false; }
+    /// The display's refresh rate in Hz (0: unknown, or no display).
+    virtual int refreshRate() const { return 0; }
 };
 
 /// Offscreen software renderer of the given size (headless runs, tests, screenshots).

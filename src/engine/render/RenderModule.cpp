@@ -15,6 +15,7 @@ std::unique_ptr<WorldSystem> CreateRenderModule(const ModuleContext& context) {
     if (!context.headless) {
         WindowOptions options;
         options.vsync = Application::vSyncCount > 0;
+        options.fullscreen = Application::fullscreen;
         // --size picks the window's size as it does the screenshots'.
         if (Application::windowWidth > 0) options.width = Application::windowWidth;
         if (Application::windowHeight > 0) options.height = Application::windowHeight;
@@ -22,6 +23,7 @@ std::unique_ptr<WorldSystem> CreateRenderModule(const ModuleContext& context) {
         backend = SdlBackend::Create(options, &error);
         if (backend) {
             Application::hasWindow = true;
+            Application::displayRefreshRate = backend->refreshRate();
         } else {
             Log::Warning("No window: " + error);
         }

@@ -23,6 +23,7 @@ Renderer* g_main = nullptr;
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {
     if (!_backend) _backend = CreateNullBackend();
+    _fullscreenAsked = _backend->fullscreen();
 }
 
 Renderer::~Renderer() {
@@ -38,6 +39,11 @@ void Renderer::SetMain(Renderer* renderer) {
 }
 
 void Renderer::OnInput() {
+    // A changed request is applied once, at once; a refused switch is not retried every frame.
+    if (Application::fullscreen != _fullscreenAsked) {
+        _fullscreenAsked = Application::fullscreen;
+        _backend->SetFullscreen(_fullscreenAsked);
+    }
     if (!_backend->PollWindow(Application::vSyncCount > 0)) {
         Log::Info("Window closed");
         Application::Quit(0);
@@ -46,6 +52,7 @@ void Renderer::OnInput() {
 
 void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
     _backend = backend ? std::move(backend) : CreateNullBackend();
+    _fullscreenAsked = _backend->fullscreen();
 }
 
 void Renderer::RenderFrame() {

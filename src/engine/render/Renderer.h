@@ -66,6 +66,7 @@ class Renderer : public WorldSystem {
         WorldDrawable* drawable;
     };
     std::unique_ptr<RenderBackend> _backend;
+    bool _fullscreenAsked = false;  // the last Application::fullscreen handed to the backend
     RenderStats _stats;
     // Reused from frame to frame so a steady scene draws without allocating.
     std::vector<Item> _items;

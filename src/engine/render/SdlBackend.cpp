@@ -411,4 +411,11 @@ SDL_Renderer* SdlBackend::renderer() const {
     return _impl->renderer;
 }
 
+int SdlBackend::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_impl->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 }  // namespace engine

@@ -46,6 +46,7 @@ class SdlBackend : public RenderBackend {
     /// Switches between a desktop-sized fullscreen window and the windowed size.
     void SetFullscreen(bool fullscreen) override;
     bool fullscreen() const override;
+    int refreshRate() const override;
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     void SetVSync(bool on);
     void SetTitle(const std::string& title);

@@ -13,14 +13,14 @@ TextBlock TextLayout::Layout(std::string_view utf8, const TextStyle& style, cons
     const float total = block.lineHeight * static_cast<float>(lines.size());
     float top = rect.y;
     switch (style.alignment) {
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
             top = rect.y + (rect.h - total) * 0.5f;
             break;
-        case TextAlignment::LowerLeft:
-        case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight:
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
             top = rect.y + rect.h - total;
             break;
         default:
@@ -30,14 +30,14 @@ TextBlock TextLayout::Layout(std::string_view utf8, const TextStyle& style, cons
     for (size_t i = 0; i < lines.size(); ++i) {
         float x = rect.x;
         switch (style.alignment) {
-            case TextAlignment::UpperCenter:
-            case TextAlignment::MiddleCenter:
-            case TextAlignment::LowerCenter:
+            case TextAnchor::UpperCenter:
+            case TextAnchor::MiddleCenter:
+            case TextAnchor::LowerCenter:
                 x = rect.x + (rect.w - lines[i].width) * 0.5f;
                 break;
-            case TextAlignment::UpperRight:
-            case TextAlignment::MiddleRight:
-            case TextAlignment::LowerRight:
+            case TextAnchor::UpperRight:
+            case TextAnchor::MiddleRight:
+            case TextAnchor::LowerRight:
                 x = rect.x + rect.w - lines[i].width;
                 break;
             default:

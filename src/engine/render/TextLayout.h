@@ -7,38 +7,16 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {
-
-/// Where text sits inside its rectangle.
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-template <>
-struct EnumNames<TextAlignment> {
-    static constexpr std::pair<TextAlignment, std::string_view> values[] = {
-        {TextAlignment::UpperLeft, "UpperLeft"},       {TextAlignment::UpperCenter, "UpperCenter"},
-        {TextAlignment::UpperRight, "UpperRight"},     {TextAlignment::MiddleLeft, "MiddleLeft"},
-        {TextAlignment::MiddleCenter, "MiddleCenter"}, {TextAlignment::MiddleRight, "MiddleRight"},
-        {TextAlignment::LowerLeft, "LowerLeft"},       {TextAlignment::LowerCenter, "LowerCenter"},
-        {TextAlignment::LowerRight, "LowerRight"}};
-};
 
 /// Everything that decides how a text looks, apart from where it goes.
 struct TextStyle {
     FontSpec font;
     Color color{1, 1, 1, 1};
-    TextAlignment alignment = TextAlignment::UpperLeft;
+    TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;          ///< break lines at the rectangle's width
     float lineSpacing = 1.0f;  ///< multiplies the font's line height
 };

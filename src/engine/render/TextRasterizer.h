@@ -64,9 +64,4 @@ class TextRasterizer {
     std::unique_ptr<Impl> _impl;
 };
 
-/// Splits UTF-8 into code points; malformed bytes become U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view utf8);
-/// Appends a code point as UTF-8.
-void AppendUtf8(std::string& out, char32_t cp);
-
 }  // namespace engine

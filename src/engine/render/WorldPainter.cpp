@@ -56,36 +56,36 @@ void WorldPainter::DrawText(std::string_view utf8, const TextStyle& style, float
     const Vec2 scale{std::sqrt(model.a * model.a + model.c * model.c),
                      std::sqrt(model.b * model.b + model.d * model.d)};
     TextStyle s = style;
-    s.font.pixelSize =
-        std::clamp(static_cast<int>(std::lround(worldFontSize * scale.y * _pixelsPerUnit)), 1, TextRasterizer::kMaxPixelSize);
+    s.font.pixelSize = std::clamp(static_cast<int>(std::lround(worldFontSize * scale.y * _pixelsPerUnit)), 1,
+                                  TextRasterizer::kMaxPixelSize);
     s.wrap = false;
     const Vec2 at = ToScreen(model.Apply(anchor));
     const Vec2 size = TextLayout::PreferredSize(utf8, s, 0.0f);
     // The anchor is the point the alignment names (centre for MiddleCenter, top-left for UpperLeft, ...).
     RectF rect{at.x, at.y, 0, 0};
     switch (s.alignment) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
             rect.x -= size.x * 0.5f;
             break;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
             rect.x -= size.x;
             break;
         default:
             break;
     }
     switch (s.alignment) {
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
             rect.y -= size.y * 0.5f;
             break;
-        case TextAlignment::LowerLeft:
-        case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight:
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
             rect.y -= size.y;
             break;
         default:

@@ -18,7 +18,7 @@ class WorldText : public WorldDrawable {
     float fontSize = 2.0f;
     float characterSize = 0.25f;
     Color color{1, 1, 1, 1};
-    TextAlignment alignment = TextAlignment::MiddleCenter;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
     std::string font;  ///< file under assets/fonts; empty: the default font
     bool bold = false;
     bool lit = false;  ///< labels stay readable in dark rooms unless asked to take the light

@@ -61,7 +61,8 @@ bool Layers::Load(std::string_view text, const std::string& source, LoadError& e
                     return fail(lat, "expected a layer number 0-31");
                 const int number = l->get<int>();
                 if (!next.layers[number].empty())
-                    return fail(lat, "layer " + std::to_string(number) + " is '" + next.layers[number] + "' already");
+                    return fail(
+                        lat, "layer " + std::to_string(number) + " is '" + next.layers[number] + "' already");
                 for (const std::string& taken : next.layers)
                     if (taken == l.key()) return fail(lat, "the layer name is taken already");
                 next.layers[number] = l.key();
@@ -71,9 +72,11 @@ bool Layers::Load(std::string_view text, const std::string& source, LoadError& e
             for (size_t i = 0; i < it->size(); ++i) {
                 const nlohmann::json& t = (*it)[i];
                 const std::string tat = JsonDocument::Index(at, i);
-                if (!t.is_string() || t.get_ref<const std::string&>().empty()) return fail(tat, "expected a tag name");
+                if (!t.is_string() || t.get_ref<const std::string&>().empty())
+                    return fail(tat, "expected a tag name");
                 for (const std::string& taken : next.tags)
-                    if (taken == t.get_ref<const std::string&>()) return fail(tat, "the tag is listed already");
+                    if (taken == t.get_ref<const std::string&>())
+                        return fail(tat, "the tag is listed already");
                 next.tags.push_back(t.get<std::string>());
             }
         } else {

@@ -57,7 +57,9 @@ HeadlessWorld::HeadlessWorld(Options options) : _options(std::move(options)), _l
     const fs::path root = TestPaths::SourceRoot();
     Resources::SetContent(_options.dataRoot.empty() ? root / "data" : _options.dataRoot,
                           _options.assetsRoot.empty() ? root / "assets" : _options.assetsRoot);
-    TemplateLibrary::Clear();  // templates read from other folders must not leak in
+    // Templates read from other folders must not leak in; those the kept assets point into stay.
+    if (!_options.loadAssets || _options.freshAssets || !AssetsKeptFor(Resources::DataRoot()))
+        ClearTemplates();
 
     _folder = TestPaths::MakeTempDir("eh-headless");
     PersistentData::SetPath(_folder);
@@ -106,6 +108,18 @@ fs::path& HeadlessWorld::LoadedFrom() {
     return *folder;
 }
 
+// Data assets point into the templates (an effect's look), so the two are kept or dropped together: a
+// world never follows an asset into templates another world cleared.
+void HeadlessWorld::ClearTemplates() {
+    TemplateLibrary::Clear();
+    if (AssetDatabase::IsLoaded()) AssetDatabase::Clear();
+    LoadedFrom().clear();
+}
+
+bool HeadlessWorld::AssetsKeptFor(const fs::path& data) {
+    return AssetDatabase::IsLoaded() && !LoadedFrom().empty() && LoadedFrom() == data;
+}
+
 bool HeadlessWorld::ReloadAssets() {
     LoadedFrom().clear();
     if (!AssetDatabase::LoadAll()) return false;
@@ -137,7 +151,7 @@ HeadlessWorld::~HeadlessWorld() {
     Application::windowWidth = _saved->width;
     Application::windowHeight = _saved->height;
     Resources::SetContent(_saved->data, _saved->assets);
-    TemplateLibrary::Clear();
+    if (LoadedFrom().empty()) ClearTemplates();  // kept assets keep their templates for the next world
     PersistentData::SetPath(_saved->persistent);
     Application::SetHeadless(_saved->headless);
     Application::ResetQuit();

@@ -81,6 +81,8 @@ class HeadlessWorld {
 
   private:
     static std::filesystem::path& LoadedFrom();
+    static void ClearTemplates();
+    static bool AssetsKeptFor(const std::filesystem::path& data);
 
     Options _options;
     LogCapture _log;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
+#include "engine/render/Animatable.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine::ui {

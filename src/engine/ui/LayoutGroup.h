@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectOffset.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/anim/Animatable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/Animatable.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Rect.h"
 

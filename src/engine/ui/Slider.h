@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/anim/Animatable.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Animatable.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiCall.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/FieldIO.h"
-#include "engine/input/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
@@ -17,12 +17,6 @@
 namespace engine::ui {
 
 REGISTER_COMPONENT(Text);
-
-namespace {
-TextAlignment ToAlignment(TextAnchor a) {
-    return static_cast<TextAlignment>(static_cast<int>(a));  // same nine values in the same order
-}
-}  // namespace
 
 Vec2 Text::preferredSize() const {
     TextStyle style;
@@ -115,7 +109,7 @@ void Text::Draw(UiPainter& p, const Rect& rect, Color colour) {
     TextStyle style;
     style.font = {font, pixelSize, bold};
     style.color = colour;
-    style.alignment = ToAlignment(alignment);
+    style.alignment = alignment;
     style.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     style.lineSpacing = lineSpacing;
     RectF box = p.ScreenRect(rect);

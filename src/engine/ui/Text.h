@@ -2,10 +2,10 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine::ui {
 

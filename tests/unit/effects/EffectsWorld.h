@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "stats/Effect.h"
-#include "stats/EffectController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataContext.h"
 #include "engine/assets/JsonFieldReader.h"
@@ -18,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/testing/ScriptedDraws.h"
+#include "stats/Effect.h"
+#include "stats/EffectController.h"
 #include "stats/EnemyStat.h"
 #include "stats/PlayerStat.h"
 

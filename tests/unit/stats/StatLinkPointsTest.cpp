@@ -174,7 +174,8 @@ TEST(EnemyStatLinks, TheBehaviourAndSoundsOnTheObjectHearTheEnemy) {
     e->ModifyMovementSpeed(-0.5f);
     e->ModifyMovementSpeed(0.5f);
     e->Stager();
-    EXPECT_EQ(behaviour->calls, (Calls{"StopMoving", "StartMoving", "IncreaseSpeed", "DecreaseSpeed", "StopAttack"}));
+    EXPECT_EQ(behaviour->calls,
+              (Calls{"StopMoving", "StartMoving", "IncreaseSpeed", "DecreaseSpeed", "StopAttack"}));
 
     behaviour->calls.clear();
     e->AllowControll = false;

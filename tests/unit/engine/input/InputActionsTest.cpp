@@ -55,6 +55,7 @@ class Actions : public ::testing::Test {
 struct ButtonCase {
     const char* what;
     std::function<void(bool)> drive;
+    const char* action = "Attack";
 };
 
 }  // namespace
@@ -79,7 +80,7 @@ TEST_F(Actions, EveryKindOfButtonControlPressesHoldsAndReleases) {
              Input::InjectMouseButton(0, d, {10, 10});
          }},
         {"key", [](bool d) { Input::InjectKey(Key::J, d); }},
-        {"pad button", [](bool d) { Input::InjectGamepadButton(GamepadButton::X, d); }},
+        {"pad button", [](bool d) { Input::InjectGamepadButton(GamepadButton::X, d); }, "Talk"},
         {"trigger", [](bool d) { Input::InjectGamepadAxis(GamepadAxis::RightTrigger, d ? 0.8f : 0.2f); }},
     };
     for (const auto& c : cases) {
@@ -89,14 +90,14 @@ TEST_F(Actions, EveryKindOfButtonControlPressesHoldsAndReleases) {
         Frame();
         c.drive(true);
         Frame();
-        EXPECT_EQ(Read("Attack"), (Reading{true, true, false})) << c.what;
+        EXPECT_EQ(Read(c.action), (Reading{true, true, false})) << c.what;
         Frame();
-        EXPECT_EQ(Read("Attack"), (Reading{false, true, false})) << c.what;
+        EXPECT_EQ(Read(c.action), (Reading{false, true, false})) << c.what;
         c.drive(false);
         Frame();
-        EXPECT_EQ(Read("Attack"), (Reading{false, false, true})) << c.what;
+        EXPECT_EQ(Read(c.action), (Reading{false, false, true})) << c.what;
         Frame();
-        EXPECT_EQ(Read("Attack"), (Reading{false, false, false})) << c.what;
+        EXPECT_EQ(Read(c.action), (Reading{false, false, false})) << c.what;
     }
     // A key pressed and let go between two frames still counts as one press.
     Input::InjectKey(Key::Space, true);

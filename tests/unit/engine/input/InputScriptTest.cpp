@@ -119,7 +119,7 @@ TEST_F(Script, StepsArriveAtTheirTimes) {
 0.2  gamepad connect
 0.2  button Start down
 0.3  focus lost
-0.4  key E down
+0.4  key F down
 0.5  quit
 )");
     FramesUntil(0.02f);

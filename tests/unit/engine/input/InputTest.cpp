@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Utf8.h"
 
 using namespace engine;
 
@@ -174,21 +174,4 @@ TEST(InputGamepad, ButtonsReadByName) {
     world.Step(0.02f);
     EXPECT_TRUE(Input::GetGamepadButtonUp("A"));
     EXPECT_FALSE(Input::GetGamepadButton("A"));
-}
-
-TEST(Utf8, DecodeRejectsMalformedSequences) {
-    struct Case {
-        const char* bytes;
-        bool ok;
-    };
-    const Case cases[] = {{"A", true},         {"\xD0\x98", true},      {"\xF0\x9F\x98\x80", true},
-                          {"\xC0\xAF", false}, {"\xED\xA0\x80", false},  // overlong, surrogate
-                          {"\xE2\x82", false}, {"\x80", false},         {"\xF4\x90\x80\x80", false}};
-    for (const auto& c : cases) {
-        size_t pos = 0;
-        char32_t cp;
-        EXPECT_EQ(Utf8::Decode(c.bytes, pos, cp), c.ok) << c.bytes;
-    }
-    EXPECT_EQ(Utf8::Length("Привет"), 6u);
-    EXPECT_EQ(Utf8::Offset("Привет", 2), 4u);
 }

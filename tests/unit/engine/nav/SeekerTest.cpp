@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "unit/engine/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,6 +16,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace engine;
 

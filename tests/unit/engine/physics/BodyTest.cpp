@@ -2,11 +2,11 @@
 #include <cmath>
 #include <limits>
 
-#include "unit/engine/GameLayers.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/WallGridCollider2D.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace phys;
 

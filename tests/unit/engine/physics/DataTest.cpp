@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "unit/engine/GameLayers.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/WallGridCollider2D.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace engine;
 

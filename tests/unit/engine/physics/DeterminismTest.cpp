@@ -63,9 +63,16 @@ uint64_t RunAndHash(uint32_t seed, bool mergedWalls, int frames) {
 }  // namespace
 
 TEST_F(PhysicsTest, TheSameSceneSteppedTwiceHashesTheSame) {
-    for (bool merged : {true, false}) {
-        const uint64_t first = RunAndHash(7, merged, 150);
-        EXPECT_EQ(RunAndHash(7, merged, 150), first) << (merged ? "merged walls" : "tile boxes");
-        EXPECT_NE(RunAndHash(8, merged, 150), first) << "the hash follows the motion";
+    // Pinned: a change that alters a seeded run fails here and the value is updated on purpose.
+    struct Case {
+        bool merged;
+        uint64_t pinned;
+    };
+    for (const Case c : {Case{true, 0x6bcb7cb323a60e9aull}, Case{false, 0x6bcb7cb323a60e9aull}}) {
+        const uint64_t first = RunAndHash(7, c.merged, 150);
+        EXPECT_EQ(first, c.pinned) << std::hex << "0x" << first
+                                   << (c.merged ? " merged walls" : " tile boxes");
+        EXPECT_EQ(RunAndHash(7, c.merged, 150), first) << (c.merged ? "merged walls" : "tile boxes");
+        EXPECT_NE(RunAndHash(8, c.merged, 150), first) << "the hash follows the motion";
     }
 }

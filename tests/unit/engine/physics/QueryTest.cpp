@@ -1,6 +1,6 @@
-#include "unit/engine/GameLayers.h"
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace phys;
 
@@ -24,7 +24,8 @@ TEST_F(PhysicsTest, RaycastHonoursMasksTriggersAndTheSkippedCollider) {
     EXPECT_EQ(fromInside.distance, 0.0f);
     EXPECT_EQ(fromInside.normal, Vec2(-1, 0));
 
-    RaycastHit2D h = Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(GameLayers::Enemy), own);
+    RaycastHit2D h =
+        Physics2D::Raycast({0, 0}, {1, 0}, 5.0f, steering | LayerMask::Bit(GameLayers::Enemy), own);
     ASSERT_TRUE(h);
     EXPECT_EQ(&h.collider->gameObject(), area) << "triggers are hit";
     EXPECT_NEAR(h.distance, 0.75f, 1e-4f);

@@ -2,9 +2,9 @@
 // going, triggers switched on over what they already cover.
 #include <functional>
 
-#include "unit/engine/GameLayers.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Time.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace phys;
 

@@ -216,10 +216,10 @@ TEST(SettingsTableFile, TheGamesTableLoads) {
     std::ifstream in(TestPaths::SourceRoot() / "data" / "settings.json");
     ASSERT_TRUE(fresh.Read(nlohmann::json::parse(in), "settings.json", error)) << error.ToString();
     // The keys the game itself reads from the store keep their meaning.
-    EXPECT_FALSE(fresh.GetBool("isKeyboardAllowed"));
+    EXPECT_EQ(fresh.GetBool("isKeyboardAllowed"), SettingsTable::Platform() != "android");
     EXPECT_EQ(fresh.GetInt("GameLaunched"), 0);
-    ASSERT_TRUE(fresh.Set("isKeyboardAllowed", true));
-    EXPECT_EQ(empty.GetString("isKeyboardAllowed"), "True");
+    ASSERT_TRUE(fresh.Set("isKeyboardAllowed", false));
+    EXPECT_EQ(empty.GetString("isKeyboardAllowed"), "False");
     for (const SettingDefinition& row : fresh.definitions())
         EXPECT_FALSE(row.description.empty()) << row.name;
 }

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "unit/engine/GameLayers.h"
 #include "RenderTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/TestPaths.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace engine;
 
@@ -100,9 +100,9 @@ struct FramedPicture : ScreenLayer {
 
 TEST_F(CameraFixture, MinimapCameraDrawsOnlyItsLayerIntoAHudRectangle) {
     Camera* minimap = Minimap();
-    minimap->rect = {0.75f, 0.0f, 0.25f, 0.25f};    // pixels 96..127 x 0..31
-    Sprite("walk_0", {0, 0});                       // red, in the world
-    Sprite("walk_0", {6, 6});                       // red, where the HUD rectangle covers the screen
+    minimap->rect = {0.75f, 0.0f, 0.25f, 0.25f};        // pixels 96..127 x 0..31
+    Sprite("walk_0", {0, 0});                           // red, in the world
+    Sprite("walk_0", {6, 6});                           // red, where the HUD rectangle covers the screen
     Sprite("walk_1", {0, 0}, GameLayers::MinimapIcon);  // green icon, drawn after the red: on top if shown
 
     auto path = *dir / "minimap.png";
@@ -158,7 +158,7 @@ TEST_F(CameraFixture, DepthOrderDecidesWhichCameraIsOnTop) {
     Camera* overlay = MakeCamera("Overlay", 8.0f, Color(0, 0, 128.0f / 255.0f));
     overlay->cullingMask = LayerMask::Bit(GameLayers::MinimapIcon);
     main->cullingMask = LayerMask::Bit(Layers::Default);
-    Sprite("walk_0", {0, 0});                       // red, main's
+    Sprite("walk_0", {0, 0});                           // red, main's
     Sprite("walk_1", {2, 0}, GameLayers::MinimapIcon);  // green, the overlay's
     struct Case {
         float mainDepth, overlayDepth;
@@ -192,8 +192,8 @@ TEST_F(CameraFixture, LightsReachOnlyTheCamerasThatSeeTheirLayerInsideTheirViewp
     Camera* minimap = Minimap();
     minimap->rect = {0.75f, 0.0f, 0.25f, 0.25f};
     minimap->backgroundColor = Color(1, 1, 1);
-    Sprite("walk_3", {0, 0});                       // white
-    Sprite("walk_3", {3.5f, 6});                    // white, just left of the minimap (x 88..95)
+    Sprite("walk_3", {0, 0});                           // white
+    Sprite("walk_3", {3.5f, 6});                        // white, just left of the minimap (x 88..95)
     Sprite("walk_1", {0, 0}, GameLayers::MinimapIcon);  // green
     Image shot = Render();
     // The minimap, drawn after the main view, lights only its own rectangle, with its own light.

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "unit/engine/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,6 +15,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace engine;
 

@@ -53,15 +53,3 @@ TEST(Text, WrapsAtWordsAndBreaksOverlongWords) {
     ASSERT_EQ(paragraphs.size(), 3u);
     EXPECT_EQ(paragraphs[1].text, "");
 }
-
-TEST(Text, MalformedUtf8DecodesToReplacementCharacters) {
-    auto cps = DecodeUtf8("a\xff\xd0\x96\xe2\x82");
-    ASSERT_EQ(cps.size(), 5u);
-    EXPECT_EQ(cps[0], U'a');
-    EXPECT_EQ(cps[1], 0xFFFDu);
-    EXPECT_EQ(cps[2], U'Ж');
-    EXPECT_EQ(cps[3], 0xFFFDu);
-    std::string back;
-    AppendUtf8(back, U'Ж');
-    EXPECT_EQ(back, "Ж");
-}

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "unit/engine/GameLayers.h"
 #include "Probes.h"
 #include "engine/assets/DataContext.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/JsonFieldWriter.h"
 #include "engine/scene/Layers.h"
+#include "unit/engine/GameLayers.h"
 
 using namespace engine;
 

@@ -49,13 +49,13 @@ REGISTER_COMPONENT(Spawns);
 
 TEST(StartOrder, ParentsBeforeChildrenInHierarchyOrder) {
     DataFolder data;
-    // The instance node "Slot" adds a recorder of its own after Part's child was built: building order
+    // The instance node "Slot" adds a recorder of its own after Inner's child was built: building order
     // and hierarchy order differ there.
-    data.Write("templates/Part.json", R"({"name": "Part", "components": [{"type": "StartRecorder"}],
+    data.Write("templates/Inner.json", R"({"name": "Inner", "components": [{"type": "StartRecorder"}],
         "children": [{"name": "Bit", "components": [{"type": "StartRecorder"}]}]})");
     data.Write("templates/Outer.json", R"({"name": "Outer", "components": [{"type": "StartRecorder"}],
         "children": [
-          {"name": "Slot", "template": "Part", "components": [{"type": "StartRecorder"}]},
+          {"name": "Slot", "template": "Inner", "components": [{"type": "StartRecorder"}]},
           {"name": "Last", "components": [{"type": "StartRecorder"}],
            "children": [{"name": "Deep", "components": [{"type": "StartRecorder"}]}]}]})");
     data.Write("templates/Spawner.json",
