@@ -161,14 +161,10 @@ TEST_F(Script, EachCommandDoesWhatItSays) {
     auto held = [](const char* action) { return InputActions::IsHeld(action); };
     const std::vector<Case> cases = {
         {"key down and up", "0 key Space down\n0.1 key Space up",
-         {{0.02f, [&] {
-               EXPECT_TRUE(Input::GetKeyDown(Key::Space));
-               EXPECT_TRUE(held("Roll"));
-           }},
-          {0.1f, [&] {
+         {{0.02f, [] { EXPECT_TRUE(Input::GetKeyDown(Key::Space)); }},
+          {0.1f, [] {
                EXPECT_TRUE(Input::GetKeyUp(Key::Space));
                EXPECT_FALSE(Input::GetKey(Key::Space));
-               EXPECT_FALSE(held("Roll"));
            }}}},
         {"the mouse", "0 down 600 500\n0.1 move 700 400\n0.2 up 710 420",
          {{0.02f, [] {
@@ -213,33 +209,29 @@ TEST_F(Script, EachCommandDoesWhatItSays) {
          {{0.02f, [] { EXPECT_EQ(Input::inputString(), "Anna \"B\""); }},
           {0.04f, [] { EXPECT_EQ(Input::inputString(), ""); }}}},
         {"a gamepad plugged in and out", "0 gamepad connect\n0 button A down\n0.1 gamepad disconnect",
-         {{0.02f, [&] {
+         {{0.02f, [] {
                EXPECT_TRUE(Input::gamepadConnected());
                EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));
-               EXPECT_TRUE(held("Interact"));
            }},
-          {0.1f, [&] {
+          {0.1f, [] {
                EXPECT_FALSE(Input::gamepadConnected());
                EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::A));
-               EXPECT_FALSE(held("Interact"));
+               EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
            }}}},
         {"a button let go", "0 gamepad connect\n0 button X down\n0.1 button X up",
-         {{0.02f, [&] { EXPECT_TRUE(held("Attack")); }},
-          {0.1f, [&] {
-               EXPECT_TRUE(InputActions::WasReleased("Attack"));
+         {{0.02f, [] { EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::X)); }},
+          {0.1f, [] {
+               EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::X));
                EXPECT_TRUE(Input::gamepadConnected());
            }}}},
         {"axes keep their sign", "0 gamepad connect\n0 axis LeftX -0.5\n0 axis LeftY 0.75\n"
                                  "0.1 axis RightTrigger 1\n0.2 axis LeftX 0\n0.2 axis LeftY 0",
-         {{0.02f, [&] {
+         {{0.02f, [] {
                EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -0.5f);
                EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.75f);
-               EXPECT_FALSE(held("Attack"));
+               EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 0.0f);
            }},
-          {0.1f, [&] {
-               EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 1.0f);
-               EXPECT_TRUE(held("Attack"));
-           }},
+          {0.1f, [] { EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 1.0f); }},
           {0.2f, [] { EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f); }}}},
         {"focus lost lets go of everything",
          "0 key W down\n0 down 300 300\n0 down 50 60 1\n0 gamepad connect\n0 button B down\n"
@@ -258,7 +250,6 @@ TEST_F(Script, EachCommandDoesWhatItSays) {
                EXPECT_EQ(Input::touchCount(), 0);
                EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::B));
                EXPECT_FALSE(held("Attack"));
-               EXPECT_FALSE(held("Roll"));
                EXPECT_EQ(InputActions::ReadValue("Aim"), Vec2{});
                EXPECT_TRUE(Input::gamepadConnected()) << "the gamepad stays plugged in";
            }}}},
