@@ -25,8 +25,17 @@ test: deps
 	@cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The route table runs over the MovingAI maps beside the checkout (override with NAV_SAMPLES=DIR).
+NAV_SAMPLES ?= $(firstword $(wildcard ../shared/samples/nav ../../shared/samples/nav) ../shared/samples/nav)
+# Each method runs this many times per map; the table shows the median mean.
+ROUTE_REPEAT ?= 3
+
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@echo "== routes over $(NAV_SAMPLES) (load: $$(cut -d' ' -f1-3 /proc/loadavg))"
+	@REPEAT=$(ROUTE_REPEAT) bench/pathtable.sh build/bin/emberhollow-pathbench $(NAV_SAMPLES)
+	@echo "== the same with a rescan before every 100th query"
+	@REPEAT=$(ROUTE_REPEAT) bench/pathtable.sh build/bin/emberhollow-pathbench $(NAV_SAMPLES) --rescan-every 100
 
 assets: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DEH_BIN_DIR=$(CURDIR)/build/bin $(CMAKE_FLAGS) >/dev/null

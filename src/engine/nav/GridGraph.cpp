@@ -83,7 +83,8 @@ void GridGraph::UpdateTransform() {
 
 void GridGraph::Scan() {
     UpdateTransform();
-    if (_search.Width() != _width || _search.Height() != _depth) _search.Resize(_width, _depth);
+    if (_planner.grid().Width() != _width || _planner.grid().Height() != _depth)
+        _planner.grid().Resize(_width, _depth);
     const ObstacleProbe& probe = _probe ? _probe : DefaultObstacleProbe();
     if (!probe && _obstacleLayers != 0) Log::Warning("GridGraph: no obstacle probe; every node is walkable");
     const bool test = probe && _obstacleLayers != 0;
@@ -99,14 +100,14 @@ void GridGraph::Scan() {
                 Vec3 p = NodePosition(x, y);
                 blocked = probe(Vec2{p.x, p.y}, _collisionRadius, _obstacleLayers);
             }
-            _search.SetWalkable(x, y, !blocked);
+            _planner.grid().SetWalkable(x, y, !blocked);
         }
     }
     if (bracket && AfterScanSlot()) AfterScanSlot()();
 }
 
 Vec3 GridGraph::NodePosition(int x, int y) const {
-    const int w = _search.Width(), d = _search.Height();
+    const int w = _planner.grid().Width(), d = _planner.grid().Height();
     return {_liveCenter.x + (static_cast<float>(x) + 0.5f - 0.5f * static_cast<float>(w)) * _liveNodeSize,
             _liveCenter.y + (static_cast<float>(y) + 0.5f - 0.5f * static_cast<float>(d)) * _liveNodeSize,
             _liveCenter.z};
@@ -114,7 +115,7 @@ Vec3 GridGraph::NodePosition(int x, int y) const {
 
 NearestNode GridGraph::GetNearest(Vec3 point) const {
     NearestNode n;
-    const int w = _search.Width(), d = _search.Height();
+    const int w = _planner.grid().Width(), d = _planner.grid().Height();
     if (w == 0 || !point.IsFinite()) return n;
     // Cell coordinates in node units, with node centres at integers.
     const double u = (static_cast<double>(point.x) - _liveCenter.x) / _liveNodeSize + 0.5 * w;
@@ -124,20 +125,20 @@ NearestNode GridGraph::GetNearest(Vec3 point) const {
     n.found = true;
     n.index = n.y * w + n.x;
     n.position = NodePosition(n.x, n.y);
-    n.walkable = _search.IsWalkable(n.x, n.y);
+    n.walkable = _planner.grid().IsWalkable(n.x, n.y);
     return n;
 }
 
 NearestNode GridGraph::GetNearestWalkable(Vec3 point) const {
     NearestNode start = GetNearest(point);
     if (!start.found || start.walkable) return start;
-    const int w = _search.Width(), d = _search.Height();
+    const int w = _planner.grid().Width(), d = _planner.grid().Height();
     const double u = (static_cast<double>(point.x) - _liveCenter.x) / _liveNodeSize + 0.5 * w - 0.5;
     const double v = (static_cast<double>(point.y) - _liveCenter.y) / _liveNodeSize + 0.5 * d - 0.5;
     int bestIndex = -1;
     double best = 0.0;
     auto consider = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= d || !_search.IsWalkable(x, y)) return;
+        if (x < 0 || y < 0 || x >= w || y >= d || !_planner.grid().IsWalkable(x, y)) return;
         double dx = x - u, dy = y - v, dist = dx * dx + dy * dy;
         int index = y * w + x;
         if (bestIndex < 0 || dist < best || (dist == best && index < bestIndex)) {
@@ -196,17 +197,17 @@ void GridGraph::FindPath(Vec3 start, Vec3 end, Path& out) {
         out.errorLog = "the grid graph has no walkable node";
         return;
     }
-    if (!_search.Find(s.index, e.index)) {
+    if (!_planner.Find(s.index, e.index)) {
         SetNoRouteText(out.errorLog, s, e);
         return;
     }
-    std::span<const int> route = _search.Route();
-    const int w = _search.Width();
+    std::span<const int> route = _planner.Route();
+    const int w = _planner.grid().Width();
     out.vectorPath.push_back(ClosestOnNode(start, s));
     for (size_t i = 1; i + 1 < route.size(); ++i)
         out.vectorPath.push_back(NodePosition(route[i] % w, route[i] / w));
     out.vectorPath.push_back(ClosestOnNode(end, e));
-    out.length = static_cast<float>(_search.Length() * _liveNodeSize);
+    out.length = static_cast<float>(_planner.Length() * _liveNodeSize);
     out.error = false;
 }
 

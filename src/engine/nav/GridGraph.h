@@ -4,8 +4,8 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
-#include "engine/nav/GridSearch.h"
 #include "engine/nav/Path.h"
+#include "engine/nav/RoutePlanner.h"
 
 namespace engine {
 
@@ -62,14 +62,14 @@ class GridGraph {
     /// Rebuilds the nodes from the settings and tests each against the obstacle probe. With no probe
     /// at all every node is walkable (a warning is logged).
     void Scan();
-    bool IsScanned() const { return _search.Width() > 0; }
+    bool IsScanned() const { return _planner.grid().Width() > 0; }
 
     /// Nodes as last scanned. Queries outside the grid answer false / not found.
-    int NodeCountX() const { return _search.Width(); }
-    int NodeCountY() const { return _search.Height(); }
-    bool IsWalkable(int x, int y) const { return _search.IsWalkable(x, y); }
+    int NodeCountX() const { return _planner.grid().Width(); }
+    int NodeCountY() const { return _planner.grid().Height(); }
+    bool IsWalkable(int x, int y) const { return _planner.grid().IsWalkable(x, y); }
     /// Overrides one node's walkability until the next Scan.
-    void SetNodeWalkable(int x, int y, bool walkable) { _search.SetWalkable(x, y, walkable); }
+    void SetNodeWalkable(int x, int y, bool walkable) { _planner.grid().SetWalkable(x, y, walkable); }
     Vec3 NodePosition(int x, int y) const;
 
     /// The node whose cell holds the point (the nearest border node for a point outside the grid).
@@ -77,6 +77,11 @@ class GridGraph {
     /// The walkable node nearest to the point (Euclidean; ties to the lower index); not found when
     /// no node is walkable.
     NearestNode GetNearestWalkable(Vec3 point) const;
+
+    /// How FindPath searches; Auto (the default) lets the planner pick for the grid. Every method
+    /// gives a route of the same length and every cell of it as a waypoint.
+    void SetRouteMethod(RouteMethod method) { _planner.SetMethod(method); }
+    RouteMethod routeMethod() const { return _planner.method(); }
 
     /// Shortest route between two points. A start or end inside an obstacle moves to the nearest
     /// walkable node. On failure out.error is set and out.vectorPath is empty. `out` is reused:
@@ -97,7 +102,7 @@ class GridGraph {
     float _liveNodeSize = 1.0f;
 
     ObstacleProbe _probe;
-    GridSearch _search;
+    RoutePlanner _planner;
 };
 
 }  // namespace engine

@@ -1,29 +1,16 @@
 #include "engine/nav/GridSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
 namespace {
-constexpr double kSqrt2 = 1.4142135623730951;
-
-double Octile(int dx, int dy) {
-    dx = dx < 0 ? -dx : dx;
-    dy = dy < 0 ? -dy : dy;
-    int lo = dx < dy ? dx : dy, hi = dx < dy ? dy : dx;
-    return hi + (kSqrt2 - 1.0) * lo;
-}
+// Shared by every grid, so a revision names one state of one grid and a search handed another grid
+// can never mistake it for the one it built its tables from.
+std::atomic<uint64_t> g_lastRevision{0};
 }  // namespace
-
-GridSearch::Entry GridSearch::MakeEntry(double f, double h, int cell) {
-    uint64_t fb, hb;
-    std::memcpy(&fb, &f, sizeof fb);
-    std::memcpy(&hb, &h, sizeof hb);
-    hb = (hb & ~((uint64_t{1} << kCellBits) - 1)) | static_cast<uint64_t>(cell);
-    return (static_cast<Entry>(fb) << 64) | hb;
-}
 
 void GridSearch::Resize(int width, int height) {
     if (width < 1 || height < 1 || (int64_t{width} + 2) * (int64_t{height} + 2) > kMaxPaddedCells)
@@ -39,12 +26,13 @@ void GridSearch::Resize(int width, int height) {
     _component.assign(padded, -1);
     _stack.clear();
     _stack.reserve(padded);
-    _heap.clear();
-    _heap.reserve(padded);
+    _open.Clear();
+    _open.Reserve(padded);
     _route.clear();
     _route.reserve(padded);
     _query = 0;
     _componentsDirty = true;
+    _revision = ++g_lastRevision;
 }
 
 void GridSearch::SetWalkable(int x, int y, bool walkable) {
@@ -54,6 +42,7 @@ void GridSearch::SetWalkable(int x, int y, bool walkable) {
     if (cell != v) {
         cell = v;
         _componentsDirty = true;
+        _revision = ++g_lastRevision;
     }
 }
 
@@ -96,43 +85,6 @@ bool GridSearch::Connected(int startCell, int goalCell) {
     return _component[s] >= 0 && _component[s] == _component[g];
 }
 
-void GridSearch::Push(Entry e) {
-    size_t i = _heap.size();
-    _heap.push_back(e);
-    while (i > 0) {
-        size_t parent = (i - 1) / 2;
-        if (!(e < _heap[parent])) break;
-        _heap[i] = _heap[parent];
-        i = parent;
-    }
-    _heap[i] = e;
-}
-
-// Bottom-up removal: walk the hole down along the smaller children (one comparison a level), then
-// lift the last entry from there; it rarely climbs far, so this beats the textbook sift-down.
-GridSearch::Entry GridSearch::Pop() {
-    Entry* heap = _heap.data();
-    const Entry top = heap[0];
-    const Entry last = _heap.back();
-    _heap.pop_back();
-    const size_t n = _heap.size();
-    if (n == 0) return top;
-    size_t i = 0;
-    for (size_t child = 1; child < n; child = 2 * i + 1) {
-        if (child + 1 < n) child += heap[child + 1] < heap[child] ? 1 : 0;
-        heap[i] = heap[child];
-        i = child;
-    }
-    while (i > 0) {
-        size_t parent = (i - 1) / 2;
-        if (!(last < heap[parent])) break;
-        heap[i] = heap[parent];
-        i = parent;
-    }
-    heap[i] = last;
-    return top;
-}
-
 bool GridSearch::Find(int startCell, int goalCell) {
     _route.clear();
     _length = 0.0;
@@ -156,17 +108,17 @@ bool GridSearch::Find(int startCell, int goalCell) {
     int32_t* parent = _parent.data();
     uint32_t* state = _state.data();
 
-    _heap.clear();
+    _open.Clear();
     gScore[start] = 0.0;
     parent[start] = -1;
     state[start] = open;
     {
         double h = Octile(startCell % _width - gx, startCell / _width - gy);
-        Push(MakeEntry(h, h, start));
+        _open.Push(h, h, start);
     }
 
-    while (!_heap.empty()) {
-        const int c = EntryCell(Pop());
+    while (!_open.Empty()) {
+        const int c = _open.PopCell();
         if (state[c] == closed) continue;
         state[c] = closed;
         ++_expanded;
@@ -182,7 +134,7 @@ bool GridSearch::Find(int startCell, int goalCell) {
             parent[n] = c;
             state[n] = open;
             const double h = Octile(nx - gx, ny - gy);
-            Push(MakeEntry(ng + h, h, n));
+            _open.Push(ng + h, h, n);
         };
         // Cell rows grow with y. A diagonal passes both orthogonal cells beside it: both must be open.
         const bool east = walk[c + 1], west = walk[c - 1], south = walk[c + stride], north = walk[c - stride];

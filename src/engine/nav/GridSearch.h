@@ -3,12 +3,15 @@
 #include <span>
 #include <vector>
 
+#include "engine/nav/OpenList.h"
+
 namespace engine {
 
 /// Shortest routes on a grid of cells: 8 neighbours, orthogonal step 1, diagonal step sqrt(2), and a
 /// diagonal step only when both orthogonal cells beside it are walkable (no corner cutting).
 /// A* with the octile distance; among equal estimates the cell nearer the goal, then the lower cell
-/// index, is expanded first, so a query always yields the same route.
+/// index, is expanded first, so a query always yields the same route. The grid it holds (cells and
+/// connected areas) is also the one JumpPointSearch routes on.
 /// Cells are numbered y * width + x. All buffers are kept between queries: once the first query on
 /// a grid of a given size has run, further queries allocate nothing.
 class GridSearch {
@@ -26,6 +29,12 @@ class GridSearch {
     void SetWalkable(int x, int y, bool walkable);
     /// False outside the grid.
     bool IsWalkable(int x, int y) const { return Contains(x, y) && _walk[Pad(x, y)] != 0; }
+    /// Changes with every resize and every cell that changes (to a value no grid has had), so searches
+    /// that keep tables built from the cells know when to rebuild them.
+    uint64_t Revision() const { return _revision; }
+    /// The cells row by row with a blocked border: (width + 2) x (height + 2) bytes, 1 when
+    /// walkable; cell (x, y) is at (y + 1) * (width + 2) + x + 1.
+    std::span<const uint8_t> PaddedCells() const { return _walk; }
     /// True when a route between the two cells exists (both walkable and connected).
     bool Connected(int startCell, int goalCell);
 
@@ -40,20 +49,8 @@ class GridSearch {
     int Expanded() const { return _expanded; }
 
   private:
-    // An open-list entry packed into one integer so the heap compares with a single operation:
-    // the bits of f (a non-negative double orders like its bit pattern), then the bits of h with
-    // the low bits replaced by the cell. h only breaks ties, so its dropped precision does not matter.
-    using Entry = unsigned __int128;
-    static constexpr int kCellBits = 26;
-    static Entry MakeEntry(double f, double h, int cell);
-    static int EntryCell(Entry e) {
-        return static_cast<int>(static_cast<uint64_t>(e) & ((1u << kCellBits) - 1));
-    }
-
     int Pad(int x, int y) const { return (y + 1) * _stride + (x + 1); }
     void LabelComponents();
-    void Push(Entry e);
-    Entry Pop();
 
     int _width = 0, _height = 0, _stride = 2;
     std::vector<uint8_t> _walk;  // padded by a blocked border so neighbours need no bounds test
@@ -62,10 +59,11 @@ class GridSearch {
     std::vector<uint32_t> _state;     // 2*query: open in that query; 2*query+1: closed
     std::vector<int32_t> _component;  // connected area of each walkable cell; -1 for blocked
     std::vector<int32_t> _stack;
-    std::vector<Entry> _heap;
+    OpenList _open;
     std::vector<int> _route;
     uint32_t _query = 0;
     bool _componentsDirty = true;
+    uint64_t _revision = 0;
     double _length = 0.0;
     int _expanded = 0;
 };

@@ -130,6 +130,8 @@ bool HeadlessWorld::ReloadAssets() {
 }
 
 bool HeadlessWorld::Boot() {
+    // A run reads every data asset before it makes the boot objects, which may name them (the catalogue).
+    if ((!AssetDatabase::IsLoaded() || LoadedFrom() != Resources::DataRoot()) && !ReloadAssets()) return false;
     return BootList::Create();
 }
 

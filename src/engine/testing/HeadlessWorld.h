@@ -71,7 +71,8 @@ class HeadlessWorld {
 
     /// Reads every data asset again (pointers to the old ones dangle afterwards); false on a fault.
     bool ReloadAssets();
-    /// Creates the boot objects (data/boot.json), as a run started with --scene does.
+    /// Creates the boot objects (data/boot.json), as a run started with --scene does: the data assets are
+    /// read first when this content folder's are not loaded yet.
     bool Boot();
     /// Writes a screenshot of the world as it is now (0: the window size); false with `error` set.
     bool Screenshot(const std::filesystem::path& path, int width = 0, int height = 0,

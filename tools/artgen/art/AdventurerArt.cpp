@@ -84,6 +84,7 @@ std::vector<NamedGear> ArmourSets() {
     lock.trim = pal::ClothRed;
     lock.bracers = true;
     g.push_back({"warlock", lock});
+    for (NamedGear& set : g) set.gear.coversAnyHair = true;  // drawn over every look
     return g;
 }
 
@@ -146,6 +147,16 @@ void BuildAdventurer(std::vector<Sheet>& out) {
                 all.Draw(RenderHumanoid(kW, kH, kGround, b, skins[s2].look, PoseAt(anims, (i * 5) % 43)),
                          i * kW, int(sets.size() + s2) * kH);
         WritePng(std::string(dir) + "/worn.png", all.Scaled(3));
+        // Every look under every helmet, large: hair must not show through.
+        Canvas heads(kW * int(skins.size()), kH * int(sets.size()));
+        for (size_t g = 0; g < sets.size(); ++g)
+            for (size_t s2 = 0; s2 < skins.size(); ++s2) {
+                const Pose& p = PoseAt(anims, 0);
+                heads.Draw(RenderHumanoid(kW, kH, kGround, b, skins[s2].look, p), int(s2) * kW, int(g) * kH);
+                heads.Draw(RenderGearOverlay(kW, kH, kGround, b, skins[0].look, p, sets[g].gear),
+                           int(s2) * kW, int(g) * kH);
+            }
+        WritePng(std::string(dir) + "/helmets.png", heads.Scaled(4));
     }
 
     // Held weapons point up with the pivot on the grip, ready to be turned toward the aim.

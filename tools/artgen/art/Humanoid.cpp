@@ -269,17 +269,28 @@ void DrawHead(Rig& r, const Build& b, const Look& lk, const Pose& p, const Joint
 void DrawHelm(Rig& r, const Build& b, const Gear& g, const Joints& j) {
     V2 c = j.head;
     float rx = b.headRx, ry = b.headRy;
+    // Armour is drawn over every look, so a helmet must hide whatever hair any look has: crests and
+    // knots above the head under its crown, and (for hoods and coifs) tails and long hair under a drape.
+    Shape crown, drape;
+    if (g.coversAnyHair) {
+        crown = r.El(c + V2{-0.6f, ry + 1.0f}, rx * 0.95f, 3.2f) & r.Above(c.y + ry * 0.5f);
+        drape = r.Cap(c + V2{-rx + 0.5f, 1.5f}, c + V2{-rx - 2.3f, -4.0f}, 2.3f, 1.7f) |
+                r.Cap(c + V2{-2.0f, -ry}, c + V2{-2.4f, -ry - 3.9f}, 3.0f, 2.7f);
+    }
     switch (g.helm) {
         case HelmStyle::None:
             break;
         case HelmStyle::Cap:
+            if (g.coversAnyHair) r.Add(crown, g.main, kGroupGear);
             r.Add(r.El(c + V2{-0.4f, 1.0f}, rx + 0.8f, ry * 0.85f) & r.Above(c.y + 0.8f), g.main, kGroupGear);
             r.Add(r.Cap(c + V2{-rx - 0.3f, 1.2f}, c + V2{rx + 1.2f, 1.0f}, 1.0f), g.trim, kGroupGear, 0,
                   Shade::Flat);
             break;
         case HelmStyle::Coif: {
-            Shape hood = r.El(c + V2{-0.6f, 0.4f}, rx + 1.3f, ry + 1.4f) -
-                         r.El(c + V2{1.9f, -0.6f}, rx * 0.64f, ry * 0.72f);
+            const Shape face = r.El(c + V2{1.9f, -0.6f}, rx * 0.64f, ry * 0.72f);
+            Shape hood = r.El(c + V2{-0.6f, 0.4f}, rx + 1.3f, ry + 1.4f);
+            if (g.coversAnyHair) hood = hood | crown | drape;
+            hood = hood - face;
             r.Add(hood, g.main, kGroupGear, 0, Shade::Flat);
             for (float y = -ry; y < ry + 1; y += 2)
                 for (float x = -rx - 1; x < 0; x += 2)
@@ -288,6 +299,7 @@ void DrawHelm(Rig& r, const Build& b, const Gear& g, const Joints& j) {
         }
         case HelmStyle::Helm:
         case HelmStyle::Horned:
+            if (g.coversAnyHair) r.Add(crown, g.main, kGroupGear, 0, Shade::Metal);
             r.Add(r.El(c + V2{-0.3f, 1.6f}, rx + 0.9f, ry * 0.95f) & r.Above(c.y + 1.2f), g.main, kGroupGear,
                   0, Shade::Metal);
             r.Add(r.Cap(c + V2{-rx - 0.4f, 1.6f}, c + V2{rx + 0.9f, 1.6f}, 0.8f), g.trim, kGroupGear, 0,
@@ -305,7 +317,7 @@ void DrawHelm(Rig& r, const Build& b, const Gear& g, const Joints& j) {
             Shape helm = r.Pl({c + V2{-rx - 0.8f, -ry + 0.2f}, c + V2{rx + 1.0f, -ry + 0.2f},
                                c + V2{rx + 1.2f, ry * 0.6f}, c + V2{rx * 0.2f, ry + 1.3f},
                                c + V2{-rx - 0.6f, ry * 0.7f}});
-            r.Add(helm, g.main, kGroupGear, 0, Shade::Metal);
+            r.Add(g.coversAnyHair ? helm | crown : helm, g.main, kGroupGear, 0, Shade::Metal);
             r.Add(r.Cap(c + V2{-0.2f, 0.1f}, c + V2{rx + 0.8f, 0.1f}, 0.55f), pal::ClothBlack, kGroupGear, 0,
                   Shade::None, false);
             r.Add(r.Cap(c + V2{rx * 0.55f, ry + 0.6f}, c + V2{rx * 0.55f, -ry + 0.5f}, 0.5f), g.trim,
@@ -317,17 +329,24 @@ void DrawHelm(Rig& r, const Build& b, const Gear& g, const Joints& j) {
         }
         case HelmStyle::WizardHat: {
             r.Add(r.El(c + V2{0, ry * 0.55f}, rx + 3.2f, 1.6f), g.cloth, kGroupGear, 0, Shade::Soft);
-            r.Add(r.Pl({c + V2{-rx + 0.6f, ry * 0.6f}, c + V2{rx - 0.6f, ry * 0.6f}, c + V2{-0.8f, ry + 5.5f},
-                        c + V2{-4.5f, ry + 7.0f}, c + V2{-1.8f, ry + 4.6f}}),
-                  g.cloth, kGroupGear, 0, Shade::Soft);
+            // Over any look the cone is fuller, so a crest or a knot stays inside it.
+            const Shape cone =
+                g.coversAnyHair
+                    ? r.Pl({c + V2{-rx + 0.6f, ry * 0.6f}, c + V2{rx - 0.4f, ry * 0.6f},
+                            c + V2{rx - 0.9f, ry + 2.6f}, c + V2{-0.8f, ry + 5.5f}, c + V2{-4.5f, ry + 7.0f},
+                            c + V2{-1.8f, ry + 4.6f}, c + V2{-rx + 0.2f, ry + 2.6f}})
+                    : r.Pl({c + V2{-rx + 0.6f, ry * 0.6f}, c + V2{rx - 0.6f, ry * 0.6f},
+                            c + V2{-0.8f, ry + 5.5f}, c + V2{-4.5f, ry + 7.0f}, c + V2{-1.8f, ry + 4.6f}});
+            r.Add(cone, g.cloth, kGroupGear, 0, Shade::Soft);
             r.Add(r.Pl({c + V2{-rx + 0.8f, ry * 0.6f + 0.4f}, c + V2{rx - 0.8f, ry * 0.6f + 0.4f},
                         c + V2{rx - 1.3f, ry * 0.6f + 1.8f}, c + V2{-rx + 1.4f, ry * 0.6f + 1.8f}}),
                   g.trim, kGroupGear, 0, Shade::Flat);
             break;
         }
         case HelmStyle::Hood: {
-            Shape hood = r.El(c + V2{-0.8f, 0.7f}, rx + 1.4f, ry + 1.5f) -
-                         r.El(c + V2{1.8f, -0.8f}, rx * 0.7f, ry * 0.8f);
+            Shape hood = r.El(c + V2{-0.8f, 0.7f}, rx + 1.4f, ry + 1.5f);
+            if (g.coversAnyHair) hood = hood | crown | drape;
+            hood = hood - r.El(c + V2{1.8f, -0.8f}, rx * 0.7f, ry * 0.8f);
             hood = hood | r.Pl({c + V2{-rx, ry * 0.3f}, c + V2{-rx - 3.2f, -ry * 0.5f},
                                 c + V2{-rx + 1.0f, -ry * 0.2f}});
             r.Add(hood, g.cloth, kGroupGear, 0, Shade::Soft);

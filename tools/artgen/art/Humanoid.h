@@ -47,6 +47,8 @@ struct Gear {
     bool pauldrons = false, gauntlets = false, greaves = false, bracers = false, studs = false, plume = false;
     bool longSkirt = false;
     Ramp plumeR = pal::ClothRed;
+    /// Drawn as an overlay over any look (the adventurer's armour): the helmet hides every look's hair.
+    bool coversAnyHair = false;
 };
 
 /// One frame of the rig. Angles in degrees; arm angles from hanging straight down,

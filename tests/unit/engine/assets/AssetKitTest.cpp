@@ -162,6 +162,18 @@ bool KeyNamesSprite(const std::string& key) {
 
 // Fields that name templates, controllers or timelines: "effects/Burning" there is not a sprite even though
 // "effects" is also a sheet.
+// A numbered frame set by prefix ("leather_" or "leather": every frame "leather_<n>").
+bool NamesFrameSet(const std::set<std::string>& frames, const std::string& prefix) {
+    const std::string stem = !prefix.empty() && prefix.back() == '_' ? prefix : prefix + "_";
+    auto it = frames.lower_bound(stem);
+    return it != frames.end() && it->compare(0, stem.size(), stem) == 0 && it->size() > stem.size() &&
+           std::isdigit(static_cast<unsigned char>((*it)[stem.size()]));
+}
+
+bool SafeAssetName(const std::string& s) {
+    return !s.empty() && s.find("..") == std::string::npos && s.front() != '/';
+}
+
 bool KeyNamesOtherAsset(const std::string& key) {
     std::string k = Lower(key);
     for (const char* part : {"template", "controller", "fx", "timeline", "prefab", "scene"})
@@ -210,10 +222,16 @@ std::vector<std::string> MissingReferences(const fs::path& dataDir,
                         walk(v[i], path + "/" + std::to_string(i), key, soundKey, spriteKey);
                 } else if (v.is_string()) {
                     const std::string s = v.get<std::string>();
+                    // A data asset's or template's name ("effects/bleed", "projectiles/Arrow") is not art,
+                    // whatever sheet shares its folder's name.
+                    if (SafeAssetName(s) && (fs::exists(dataDir / "assets" / (s + ".json")) ||
+                                             fs::exists(dataDir / "templates" / (s + ".json"))))
+                        return;
                     std::string sheetName, frame;
                     if (!KeyNamesOtherAsset(key) && SplitSpriteRef(s, sheetName, frame)) {
                         auto sheet = sheets.find(sheetName);
-                        if (sheet != sheets.end() ? !sheet->second.count(frame) : spriteKey)
+                        if (sheet != sheets.end() ? !sheet->second.count(frame) && !NamesFrameSet(sheet->second, frame)
+                                                  : spriteKey)
                             missing.push_back(rel + ": " + path + ": no sprite " + s);
                         return;
                     }

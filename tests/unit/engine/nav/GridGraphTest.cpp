@@ -235,26 +235,74 @@ TEST(GridGraph, BadSettingsAreRefusedAndTheOldOnesKept) {
 }
 
 TEST(GridGraph, WarmQueriesAllocateNothing) {
-    GridGraph g;
-    g.SetDimensions(40, 40, 0.5f);
-    g.Scan();
-    for (int i = 0; i < 40; ++i)
-        if (i != 20) g.SetNodeWalkable(20, i, false);              // a wall with one gap
-    for (int i = 0; i < 40; ++i) g.SetNodeWalkable(30, i, false);  // and one without
-    std::vector<std::pair<Vec3, Vec3>> requests;
-    for (int i = 0; i < 30; ++i)
-        requests.push_back({{-9.0f + 0.3f * i, -9.0f + 0.5f * i, 0}, {9.5f - 0.2f * i, 8.0f - 0.6f * i, 0}});
-    Path p;
-    const long cold = navtest::AllocationCount();
-    for (auto& [a, b] : requests) g.FindPath(a, b, p);
-    ASSERT_GT(navtest::AllocationCount(), cold) << "the counter sees the first queries grow their buffers";
-    int failures = 0;
-    const long before = navtest::AllocationCount();
-    for (auto& [a, b] : requests) {
-        g.FindPath(a, b, p);
-        failures += p.error ? 1 : 0;
+    for (engine::RouteMethod method : {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints,
+                                       engine::RouteMethod::JumpDistances, engine::RouteMethod::Auto}) {
+        const char* name = engine::RoutePlanner::MethodName(method);
+        GridGraph g;
+        g.SetRouteMethod(method);
+        g.SetDimensions(40, 40, 0.5f);
+        g.Scan();
+        for (int i = 0; i < 40; ++i)
+            if (i != 20) g.SetNodeWalkable(20, i, false);              // a wall with one gap
+        for (int i = 0; i < 40; ++i) g.SetNodeWalkable(30, i, false);  // and one without
+        std::vector<std::pair<Vec3, Vec3>> requests;
+        for (int i = 0; i < 30; ++i)
+            requests.push_back(
+                {{-9.0f + 0.3f * i, -9.0f + 0.5f * i, 0}, {9.5f - 0.2f * i, 8.0f - 0.6f * i, 0}});
+        Path p;
+        const long cold = navtest::AllocationCount();
+        for (auto& [a, b] : requests) g.FindPath(a, b, p);
+        ASSERT_GT(navtest::AllocationCount(), cold)
+            << name << ": the counter sees the first queries grow their buffers";
+        int failures = 0;
+        const long before = navtest::AllocationCount();
+        for (auto& [a, b] : requests) {
+            g.FindPath(a, b, p);
+            failures += p.error ? 1 : 0;
+        }
+        EXPECT_EQ(navtest::AllocationCount() - before, 0) << name;
+        EXPECT_GT(failures, 0) << name << ": failing queries are part of the warm set";
+        EXPECT_LT(failures, 30) << name;
+
+        // A rescan of the same size rebuilds the tables in place.
+        g.SetNodeWalkable(20, 20, false);
+        g.SetNodeWalkable(20, 21, true);
+        g.FindPath(requests[0].first, requests[0].second, p);
+        const long rescanned = navtest::AllocationCount();
+        for (auto& [a, b] : requests) g.FindPath(a, b, p);
+        EXPECT_EQ(navtest::AllocationCount() - rescanned, 0) << name << " after an edit";
     }
-    EXPECT_EQ(navtest::AllocationCount() - before, 0);
-    EXPECT_GT(failures, 0) << "failing queries are part of the warm set";
-    EXPECT_LT(failures, 30);
+}
+
+TEST(GridGraph, EveryMethodGivesEveryNodeOfARouteOfTheSameLength) {
+    GridGraph g = MakeGraph({
+        "..........",
+        ".########.",
+        ".#......#.",
+        ".#.####.#.",
+        "...#......",
+        "####..####",
+    });
+    const Vec3 from{4.5f, 0.5f, 0}, to{9.5f, 5.5f, 0};
+    float length = -1.0f;
+    for (engine::RouteMethod method : {engine::RouteMethod::AStar, engine::RouteMethod::JumpPoints,
+                                       engine::RouteMethod::JumpDistances, engine::RouteMethod::Auto}) {
+        const char* name = engine::RoutePlanner::MethodName(method);
+        g.SetRouteMethod(method);
+        Path p;
+        g.FindPath(from, to, p);
+        ASSERT_FALSE(p.error) << name << ": " << p.errorLog;
+        if (length < 0) length = p.length;
+        EXPECT_FLOAT_EQ(p.length, length) << name;
+        // Waypoints one step apart: followers get every node, whatever the search.
+        float walked = 0.0f;
+        for (size_t i = 1; i < p.vectorPath.size(); ++i) {
+            const float d = Vec2::Distance(Vec2(p.vectorPath[i - 1]), Vec2(p.vectorPath[i]));
+            EXPECT_LE(d, 1.4143f) << name << " step " << i;
+            walked += d;
+        }
+        EXPECT_NEAR(walked, length, 1e-3f) << name;
+        EXPECT_EQ(p.vectorPath.front(), from) << name;
+        EXPECT_EQ(p.vectorPath.back(), to) << name;
+    }
 }

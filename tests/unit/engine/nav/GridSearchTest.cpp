@@ -6,80 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "GridFixture.h"
 #include "engine/nav/GridSearch.h"
 
 using engine::GridSearch;
+using namespace navtest;
 
 namespace {
-
-constexpr double kSqrt2 = 1.4142135623730951;
-
-// Rows of '.' (open) and '#' (blocked); row 0 is y = 0.
-struct Grid {
-    int width = 0, height = 0;
-    std::vector<uint8_t> open;
-    bool Open(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height && open[y * width + x];
-    }
-};
-
-Grid FromRows(const std::vector<std::string>& rows) {
-    Grid g;
-    g.height = static_cast<int>(rows.size());
-    g.width = static_cast<int>(rows[0].size());
-    for (const auto& r : rows)
-        for (char c : r) g.open.push_back(c == '.' ? 1 : 0);
-    return g;
-}
-
-void Load(GridSearch& s, const Grid& g) {
-    s.Resize(g.width, g.height);
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) s.SetWalkable(x, y, g.Open(x, y));
-}
-
-// Relaxes every legal move until nothing improves: slow, obviously right, and independent of the search.
-double BruteForceDistance(const Grid& g, int start, int goal) {
-    const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> d(g.open.size(), inf);
-    if (!g.open[start] || !g.open[goal]) return inf;
-    d[start] = 0.0;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) {
-                double here = d[y * g.width + x];
-                if (here == inf) continue;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        if ((dx == 0 && dy == 0) || !g.Open(x + dx, y + dy)) continue;
-                        if (dx != 0 && dy != 0 && (!g.Open(x + dx, y) || !g.Open(x, y + dy))) continue;
-                        double nd = here + (dx != 0 && dy != 0 ? kSqrt2 : 1.0);
-                        double& there = d[(y + dy) * g.width + x + dx];
-                        if (nd < there - 1e-12) {
-                            there = nd;
-                            changed = true;
-                        }
-                    }
-            }
-    }
-    return d[goal];
-}
-
-// Checks the route is a chain of legal moves from start to goal and returns its length (-1 if not).
-double CheckedLength(const Grid& g, std::span<const int> route, int start, int goal) {
-    if (route.empty() || route.front() != start || route.back() != goal) return -1.0;
-    double len = 0.0;
-    for (size_t i = 1; i < route.size(); ++i) {
-        int ax = route[i - 1] % g.width, ay = route[i - 1] / g.width;
-        int bx = route[i] % g.width, by = route[i] / g.width;
-        int dx = bx - ax, dy = by - ay;
-        if (std::abs(dx) > 1 || std::abs(dy) > 1 || (dx == 0 && dy == 0) || !g.Open(bx, by)) return -1.0;
-        if (dx != 0 && dy != 0 && (!g.Open(ax + dx, ay) || !g.Open(ax, ay + dy))) return -1.0;
-        len += (dx != 0 && dy != 0) ? kSqrt2 : 1.0;
-    }
-    return len;
-}
 
 void ExpectOptimal(GridSearch& s, const Grid& g, int start, int goal, const std::string& what) {
     double expected = BruteForceDistance(g, start, goal);
@@ -97,30 +30,7 @@ void ExpectOptimal(GridSearch& s, const Grid& g, int start, int goal, const std:
 }  // namespace
 
 TEST(GridSearch, HandMadeGridsMatchBruteForce) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> rows;
-        int sx, sy, gx, gy;
-        double length;  // written out by hand
-    };
-    const Case cases[] = {
-        {"open diagonal", {"....", "....", "....", "...."}, 0, 0, 3, 3, 3 * kSqrt2},
-        {"same cell", {"..", ".."}, 1, 1, 1, 1, 0.0},
-        // Both corners of the diagonal are blocked: no corner cutting, so no route at all.
-        {"squeezed diagonal", {".#", "#."}, 0, 0, 1, 1, -1.0},
-        // One blocked corner is enough to forbid the diagonal: around it takes two steps.
-        {"one blocked corner", {"..", "#."}, 0, 0, 1, 1, 2.0},
-        {"wall with a gap", {".....", "####.", ".....", ".####", "....."}, 0, 0, 0, 4, 12.0},
-        {"walled off", {"..#..", "..#..", "..#.."}, 0, 1, 4, 1, -1.0},
-        {"room and door",
-         {"......", ".####.", ".#..#.", ".#..#.", ".##.#.", "......"},
-         2,
-         2,
-         0,
-         0,
-         10.0 + kSqrt2},
-    };
-    for (const Case& c : cases) {
+    for (const HandMadeRoute& c : HandMadeRoutes()) {
         Grid g = FromRows(c.rows);
         GridSearch s;
         Load(s, g);

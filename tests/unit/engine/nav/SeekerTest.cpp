@@ -298,7 +298,9 @@ TEST_F(SeekerTest, ARequestIsDroppedOnceItsSeekerIsBeingDestroyed) {
         world.Step(0.02f);
         world.Step(0.02f);
         EXPECT_EQ(late, 0) << static_cast<int>(how);
-        EXPECT_TRUE(log.Lines().empty()) << static_cast<int>(how);
+        // Quietly: nothing above trace (where the planner names its pick for the grid).
+        for (const LogCapture::Line& line : log.Lines())
+            EXPECT_EQ(line.level, LogLevel::Trace) << static_cast<int>(how) << ": " << line.text;
         EXPECT_EQ(answered, std::vector<std::string>{"other"})
             << static_cast<int>(how) << ": the rest are answered";
         DestroyImmediate(&other->gameObject());
