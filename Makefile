@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench assets fuzz format clean
+.PHONY: all deps build run test bench assets fuzz mutants format clean
 
 all: build
 
@@ -42,12 +42,23 @@ assets: deps
 	@cmake --build build/release -j $(JOBS) --target artgen
 	./build/bin/artgen $(CURDIR)
 
+# Each fuzzer's whole log goes to build/fuzz/<name>.log and only its end is shown; a finding stops the
+# target with the fuzzer's own status.
 fuzz:
 	@scripts/install-deps.sh fuzz
 	@CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_FUZZ=ON -DEH_TESTS=OFF -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/fuzz/bin >/dev/null
 	@cmake --build build/fuzz -j $(JOBS)
-	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p fuzz-corpus/$$n; \
-		echo "== $$n for $(FUZZ_SECONDS)s"; $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 fuzz-corpus/$$n tests/fuzz/seeds/$$n 2>&1 | tail -n 20 || exit 1; done
+	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p fuzz-corpus/$$n; log=build/fuzz/$$n.log; \
+		echo "== $$n for $(FUZZ_SECONDS)s"; \
+		$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 fuzz-corpus/$$n tests/fuzz/seeds/$$n >$$log 2>&1; \
+		status=$$?; \
+		if [ $$status -ne 0 ]; then tail -n 40 $$log; echo "== $$n FAILED (status $$status); whole log: $$log"; exit $$status; fi; \
+		tail -n 6 $$log; done
+
+# One-line changes to the code (scripts/mutants.txt) made in a scratch copy under build/mutants; prints
+# every change that no test noticed. Not part of `make test`.
+mutants: deps
+	@JOBS=$(JOBS) scripts/mutants.sh
 
 format:
 	@find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i

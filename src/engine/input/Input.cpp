@@ -232,10 +232,8 @@ void Input::BeginFrame() {
 void Input::Reset() {
     State& s = S();
     bool textInput = s.textInput;
-    auto warned = std::move(s.warned);
-    s = State{};
+    s = State{};  // the warn-once set too: each world warns afresh
     s.textInput = textInput;
-    s.warned = std::move(warned);
     s.pointers.push_back({0, {}, {}, false, false});
 }
 

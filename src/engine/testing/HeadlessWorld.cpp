@@ -9,6 +9,7 @@
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/InputActions.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ModuleRegistry.h"
 #include "engine/platform/PersistentData.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/BootList.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/TestPaths.h"
@@ -153,6 +155,9 @@ HeadlessWorld::~HeadlessWorld() {
     Application::windowWidth = _saved->width;
     Application::windowHeight = _saved->height;
     Resources::SetContent(_saved->data, _saved->assets);
+    // What was read from this world's data on first use is read again from the restored data.
+    Layers::Reset();
+    InputActions::Unload();
     if (LoadedFrom().empty()) ClearTemplates();  // kept assets keep their templates for the next world
     PersistentData::SetPath(_saved->persistent);
     Application::SetHeadless(_saved->headless);

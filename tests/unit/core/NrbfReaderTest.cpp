@@ -8,6 +8,7 @@
 
 #include "StreamBuilder.h"
 #include "core/NrbfReader.h"
+#include "core/PlayerData.h"
 #include "engine/testing/TestPaths.h"
 
 using Doc = NrbfDocument;
@@ -276,7 +277,8 @@ TEST(NrbfReader, RefusesMalformedStreamsWithOneReason) {
 }
 
 // Every cut and every single-byte change of a real record decodes or fails cleanly (the sanitizers
-// watch for the rest).
+// watch for the rest): a refusal gives one line of reason, names only a byte the stream has and leaves
+// no half-read document; a record that is accepted writes back to a stream that reads as the same record.
 TEST(NrbfReader, SurvivesEveryTruncationAndByteChangeOfARecord) {
     const auto bytes = ReadData("reference_player.dat");
     ASSERT_GT(bytes.size(), 100u);
@@ -288,7 +290,23 @@ TEST(NrbfReader, SurvivesEveryTruncationAndByteChangeOfARecord) {
         for (uint8_t v : {uint8_t{0x00}, uint8_t{0x7f}, uint8_t{0x80}, uint8_t{0xff}}) {
             auto changed = bytes;
             changed[i] = v;
-            Fails(changed);
+            Doc doc;
+            std::string error;
+            if (!NrbfReader::Read(changed, doc, error)) {
+                EXPECT_TRUE(!error.empty() && error.find('\n') == std::string::npos) << "byte " << i;
+                if (const size_t at = error.rfind(" at byte "); at != std::string::npos) {
+                    EXPECT_LE(std::stoul(error.substr(at + 9)), changed.size()) << "byte " << i << ": " << error;
+                }
+                EXPECT_TRUE(doc.Objects().empty() && doc.Classes().empty() && doc.Values().empty())
+                    << "byte " << i;
+                continue;
+            }
+            PlayerData record;
+            if (PlayerData::Decode(changed, record, error) != NrbfSchema::Match::Ok) continue;
+            PlayerData again;
+            ASSERT_EQ(PlayerData::Decode(record.Encode(), again, error), NrbfSchema::Match::Ok)
+                << "byte " << i << ": " << error;
+            EXPECT_EQ(again.Encode(), record.Encode()) << "byte " << i;  // bytes: a NaN is not equal to itself
         }
     }
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/testing/TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -75,7 +74,7 @@ TEST_F(SaveFiles, SavesAndLoadsBothRecords) {
 
     const auto loadedPlayer = SaveManager::LoadPlayer();
     ASSERT_TRUE(loadedPlayer.record) << loadedPlayer.error;
-    EXPECT_EQ(*loadedPlayer.record, PlayerData(player));
+    EXPECT_EQ(loadedPlayer.record->inventoryData[3], (std::array<int32_t, 2>{501, 5}));
 
     const auto loadedAccount = SaveManager::LoadAccount();
     ASSERT_TRUE(loadedAccount.record) << loadedAccount.error;
@@ -91,6 +90,72 @@ TEST_F(SaveFiles, SavesAndLoadsBothRecords) {
     engine::LogCapture log;
     SaveManager::DeletePlayer();
     EXPECT_TRUE(log.Lines().empty()) << "deleting an absent file is quiet";
+}
+
+// Every member from live values that are all different, so a member saved from the wrong source, or
+// two members swapped, shows; the expected values are written out, not rebuilt by the code under test.
+TEST_F(SaveFiles, EveryMemberIsSavedFromItsOwnSource) {
+    player.objectName = "Rogue(Clone)";
+    player.hp = 81.5f;
+    player.mp = 22.25f;
+    player.sp = 33.75f;
+    player.attributes = {12.5f, 9.75f, 4.25f};
+    player.level = 7;
+    player.xp = 140;
+    player.statPoints = 2;
+    player.skillPoints = 5;
+    player.name = "Bram";
+    player.skin = 3;
+    player.traits = {11, 12, 13};
+    player.gold = 950;
+    player.inventory = {std::array<int32_t, 2>{201, 6}, std::nullopt, std::nullopt,
+                        std::array<int32_t, 2>{501, 9}, std::nullopt};
+    player.quick = {std::nullopt, std::array<int32_t, 2>{302, 8}, std::nullopt, std::array<int32_t, 2>{303, 10}};
+    player.contracts = {{901, 15}, {902, 16}};
+    player.abilitySlots = {44, std::nullopt, 45};
+    player.unlocked = {41, 42, 43};
+    player.equipment = {71, std::nullopt, 73, std::nullopt, 75};
+    dialog = {60, 61, 62, 63, 64, 65};
+    account->SetRenown(275.5f);
+    account->SetKeeperLevel(2);
+    account->SetSwithLevel(3);
+    account->SetMasterLevel(4);
+
+    SaveManager::AccountAutoSave();
+
+    const auto loaded = SaveManager::LoadPlayer();
+    ASSERT_TRUE(loaded.record) << loaded.error;
+    const PlayerData& p = *loaded.record;
+    EXPECT_EQ(p.currentHP, 81.5f);
+    EXPECT_EQ(p.maxHP, 0.0f);
+    EXPECT_EQ(p.currentMP, 22.25f);
+    EXPECT_EQ(p.maxMP, 0.0f);
+    EXPECT_EQ(p.currentSP, 33.75f);
+    EXPECT_EQ(p.maxSP, 0.0f);
+    EXPECT_EQ(p.xp, 140);
+    EXPECT_EQ(p.level, 7);
+    EXPECT_EQ(p.statPoints, 2);
+    EXPECT_EQ(p.gold, 950);
+    EXPECT_EQ(p.gameObjectName, "Rogue(Clone)");
+    EXPECT_EQ(p.avatarName, "Bram");
+    EXPECT_EQ(p.avatarSkinID, 3);
+    EXPECT_EQ(p.inventoryData, (Int32Rows{{201, 6}, {0, 0}, {0, 0}, {501, 9}, {0, 0}}));
+    EXPECT_EQ(p.equipmentData, (std::vector<int32_t>{71, 0, 73, 0, 75}));
+    EXPECT_EQ(p.quickSlotsData, (Int32Rows{{0, 0}, {302, 8}, {0, 0}, {303, 10}}));
+    EXPECT_EQ(p.traitsData, (std::vector<int32_t>{11, 12, 13}));
+    EXPECT_EQ(p.contractsData, (Int32Rows{{901, 15}, {902, 16}}));
+    EXPECT_EQ(p.statsData, (std::vector<float>{12.5f, 9.75f, 4.25f}));
+    EXPECT_EQ(p.abilityPoints, 5);
+    EXPECT_EQ(p.abillities, (std::vector<int32_t>{41, 42, 43}));
+    EXPECT_EQ(p.quickSlotAbilities, (std::vector<int32_t>{44, 0, 45}));
+
+    const auto saved = SaveManager::LoadAccount();
+    ASSERT_TRUE(saved.record) << saved.error;
+    EXPECT_EQ(saved.record->renown, 275.5f);
+    EXPECT_EQ(saved.record->keeper_lvl, 2);
+    EXPECT_EQ(saved.record->smith_lvl, 3);
+    EXPECT_EQ(saved.record->master_lvl, 4);
+    EXPECT_EQ(saved.record->dialogIndexes, (std::vector<int32_t>{60, 61, 62, 63, 64, 65}));
 }
 
 TEST_F(SaveFiles, PlayerSaveNeedsALivePlayerAndIgnoresASaveDuringASave) {
@@ -183,15 +248,11 @@ TEST_F(SaveFiles, AFailedWriteKeepsTheOldFile) {
 
     // The disk fills part-way through the new file.
     {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 64;
         engine::LogCapture log;  // not echoed: stderr may be a file under the same limit
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        SaveManager::SavePlayer();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            engine::FileSizeLimit full(64);
+            SaveManager::SavePlayer();
+        }
         EXPECT_TRUE(log.Contains("Could not save " + SaveManager::PlayerPath()));
     }
     EXPECT_EQ(FileBytes(SaveManager::PlayerPath()), old);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,44 +10,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/ScriptedRandom.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Template.h"
+#include "engine/testing/ScriptedDraws.h"
 
 using engine::Random;
-using engine::ScriptedRandom;
+using engine::ScriptedDraws;
 
 namespace {
 
-// Installs a scripted source for one test and puts the previous one back.
-class ScriptedDraws {
-  public:
-    explicit ScriptedDraws(std::vector<double> values) {
-        auto source = std::make_unique<ScriptedRandom>();
-        for (double v : values) source->Push(v);
-        _source = source.get();
-        _old = Random::SetSource(std::move(source));
-    }
-    ~ScriptedDraws() { Random::SetSource(std::move(_old)); }
-    ScriptedRandom& source() { return *_source; }
-
-  private:
-    ScriptedRandom* _source;
-    std::unique_ptr<engine::RandomSource> _old;
-};
-
-std::string Types(const RoomGraph& g) {
+// Each record in order as its type's first two letters and its children: "St>1 No>2,5 Bo ...".
+std::string Tree(const RoomGraph& g) {
     std::string s;
-    for (const Room& r : g.rooms) s += std::string(RoomTypeName(r._type)).substr(0, 2) + " ";
+    for (const Room& r : g.rooms) {
+        if (!s.empty()) s += ' ';
+        s += std::string(RoomTypeName(r._type)).substr(0, 2);
+        for (int k = 0; k < r.count; ++k) s += (k ? "," : ">") + std::to_string(r._nextRoom[k]->index);
+    }
     return s;
-}
-
-std::vector<int> Children(const Room& r) {
-    std::vector<int> out;
-    for (int k = 0; k < r.count; ++k) out.push_back(r._nextRoom[k]->index);
-    return out;
 }
 
 }  // namespace
@@ -68,110 +51,87 @@ TEST(Room, RefusesAFourthChildAndSaysSo) {
     EXPECT_EQ(parent.count, 3);
 }
 
-TEST(RoomGraph, ShortLevelsAreStartShopBossWithoutDraws) {
-    for (int roomNum : {-5, 0, 1}) {
-        SCOPED_TRACE(roomNum);
-        ScriptedDraws draws({});
-        RoomGraph g;
-        g.RoomNum = roomNum;
-        g.GenerateGraph();
-        ASSERT_EQ(g.rooms.size(), 3u);
-        EXPECT_EQ(Types(g), "St Sh Bo ");
-        EXPECT_EQ(Children(g.rooms[0]), std::vector<int>{1});
-        EXPECT_EQ(Children(g.rooms[1]), std::vector<int>{2});
-        EXPECT_EQ(g.rooms[2].count, 0);
-        EXPECT_EQ(draws.source().Drawn(), 0);
-    }
-}
+// Whole trees from scripted draws: each record's type and its children, worked out by hand from the
+// generation steps. Every scripted draw is used and none beyond them.
+struct TreeCase {
+    std::string name;
+    int roomNum;
+    std::vector<double> draws;
+    std::string tree;
+    int hubs, rewards;
+    friend void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+};
 
-TEST(RoomGraph, SevenRoomsWithTypeDrawsZero) {
-    // type x3; reward pass: branch 1 then type; type; then one event draw for i = 2, 3, 4, 6.
-    ScriptedDraws draws({0, 0, 0, 1, 0, 0, 0.5, 0.5, 0.5, 0.5});
+class RoomTrees : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(RoomTrees, FollowTheDraws) {
+    const TreeCase& c = GetParam();
+    ScriptedDraws draws;
+    for (double v : c.draws) draws.source().Push(v);
     RoomGraph g;
-    g.RoomNum = 7;
+    g.RoomNum = c.roomNum;
     g.GenerateGraph();
-    EXPECT_EQ(Types(g), "St No No No Re No No Sh Bo Ev ");
-    EXPECT_EQ(Children(g.rooms[0]), std::vector<int>{1});
-    EXPECT_EQ(Children(g.rooms[1]), std::vector<int>{2});
-    EXPECT_EQ(Children(g.rooms[2]), std::vector<int>{3});
-    EXPECT_EQ(Children(g.rooms[3]), (std::vector<int>{4, 5}));
-    EXPECT_EQ(Children(g.rooms[4]), std::vector<int>{9});
-    EXPECT_EQ(Children(g.rooms[5]), std::vector<int>{6});
-    EXPECT_EQ(Children(g.rooms[6]), std::vector<int>{7});
-    EXPECT_EQ(Children(g.rooms[7]), std::vector<int>{8});
-    EXPECT_EQ(g.rooms[8].count, 0);
-    EXPECT_EQ(g.rooms[9].count, 0);
+    EXPECT_EQ(Tree(g), c.tree);
+    EXPECT_EQ(g.hubCount, c.hubs);
+    EXPECT_EQ(g.RewardTotal(), c.rewards);
     EXPECT_EQ(draws.source().Remaining(), 0u);
     EXPECT_EQ(draws.source().Overdrawn(), 0);
 }
 
-TEST(RoomGraph, TenRoomsWithTypeDrawsOneAndEventDrawsHalf) {
-    ScriptedDraws draws({1, 1, 1, 1, 1, 1, 1, 1, 1, 1,         // types 1-3, reward pass, 6-8, reward pass
-                         0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // i = 2, 3, 4, 6, 7, 8, 9
-    RoomGraph g;
-    g.RoomNum = 10;
-    g.GenerateGraph();
-    EXPECT_EQ(Types(g), "St Hu No No Re Hu No No No Re Hu Sh Bo Ev Ev ");
-    EXPECT_EQ(Children(g.rooms[3]), (std::vector<int>{4, 5}));
-    EXPECT_EQ(Children(g.rooms[4]), std::vector<int>{13});
-    EXPECT_EQ(Children(g.rooms[8]), (std::vector<int>{9, 10}));
-    EXPECT_EQ(Children(g.rooms[9]), std::vector<int>{14});
-    EXPECT_EQ(Children(g.rooms[10]), std::vector<int>{11});
-    EXPECT_EQ(Children(g.rooms[11]), std::vector<int>{12});
-    EXPECT_EQ(g.hubCount, 3);
-    EXPECT_EQ(g.RewardTotal(), 2);
-    EXPECT_EQ(draws.source().Remaining(), 0u);
-    EXPECT_EQ(draws.source().Overdrawn(), 0);
-}
-
-TEST(RoomGraph, HighEventDrawsFillTheLimitEarlyAndStillDrawForEveryVisit) {
-    ScriptedDraws draws({1, 1, 1, 1, 1, 1, 1, 1, 1, 1,    //
-                         0.9, 0.9, 0.9, 0.9, 0.9, 0.9});  // i = 2, 4, 6, 7, 8, 9
-    RoomGraph g;
-    g.RoomNum = 10;
-    g.GenerateGraph();
-    ASSERT_EQ(g.rooms.size(), 15u);
-    EXPECT_EQ(Children(g.rooms[2]), (std::vector<int>{3, 13}));
-    EXPECT_EQ(Children(g.rooms[4]), std::vector<int>{14});
-    EXPECT_EQ(g.rooms[9].count, 0);  // the second reward room stays a dead end
-    EXPECT_EQ(g.rooms[13]._type, RoomType::Event);
-    EXPECT_EQ(g.rooms[14]._type, RoomType::Event);
-    EXPECT_EQ(draws.source().Remaining(), 0u);
-    EXPECT_EQ(draws.source().Overdrawn(), 0);
-}
-
-TEST(RoomGraph, BranchDrawTwoHangsTheBranchFromTheRecordBefore) {
-    // Reward at 4 under 3; branch 5 under 2; the path goes on from 5.
-    ScriptedDraws draws({0, 0, 0, 2, 0, 0, 0.1, 0.1, 0.1, 0.1});
-    RoomGraph g;
-    g.RoomNum = 7;
-    g.GenerateGraph();
-    EXPECT_EQ(Children(g.rooms[2]), (std::vector<int>{3, 5}));
-    EXPECT_EQ(Children(g.rooms[3]), std::vector<int>{4});
-    EXPECT_EQ(Children(g.rooms[4]), std::vector<int>{9});  // the dead-end reward gets the event
-    EXPECT_EQ(Children(g.rooms[6]), std::vector<int>{7});
-}
-
-TEST(RoomGraph, RewardBranchOnTheLastPassEndsOneRecordPastRoomNum) {
-    ScriptedDraws draws({0, 0, 0, 1, 0, 0.5, 0.5, 0.5});
-    RoomGraph g;
-    g.RoomNum = 5;
-    g.GenerateGraph();
-    EXPECT_EQ(Types(g), "St No No No Re No Sh Bo Ev ");
-    EXPECT_EQ(Children(g.rooms[5]), std::vector<int>{6});  // the shop follows the branch record
-    EXPECT_EQ(Children(g.rooms[4]), std::vector<int>{8});
-    EXPECT_EQ(draws.source().Overdrawn(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoomTrees,
+    ::testing::Values(
+        // Short levels are start, shop, boss, and draw nothing.
+        TreeCase{"RoomNumMinus5", -5, {}, "St>1 Sh>2 Bo", 0, 0},
+        TreeCase{"RoomNum0", 0, {}, "St>1 Sh>2 Bo", 0, 0},
+        TreeCase{"RoomNum1", 1, {}, "St>1 Sh>2 Bo", 0, 0},
+        // Type draws 0 for records 1-3; the reward pass at i = 4: branch 1, type 0; record 6: type 0;
+        // event draws for i = 2, 3, 4 (the dead-end reward gets the event; 5 is skipped), 6.
+        TreeCase{"SevenRoomsTypeDrawsZero",
+                 7,
+                 {0, 0, 0, 1, 0, 0, 0.5, 0.5, 0.5, 0.5},
+                 "St>1 No>2 No>3 No>4,5 Re>9 No>6 No>7 Sh>8 Bo Ev",
+                 0,
+                 1},
+        // Type draws 1: a hub first, then normal rooms until a reward room lets the next hub in.
+        TreeCase{"TenRoomsTypeDrawsOne",
+                 10,
+                 {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},  // events: i = 2-4, 6-9
+                 "St>1 Hu>2 No>3 No>4,5 Re>13 Hu>6 No>7 No>8 No>9,10 Re>14 Hu>11 Sh>12 Bo Ev Ev",
+                 3,
+                 2},
+        // Event draws above 0.8 fill the limit early (records 2 and 4), and each visit still draws.
+        TreeCase{"TenRoomsHighEventDraws",
+                 10,
+                 {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9},  // events: i = 2, 4, 6-9
+                 "St>1 Hu>2 No>3,13 No>4,5 Re>14 Hu>6 No>7 No>8 No>9,10 Re Hu>11 Sh>12 Bo Ev Ev",
+                 3,
+                 2},
+        // Branch draw 2 hangs the branch record from the record before the reward room's parent.
+        TreeCase{"BranchDrawTwo",
+                 7,
+                 {0, 0, 0, 2, 0, 0, 0.1, 0.1, 0.1, 0.1},
+                 "St>1 No>2 No>3,5 No>4 Re>9 No>6 No>7 Sh>8 Bo Ev",
+                 0,
+                 1},
+        // The reward branch on the last pass ends the list one record past RoomNum; the shop follows it.
+        TreeCase{"RewardBranchOnTheLastPass",
+                 5,
+                 {0, 0, 0, 1, 0, 0.5, 0.5, 0.5},
+                 "St>1 No>2 No>3 No>4,5 Re>8 No>6 Sh>7 Bo Ev",
+                 0,
+                 1}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RoomGraph, SecondGenerationStartsAfresh) {
     RoomGraph g;
     g.RoomNum = 12;
     Random::InitState(99);
     g.GenerateGraph();
-    const std::string first = Types(g);
+    const std::string first = Tree(g);
     Random::InitState(99);
     g.GenerateGraph();
-    EXPECT_EQ(Types(g), first);
+    EXPECT_EQ(Tree(g), first);
     EXPECT_EQ(g.rooms[0].count, 1);
     for (const Room& r : g.rooms) EXPECT_LE(r.count, 3);
 }

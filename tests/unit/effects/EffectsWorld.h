@@ -13,10 +13,9 @@
 #include "engine/assets/DataContext.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/ScriptedRandom.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/testing/ScriptedDraws.h"
 #include "stats/Effect.h"
 #include "stats/EffectController.h"
 #include "stats/EnemyStat.h"
@@ -69,12 +68,8 @@ struct ControllerLog {
 
 class EffectsWorld {
   public:
-    explicit EffectsWorld(std::initializer_list<double> draws = {0.9, 0.9, 0.9, 0.9})
-        : _previous(engine::Random::SetSource(std::make_unique<engine::ScriptedRandom>(draws))) {}
-    ~EffectsWorld() {
-        engine::Time::timeScale = 1.0f;
-        engine::Random::SetSource(std::move(_previous));
-    }
+    explicit EffectsWorld(std::initializer_list<double> draws = {0.9, 0.9, 0.9, 0.9}) : _draws(draws) {}
+    ~EffectsWorld() { engine::Time::timeScale = 1.0f; }
 
     SpeedEnemy* Enemy(float health = 100.0f) {
         auto* e = engine::GameObject::Create("Enemy")->AddComponent<SpeedEnemy>();
@@ -106,7 +101,7 @@ class EffectsWorld {
     engine::World world;
 
   private:
-    std::unique_ptr<engine::RandomSource> _previous;
+    engine::ScriptedDraws _draws;
     std::vector<std::unique_ptr<SpeedModel>> _speeds;
 };
 

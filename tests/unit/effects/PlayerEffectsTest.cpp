@@ -13,24 +13,23 @@ namespace {
 
 TEST(PlayerEffects, CriticalBoostAddsItsShareOnceAndTakesItAway) {
     EffectsWorld w;
-    SpeedPlayer* p = w.Player(0, 10, 0);  // A = 10
+    SpeedPlayer* p = w.Player(0, 10, 0);  // A = 10: chance 23; S = 0: critical damage 0.6
     w.Begin();
-    const float chance = p->Agility.CritChance.Value();
-    const float damage = p->Strength.CritDamage.Value();
     p->EffectController.AddEffect(Kind("CritUpEffect", EffectType::Positive, 3), p);
-    EXPECT_EQ(p->Agility.CritChance.Value(), chance);  // nothing before the first tick
+    EXPECT_EQ(p->Agility.CritChance.Value(), 23.0f);  // nothing before the first tick
     w.Tick(3);
     ASSERT_EQ(p->Agility.CritChance.statModifiers().size(), 1u);
     ASSERT_EQ(p->Strength.CritDamage.statModifiers().size(), 1u);
     EXPECT_FLOAT_EQ(p->Agility.CritChance.statModifiers()[0].Value(), 0.2f);
     EXPECT_FLOAT_EQ(p->Strength.CritDamage.statModifiers()[0].Value(), 0.5f);
     EXPECT_EQ(p->Agility.CritChance.statModifiers()[0].Type(), StatModifierType::PercentAdd);
-    EXPECT_FLOAT_EQ(p->Agility.CritChance.Value(), chance * 1.2f);
-    EXPECT_FLOAT_EQ(p->Strength.CritDamage.Value(), damage * 1.5f);
+    EXPECT_EQ(p->Agility.CritChance.Value(), 27.6f);
+    EXPECT_EQ(p->Strength.CritDamage.Value(), 0.9f);
     w.Tick();
     EXPECT_TRUE(p->Agility.CritChance.statModifiers().empty());
     EXPECT_TRUE(p->Strength.CritDamage.statModifiers().empty());
-    EXPECT_EQ(p->Agility.CritChance.Value(), chance);
+    EXPECT_EQ(p->Agility.CritChance.Value(), 23.0f);
+    EXPECT_EQ(p->Strength.CritDamage.Value(), 0.6f);
 }
 
 struct RecklessCase {
@@ -138,17 +137,16 @@ TEST(PlayerEffects, APotionsCopyActsOnTheAdventurerAndLeavesTheAssetAlone) {
 
 TEST(PlayerEffects, TicksWaitWhileStaminaKeepsBeingSpent) {
     EffectsWorld w;
-    SpeedPlayer* p = w.Player(10, 10, 0);
+    SpeedPlayer* p = w.Player(10, 10, 0);  // health 68, full
     w.Begin();
     p->EffectController.AddEffect(Poison(3, 2), p);
-    const float health = p->currentHealth;
     for (int i = 0; i < 8; ++i) {
         p->ModifyStamina(-1);
         w.Frames(2);
     }
-    EXPECT_EQ(p->currentHealth, health);
+    EXPECT_EQ(p->currentHealth, 68.0f);
     w.Frames(3);  // the half second left, then the tick
-    EXPECT_EQ(p->currentHealth, health - 2);
+    EXPECT_EQ(p->currentHealth, 66.0f);
 }
 
 }  // namespace

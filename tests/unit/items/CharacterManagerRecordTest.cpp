@@ -236,3 +236,30 @@ TEST_F(Loading, TheSaveSeesTheLiveAdventurer) {
     EXPECT_EQ(r.equipmentData, (std::vector<int32_t>{0, 0, 0, 0, 0, sword->ID}));
     EXPECT_EQ(r.statsData, (std::vector<float>{2, 2, 2}));
 }
+
+// Each member from its own live value: every value differs, so a getter that reads the wrong one shows.
+TEST_F(Loading, EachSavedMemberComesFromItsOwnLiveValue) {
+    stats->AddAttributePoint(StatType::Physique, 1);
+    stats->AddAttributePoint(StatType::Mind, 3);
+    stats->CurrentHealth(13.5f);
+    stats->CurrentMana(7.25f);
+    stats->CurrentStamina(9.75f);
+    stats->Level(6);
+    stats->XP(41);
+    stats->StatPoints(4);
+    stats->SkillPoints(11);
+    stats->SetName("Anna");
+    inventory->Gold = 950;
+    const PlayerData r(*manager);
+    EXPECT_EQ(r.currentHP, 13.5f);
+    EXPECT_EQ(r.currentMP, 7.25f);
+    EXPECT_EQ(r.currentSP, 9.75f);
+    EXPECT_EQ(r.level, 6);
+    EXPECT_EQ(r.xp, 41);
+    EXPECT_EQ(r.statPoints, 4);
+    EXPECT_EQ(r.abilityPoints, 11);
+    EXPECT_EQ(r.avatarName, "Anna");
+    EXPECT_EQ(r.gold, 950);
+    EXPECT_EQ(r.statsData, (std::vector<float>{3, 2, 5}));
+    EXPECT_EQ(r.maxHP + r.maxMP + r.maxSP, 0.0f);
+}

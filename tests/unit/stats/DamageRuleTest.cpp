@@ -5,7 +5,6 @@
 
 #include "stats/DamageRule.h"
 #include "stats/ExperienceTable.h"
-#include "stats/LevelScaling.h"
 
 namespace {
 
@@ -54,14 +53,11 @@ TEST(DamageRule, PartsAreSummedThenTruncated) {
     EXPECT_EQ(DamageRule::Damage(std::numeric_limits<float>::quiet_NaN(), 0, 4, 0), 4.0f);
 }
 
+// Every entry is checked by levelling up through it (PlayerStatTest); these are the levels outside it.
 TEST(ExperienceTable, LevelsOutsideTheTableReadItsEnds) {
     const struct {
         int level, need;
-    } cases[] = {{1, 220},
-                 {2, 440},
-                 {5, 1300},
-                 {14, 6220},
-                 {15, 7400},
+    } cases[] = {{15, 7400},
                  {16, 7400},
                  {25, 7400},
                  {1000, 7400},
@@ -71,42 +67,6 @@ TEST(ExperienceTable, LevelsOutsideTheTableReadItsEnds) {
     for (const auto& c : cases) {
         EXPECT_EQ(ExperienceTable::NeedFor(ExperienceTable::kDefault, c.level), c.need) << c.level;
     }
-}
-
-TEST(LevelScaling, KindsScaleTheirStatistics) {
-    const LevelScaling ogre = LevelScaling::Ogre(3, 2, 1.5f);
-    EXPECT_EQ(ogre.maxHealth, 47.0f);  // 2 * 3 + 41
-    EXPECT_EQ(ogre.physicalDamage, 10.5f);
-    EXPECT_EQ(ogre.physicalProtection, 3.0f);
-    EXPECT_EQ(ogre.magicProtection, 5.0f);
-
-    const LevelScaling goblin = LevelScaling::Goblin(2, 1.5f, 0.5f);
-    EXPECT_EQ(goblin.maxHealth, 15.0f);
-    EXPECT_EQ(goblin.physicalDamage, 9.0f);
-    EXPECT_FALSE(goblin.physicalProtection.has_value());
-    EXPECT_FALSE(goblin.magicProtection.has_value());
-    EXPECT_FLOAT_EQ(LevelScaling::GoblinPoisonChance(2), 0.3f);
-
-    const LevelScaling rat = LevelScaling::Rat(4, 1, 1);
-    EXPECT_EQ(rat.maxHealth, 28.0f);
-    EXPECT_EQ(rat.physicalDamage, 14.0f);
-
-    const struct {
-        int level;
-        float protection;
-    } orcs[] = {{1, 0}, {3, 0}, {4, 1}, {10, 7}};
-    for (const auto& c : orcs) EXPECT_EQ(LevelScaling::Orc(c.level, 0, 0).physicalProtection, c.protection);
-    const LevelScaling orc = LevelScaling::Orc(2, 3, 2);
-    EXPECT_EQ(orc.maxHealth, 27.0f);
-    EXPECT_EQ(orc.physicalDamage, 9.0f);
-    EXPECT_FALSE(orc.magicProtection.has_value());
-
-    const LevelScaling boss = LevelScaling::Boss(5);
-    EXPECT_EQ(boss.maxHealth, 280.0f);  // (9 + 3) * 5 + 220
-    EXPECT_EQ(boss.physicalDamage, 25.0f);
-    EXPECT_EQ(boss.physicalProtection, 9.0f);
-    EXPECT_EQ(boss.magicProtection, 7.0f);
-    EXPECT_EQ(LevelScaling::Boss(1).maxHealth, 4.8f + 220.0f);  // narrowed to float before the 220
 }
 
 }  // namespace

@@ -166,6 +166,9 @@ TEST(EnemyStat, RawDamageKillsBeforeItNotifies) {
     EXPECT_EQ(order, (std::vector<std::string>{"die", "received"}));
 }
 
+// Each kind at a level, with its bonuses: the statistics it starts with, worked out by hand from the
+// kind's formula. A kind that does not scale a statistic keeps what the scene gave it (damage 4,
+// protections 1 and 2).
 struct KindCase {
     std::string kind;
     int level;
@@ -176,7 +179,7 @@ struct KindCase {
 
 class KindLevels : public ::testing::TestWithParam<KindCase> {};
 
-TEST_P(KindLevels, SetLevelBeforeFirstActiveSetsTheStartingHealth) {
+TEST_P(KindLevels, SetLevelBeforeFirstActiveSetsTheStartingStatistics) {
     const KindCase& c = GetParam();
     StatsWorld w;
     engine::GameObject* go = engine::GameObject::Create(c.kind);
@@ -188,7 +191,7 @@ TEST_P(KindLevels, SetLevelBeforeFirstActiveSetsTheStartingHealth) {
     if (c.kind == "Boss") e = go->AddComponent<BossStats>();
     if (c.kind == "Enemy") e = go->AddComponent<EnemyStat>();
     ASSERT_NE(e, nullptr);
-    e->physicalDamage.baseValue = 4;  // kept by kinds that do not scale it
+    e->physicalDamage.baseValue = 4;
     e->physicalProtection.baseValue = 1;
     e->magicProtection.baseValue = 2;
     e->HealthBonus = c.healthBonus;
@@ -205,16 +208,32 @@ TEST_P(KindLevels, SetLevelBeforeFirstActiveSetsTheStartingHealth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindLevels,
-    ::testing::Values(KindCase{"Enemy", 4, 2, 2, 100, 4, 1, 2},
-                      KindCase{"Goblin", 2, 1.5f, 0.5f, 15, 9, 1, 2}, KindCase{"Ogre", 3, 2, 1, 47, 9, 3, 5},
-                      KindCase{"Orc", 3, 1, 1, 32, 10, 0, 2}, KindCase{"Orc", 6, 1, 1, 59, 19, 3, 2},
-                      KindCase{"Rat", 4, 1, 1, 28, 14, 1, 2}, KindCase{"Boss", 5, 9, 9, 280, 25, 9, 7}));
+    ::testing::Values(
+        KindCase{"Enemy", 4, 2, 2, 100, 4, 1, 2},      // the plain enemy does not scale
+        KindCase{"Goblin", 2, 1.5f, 0.5f, 15, 9, 1, 2},  // 3 + 6 + 6, 1 + 2 + 6
+        KindCase{"Ogre", 3, 2, 1.5f, 47, 10.5f, 3, 5},   // 6 + 41, 4.5 + 6, 3, 5
+        KindCase{"Ogre", 3, 2, 1, 47, 9, 3, 5},
+        KindCase{"Orc", 1, 0, 0, 13, 3, 0, 2},  // no protection up to level 3
+        KindCase{"Orc", 2, 3, 2, 27, 9, 0, 2},  // 6 + 21, 4 + 5
+        KindCase{"Orc", 3, 1, 1, 32, 10, 0, 2},
+        KindCase{"Orc", 4, 0, 0, 37, 9, 1, 2},
+        KindCase{"Orc", 6, 1, 1, 59, 19, 3, 2},
+        KindCase{"Orc", 10, 0, 0, 85, 21, 7, 2},
+        KindCase{"Rat", 4, 1, 1, 28, 14, 1, 2},  // 4 + 24, 4 + 10
+        KindCase{"Boss", 5, 9, 9, 280, 25, 9, 7},      // (9 + 3) * 5 + 220; the bonuses are ignored
+        KindCase{"Boss", 1, 0, 0, 224.8f, 5, 5, 3}));  // 4.8 + 220
 
 TEST(GoblinStat, PoisonChanceGrowsWithLevel) {
-    StatsWorld w;
-    auto* g = w.Spawn<GoblinStat>("Goblin");
-    g->SetLevel(4);
-    EXPECT_FLOAT_EQ(g->PoisonChance, 0.4f);
+    const struct {
+        int level;
+        float chance;
+    } cases[] = {{2, 0.3f}, {4, 0.4f}};
+    for (const auto& c : cases) {
+        StatsWorld w;
+        auto* g = w.Spawn<GoblinStat>("Goblin");
+        g->SetLevel(c.level);
+        EXPECT_FLOAT_EQ(g->PoisonChance, c.chance) << c.level;
+    }
 }
 
 TEST(BossStats, DiesOnceThroughTheEnemyDeath) {

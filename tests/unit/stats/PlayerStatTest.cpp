@@ -57,37 +57,43 @@ TEST(PlayerStat, ExperienceLevelsUpOnlyPastTheNeedAndOnceAGain) {
     EXPECT_EQ(q->XP(), 340);
 }
 
-TEST(PlayerStat, LevelsGrantAttributeAndSkillPoints) {
+TEST(PlayerStat, EachLevelNeedsItsExperienceAndGrantsItsPoints) {
+    // The level reached, the experience needed to leave the one before, and the unspent points after.
+    const struct {
+        int level, need, statPoints, skillPoints;
+    } rows[] = {{2, 220, 1, 0},     {3, 440, 2, 1},     {4, 700, 3, 1},     {5, 980, 4, 1},
+                {6, 1300, 5, 2},    {7, 1640, 6, 2},    {8, 2020, 7, 2},    {9, 2460, 8, 3},
+                {10, 2920, 9, 3},   {11, 3440, 10, 3},  {12, 4000, 11, 4},  {13, 4640, 12, 4},
+                {14, 5340, 13, 4},  {15, 6220, 14, 5},  {16, 7400, 15, 5},  {17, 7400, 16, 5},
+                {18, 7400, 17, 6},  {19, 7400, 18, 6},  {20, 7400, 19, 6},  {21, 7400, 20, 7},
+                {22, 7400, 21, 7},  {23, 7400, 22, 7},  {24, 7400, 23, 8},  {25, 7400, 24, 8}};
     StatsWorld w;
     auto* p = MakeAdventurer(w, 0, 0, 0);
     PlayerLog log;
     log.Watch(*p);
-    int skillPoints = 0;
-    for (int from = 1; from <= 24; ++from) {
-        ASSERT_EQ(p->level, from);
-        p->GainXP(p->GetXPToNextLevel(from) + 1);
+    for (const auto& r : rows) {
         p->XP(0);
-        if ((from + 1) % 3 == 0) ++skillPoints;
-        EXPECT_EQ(p->StatPoints(), from) << from;
-        EXPECT_EQ(p->SkillPoints(), skillPoints) << from;
+        p->GainXP(r.need);
+        ASSERT_EQ(p->level, r.level - 1) << "the need itself is not enough for level " << r.level;
+        p->GainXP(1);
+        ASSERT_EQ(p->level, r.level);
+        EXPECT_EQ(p->XP(), 1) << r.level;
+        EXPECT_EQ(p->StatPoints(), r.statPoints) << r.level;
+        EXPECT_EQ(p->SkillPoints(), r.skillPoints) << r.level;
     }
-    EXPECT_EQ(p->level, 25);
-    EXPECT_EQ(skillPoints, 8);
     EXPECT_EQ(log.skillNotes, 0);  // a level-up adds skill points without the setter's notification
+    p->XP(0);
     p->GainXP(5000);
     EXPECT_EQ(p->XP(), 0);  // stops at level 25
     EXPECT_EQ(p->level, 25);
     p->SkillPoints(3);
+    EXPECT_EQ(p->SkillPoints(), 3);
     EXPECT_EQ(log.skillNotes, 1);
 }
 
-TEST(PlayerStat, ExperienceNeedOutsideTheTableReadsItsEnds) {
+TEST(PlayerStat, StoredLevelsOutsideTheTableReadItsEnds) {
     StatsWorld w;
     auto* p = MakeAdventurer(w, 0, 0, 0);
-    const struct {
-        int level, need;
-    } cases[] = {{1, 220}, {14, 6220}, {15, 7400}, {20, 7400}, {0, 220}, {-2, 220}};
-    for (const auto& c : cases) EXPECT_EQ(p->GetXPToNextLevel(c.level), c.need) << c.level;
     p->level = 0;  // a stored level of 0 must not read before the table
     p->GainXP(221);
     EXPECT_EQ(p->level, 1);

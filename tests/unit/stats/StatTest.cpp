@@ -58,45 +58,63 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NotATie", 1.05f, {}, 1.0f}, ValueCase{"LargeValue", 123456.78f, {}, 123456.8f}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Stat, BaseChangeIsNoticedWithoutDirtyFlag) {
-    Stat stat(5);
+/// Counts how often the final value is worked out, so a read that should come from the cache shows.
+class CountingStat : public Stat {
+  public:
+    using Stat::Stat;
+    mutable int computed = 0;
+
+  protected:
+    float CalculateFinalValue() const override {
+        ++computed;
+        return Stat::CalculateFinalValue();
+    }
+};
+
+TEST(Stat, BaseChangeIsNoticedWithoutAnyModifierChange) {
+    CountingStat stat(5);
     EXPECT_EQ(stat.Value(), 5.0f);
-    EXPECT_FALSE(stat.IsDirty());
     stat.baseValue = 7;
-    EXPECT_FALSE(stat.IsDirty());
     EXPECT_EQ(stat.Value(), 7.0f);
     stat.SETBASE(2.25f);
     EXPECT_EQ(stat.Value(), 2.2f);
+    EXPECT_EQ(stat.Value(), 2.2f);
+    EXPECT_EQ(stat.computed, 3);
 }
 
-TEST(Stat, CachedValueOnlyRecomputedAfterAChange) {
-    Stat stat(10);
+TEST(Stat, ValueIsWorkedOutOnceAfterEachChange) {
+    CountingStat stat(10);
     StatModifier flat(4, T::Flat);
     stat.AddModifier(flat);
-    EXPECT_TRUE(stat.IsDirty());
+    EXPECT_EQ(stat.computed, 0) << "not before the first read";
     EXPECT_EQ(stat.Value(), 14.0f);
-    EXPECT_FALSE(stat.IsDirty());
+    EXPECT_EQ(stat.Value(), 14.0f);
+    EXPECT_EQ(stat.computed, 1);
     EXPECT_TRUE(stat.RemoveModifier(flat));
-    EXPECT_TRUE(stat.IsDirty());
     EXPECT_EQ(stat.Value(), 10.0f);
+    EXPECT_EQ(stat.computed, 2);
+    stat.AddModifier(StatModifier(0.5f, T::PercentAdd));
+    EXPECT_TRUE(stat.RemoveLast());
+    EXPECT_EQ(stat.Value(), 10.0f);
+    EXPECT_EQ(stat.computed, 3) << "a removal is a change even when the value comes out the same";
 }
 
-TEST(Stat, RemovalsThatFindNothingLeaveTheCacheClean) {
-    Stat stat(10);
+TEST(Stat, RemovalsThatFindNothingKeepTheCachedValue) {
+    CountingStat stat(10);
     const ModifierSource owner = ModifierSource::New();
     stat.AddModifier(StatModifier(1, T::Flat));
-    stat.Value();
+    EXPECT_EQ(stat.Value(), 11.0f);
     EXPECT_FALSE(stat.RemoveAllModifiersFromSource(owner));
-    EXPECT_FALSE(stat.IsDirty());
     EXPECT_FALSE(stat.RemoveModifier(StatModifier(1, T::Flat)));  // equal fields, another modifier
-    EXPECT_FALSE(stat.IsDirty());
+    EXPECT_EQ(stat.Value(), 11.0f);
+    EXPECT_EQ(stat.computed, 1);
 
-    Stat empty(3);
-    empty.Value();
+    CountingStat empty(3);
+    EXPECT_EQ(empty.Value(), 3.0f);
     EXPECT_TRUE(empty.RemoveAllModifiers());
-    EXPECT_FALSE(empty.IsDirty());
     EXPECT_FALSE(empty.RemoveLast());
-    EXPECT_FALSE(empty.IsDirty());
+    EXPECT_EQ(empty.Value(), 3.0f);
+    EXPECT_EQ(empty.computed, 1);
 }
 
 TEST(Stat, RemoveModifierTakesThatVeryModifierOrACopy) {

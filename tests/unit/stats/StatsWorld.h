@@ -4,19 +4,14 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/ScriptedRandom.h"
 #include "engine/core/World.h"
+#include "engine/testing/ScriptedDraws.h"
 
 class StatsWorld {
   public:
-    explicit StatsWorld(std::initializer_list<double> draws = {})
-        : _previous(engine::Random::SetSource(std::make_unique<engine::ScriptedRandom>(draws))) {}
-    ~StatsWorld() { engine::Random::SetSource(std::move(_previous)); }
+    explicit StatsWorld(std::initializer_list<double> draws = {}) : _draws(draws) {}
 
-    engine::ScriptedRandom& random() {
-        return static_cast<engine::ScriptedRandom&>(engine::Random::Source());
-    }
+    engine::ScriptedRandom& random() { return _draws.source(); }
 
     template <typename T>
     T* Spawn(const char* name, const char* tag = "Untagged") {
@@ -34,5 +29,5 @@ class StatsWorld {
     engine::World world;
 
   private:
-    std::unique_ptr<engine::RandomSource> _previous;
+    engine::ScriptedDraws _draws;
 };

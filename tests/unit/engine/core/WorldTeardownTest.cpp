@@ -19,6 +19,7 @@ class Dropper : public Component {
 
 TEST(World, ObjectsMadeWhileTheWorldGoesAreTakenToo) {
     const size_t live = Object::LiveCount();
+    g_made = 0;
     {
         World world;
         for (int i = 0; i < 4; ++i) GameObject::Create("D")->AddComponent<Dropper>();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
@@ -68,6 +72,10 @@ TEST(InputScriptParse, MalformedLinesStopWithTheirLineNumber) {
         {"0 button Turbo down", "test.txt:1: unknown gamepad button 'Turbo'"},
         {"0 axis Throttle 1", "test.txt:1: unknown gamepad axis 'Throttle'"},
         {"0 focus found", "test.txt:1: expected 'focus lost'"},
+        {"0 down 10 10 17", "test.txt:1: '17' is not a pointer number from 0 to 16"},
+        {"0 up 10 10 -1", "test.txt:1: '-1' is not a pointer number from 0 to 16"},
+        {"0 move 10 10 2.5", "test.txt:1: '2.5' is not a pointer number from 0 to 16"},
+        {"0 drag 0 0 10 10 0.5 17", "test.txt:1: '17' is not a pointer number from 0 to 16"},
         {"0", "test.txt:1: a command must follow the time"},
     };
     for (const auto& c : cases) {
@@ -136,6 +144,132 @@ TEST_F(Script, StepsArriveAtTheirTimes) {
     FramesUntil(0.50f);
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_FALSE(InputScript::playing());
+}
+
+// Each command, played, seen through what the game reads at each checkpoint; frame n of 0.02 s sees
+// the steps due by n × 0.02 s.
+TEST_F(Script, EachCommandDoesWhatItSays) {
+    struct Check {
+        float at;
+        std::function<void()> expect;
+    };
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<Check> checks;
+    };
+    auto held = [](const char* action) { return InputActions::IsHeld(action); };
+    const std::vector<Case> cases = {
+        {"key down and up", "0 key Space down\n0.1 key Space up",
+         {{0.02f, [] { EXPECT_TRUE(Input::GetKeyDown(Key::Space)); }},
+          {0.1f, [] {
+               EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+               EXPECT_FALSE(Input::GetKey(Key::Space));
+           }}}},
+        {"the mouse", "0 down 600 500\n0.1 move 700 400\n0.2 up 710 420",
+         {{0.02f, [] {
+               EXPECT_TRUE(Input::GetMouseButtonDown(0));
+               EXPECT_EQ(Input::mousePosition(), (Vec2{600, 500}));
+               EXPECT_EQ(Input::touchCount(), 0);
+           }},
+          {0.1f, [] {
+               EXPECT_TRUE(Input::GetMouseButton(0));
+               EXPECT_EQ(Input::mousePosition(), (Vec2{700, 400}));
+           }},
+          {0.2f, [] {
+               EXPECT_TRUE(Input::GetMouseButtonUp(0));
+               EXPECT_EQ(Input::mousePosition(), (Vec2{710, 420}));
+           }}}},
+        {"a touch", "0 down 100 200 2\n0.1 move 150 250 2\n0.2 up 150 250 2",
+         {{0.02f, [] {
+               EXPECT_EQ(Input::touchCount(), 1);
+               EXPECT_FALSE(Input::GetMouseButton(0));
+               ASSERT_EQ(Input::pointers().size(), 2u);
+               const PointerState& p = Input::pointers()[1];
+               EXPECT_EQ(p.pointerId, 2);
+               EXPECT_TRUE(p.isTouch && p.pressed);
+               EXPECT_EQ(p.position, (Vec2{100, 200}));
+           }},
+          {0.1f, [] {
+               ASSERT_EQ(Input::pointers().size(), 2u);
+               EXPECT_EQ(Input::pointers()[1].position, (Vec2{150, 250}));
+           }},
+          {0.2f, [] { EXPECT_EQ(Input::touchCount(), 0); }}}},
+        {"a drag", "0 drag 0 0 100 0 0.1",
+         {{0.04f, [] {
+               EXPECT_TRUE(Input::GetMouseButton(0));
+               EXPECT_GT(Input::mousePosition().x, 0.0f);
+               EXPECT_LT(Input::mousePosition().x, 100.0f);
+           }},
+          {0.1f, [] {
+               EXPECT_FALSE(Input::GetMouseButton(0));
+               EXPECT_EQ(Input::mousePosition(), (Vec2{100, 0}));
+           }}}},
+        {"text", "0 text \"Anna \\\"B\\\"\"",
+         {{0.02f, [] { EXPECT_EQ(Input::inputString(), "Anna \"B\""); }},
+          {0.04f, [] { EXPECT_EQ(Input::inputString(), ""); }}}},
+        {"a gamepad plugged in and out", "0 gamepad connect\n0 button A down\n0.1 gamepad disconnect",
+         {{0.02f, [] {
+               EXPECT_TRUE(Input::gamepadConnected());
+               EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));
+           }},
+          {0.1f, [] {
+               EXPECT_FALSE(Input::gamepadConnected());
+               EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::A));
+               EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
+           }}}},
+        {"a button let go", "0 gamepad connect\n0 button X down\n0.1 button X up",
+         {{0.02f, [] { EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::X)); }},
+          {0.1f, [] {
+               EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::X));
+               EXPECT_TRUE(Input::gamepadConnected());
+           }}}},
+        {"axes keep their sign", "0 gamepad connect\n0 axis LeftX -0.5\n0 axis LeftY 0.75\n"
+                                 "0.1 axis RightTrigger 1\n0.2 axis LeftX 0\n0.2 axis LeftY 0",
+         {{0.02f, [] {
+               EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -0.5f);
+               EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.75f);
+               EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 0.0f);
+           }},
+          {0.1f, [] { EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 1.0f); }},
+          {0.2f, [] { EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f); }}}},
+        {"focus lost lets go of everything",
+         "0 key W down\n0 down 300 300\n0 down 50 60 1\n0 gamepad connect\n0 button B down\n"
+         "0 press Attack\n0 value Aim 0 1\n0.1 focus lost",
+         {{0.02f, [&] {
+               EXPECT_TRUE(Input::GetKey(Key::W));
+               EXPECT_TRUE(Input::GetMouseButton(0));
+               EXPECT_EQ(Input::touchCount(), 1);
+               EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::B));
+               EXPECT_TRUE(held("Attack"));
+               EXPECT_EQ(InputActions::ReadValue("Aim"), (Vec2{0, 1}));
+           }},
+          {0.1f, [&] {
+               EXPECT_FALSE(Input::GetKey(Key::W));
+               EXPECT_FALSE(Input::GetMouseButton(0));
+               EXPECT_EQ(Input::touchCount(), 0);
+               EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::B));
+               EXPECT_FALSE(held("Attack"));
+               EXPECT_EQ(InputActions::ReadValue("Aim"), Vec2{});
+               EXPECT_TRUE(Input::gamepadConnected()) << "the gamepad stays plugged in";
+           }}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputScript::StopPlaying();
+        Input::Reset();
+        InputActions::Reset();
+        Play(c.script);
+        float t = 0.0f;
+        for (const Check& check : c.checks) {
+            while (t < check.at - 1e-4f) {
+                Frame();
+                t += 0.02f;
+            }
+            SCOPED_TRACE("at " + std::to_string(check.at) + " s");
+            check.expect();
+        }
+    }
 }
 
 TEST(InputScriptFlag, TheCommandLineTakesAScriptFile) {

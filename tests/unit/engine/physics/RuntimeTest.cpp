@@ -264,6 +264,44 @@ TEST_F(PhysicsTest, ATriggerReportsEveryColliderItOverlapsAsTheMatrixAllows) {
     EXPECT_EQ(Without(Take(), "stay"), (Events{"zone enter enemy", "zone enter hitZone"}));
 }
 
+// The dead adventurer moves to a layer the enemies' triggers ignore, and lies still there: both sides
+// hear the exit at the next step, and the enter when it comes back. A trigger moved the same way does too.
+TEST_F(PhysicsTest, ALayerChangedAtRunTimeEndsAndStartsTriggerPairsAtTheNextStep) {
+    Physics2D::IgnoreLayerCollision(GameLayers::Enemy, GameLayers::Door, true);
+    Physics2D::IgnoreLayerCollision(GameLayers::Player, GameLayers::Door, true);
+    GameObject* sight = Object("sight", {0, 0}, GameLayers::Enemy);
+    Box(sight, {2, 2}, true);
+    Body(sight, RigidbodyType2D::Kinematic);
+    Record(sight);
+    GameObject* hero = Object("hero", {0.5f, 0}, GameLayers::Player);
+    Circle(hero, 0.25f);
+    Body(hero);
+    Record(hero);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"sight enter hero", "hero enter sight"}));
+    Steps(50);  // a second at rest: long enough for the body to sleep
+    Take();
+
+    struct Move {
+        GameObject* who;
+        int layer;
+        Events heard;
+    };
+    const Move moves[] = {{hero, GameLayers::Door, {"sight exit hero", "hero exit sight"}},
+                          {hero, GameLayers::Player, {"sight enter hero", "hero enter sight"}},
+                          {sight, GameLayers::Door, {"sight exit hero", "hero exit sight"}},
+                          {sight, GameLayers::Enemy, {"sight enter hero", "hero enter sight"}}};
+    for (const Move& m : moves) {
+        const std::string what = m.who->name + " to layer " + std::to_string(m.layer);
+        m.who->SetLayer(m.layer);
+        EXPECT_EQ(Take(), Events{}) << what << ": nothing before the step";
+        Steps(1);
+        EXPECT_EQ(Without(Take(), "stay"), m.heard) << what;
+        Steps(1);
+        EXPECT_EQ(Without(Take(), "stay"), Events{}) << what << ": once";
+    }
+}
+
 TEST_F(PhysicsTest, BodiesAndCollidersAddedAndRemovedAtRunTime) {
     // A body added to an object whose colliders (its own and a child's) already exist takes them along.
     GameObject* crate = Object("crate", {0, 0});

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/testing/TestPaths.h"
 
 using namespace engine;
@@ -27,26 +26,6 @@ int FilesIn(const fs::path& dir) {
     for (auto& e : fs::directory_iterator(dir)) n += e.is_regular_file();
     return n;
 }
-
-/// Makes writes past `bytes` fail for this process, as a full disk would.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_old);
-        rlimit limit = _old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_old);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-  private:
-    rlimit _old{};
-    void (*_oldHandler)(int);
-};
 
 class Settings : public ::testing::Test {
   protected:

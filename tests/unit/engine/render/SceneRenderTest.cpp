@@ -14,6 +14,7 @@
 #include "engine/render/TileLayer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/testing/TestPaths.h"
 
 using namespace engine;
@@ -172,15 +173,15 @@ TEST_F(SceneFixture, ScreenshotIsWrittenAndNotBlank) {
     ASSERT_EQ(back.width(), 3);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(back.At(x, y), small.At(x, y)) << x << "," << y;
-    std::filesystem::permissions(path.parent_path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool refused = !Image(4, 4, 0).SavePng(path, &error);
-    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all);
-    if (refused) {  // root may write anyway
-        EXPECT_NE(error.find("frame.png"), std::string::npos) << error;
-        ASSERT_TRUE(Image::LoadPng(path, back, &error)) << error;
-        EXPECT_EQ(back.width(), 3);
+    bool written;
+    {
+        FileSizeLimit full(16);  // the disk fills part-way through the new file
+        written = Image(4, 4, 0).SavePng(path, &error);
     }
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("frame.png"), std::string::npos) << error;
+    ASSERT_TRUE(Image::LoadPng(path, back, &error)) << error;
+    EXPECT_EQ(back.width(), 3);
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path.parent_path())) ++files;
     EXPECT_EQ(files, 1);
