@@ -444,6 +444,24 @@ def tutorial():
     return {"objects": [camera(), ambient(0.45)] + objs + [{"name": "LevelLoader", "template": "interface/Crossfade"}]}
 
 
+def build_notes():
+    """The version in a corner, and the once-only word that the last run crashed."""
+    version = {"name": "Version", "layer": "UI", "components": [
+        rect((1, 0), pivot=(1, 0), pos=(-24, 14), size=(520, 40)),
+        {"type": "Text", "fields": {"text": "", "fontSize": 22, "color": [0.85, 0.78, 0.7, 0.7],
+                                    "alignment": "LowerRight", "raycastTarget": False}},
+        {"type": "VersionLabel"}]}
+    crash = {"name": "CrashNotice", "layer": "UI", "components": [
+        rect((0.5, 1), pivot=(0.5, 1), pos=(0, -215), size=(1500, 90)),
+        {"type": "Image", "fields": {"color": [0.3, 0.18, 0.05, 0.85]}},
+        {"type": "CrashNotice", "fields": {"reportFile": "File"}}],
+        "children": [label("Line", "ui_menu_crash_notice", size=28, color=[1, 0.9, 0.75, 1],
+                           rt=rect((0, 0.5), (1, 1), size=(-40, 0))),
+                     label("File", text="", size=22, color=[1, 0.95, 0.9, 1],
+                           rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
+    return [version, crash]
+
+
 def menu():
     bg = room("Room", "tiles_tavern", box(22, 12, top=3), (-11, -6))
     buttons = [
@@ -486,7 +504,7 @@ def menu():
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(1400, 140))),
-        book, confirm, error])
+        book, confirm, error] + build_notes())
     return {"objects": [{"name": "Managers", "template": "core/Managers"}, camera(), ambient(0.4), bg,
                         torch("Torch0", (-7, 3.1)), torch("Torch1", (7, 3.1)),
                         prop("Fireplace", "furniture/fireplace_0", (0, 3.0), order=4, anim="Fireplace"),
