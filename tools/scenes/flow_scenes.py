@@ -139,11 +139,11 @@ def small_button(name, target, method, children, width=260, height=56):
         "children": children}
 
 
-def row_frame(name, key, control, comps=(), height=64):
+def row_frame(name, key, control, comps=(), height=64, extra=()):
     return {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [0, height]}}] + list(comps),
         "children": [label("Label", key, size=30, color=[0.25, 0.16, 0.1, 1], align="MiddleLeft",
-                           rt=rect((0, 0), (0.55, 1), size=(0, 0))), control]}
+                           rt=rect((0, 0), (0.55, 1), size=(0, 0))), control] + list(extra)}
 
 
 def value_labels(pairs):
@@ -192,8 +192,12 @@ def binding_row(action):
     ctl = small_button("Value", "..", "Rebind", [
         label("Key", text="", size=28, color=[1, 0.97, 0.9, 1]),
         label("Waiting", "ui_settings_press_key", size=24, color=[1, 0.9, 0.6, 1])], width=240, height=50)
+    reset = small_button("Reset", "..", "ResetRow", [label("Glyph", text="\u21ba", size=30, color=[1, 0.97, 0.9, 1])],
+                         width=50, height=50)
+    reset["components"][0]["fields"]["anchoredPosition"] = [-250, 0]
     return row_frame(action, "ui_action_" + action, ctl, [{"type": "BindingRow", "fields": {
-        "action": action, "valueText": "Value/Key", "waiting": "Value/Waiting"}}], height=56)
+        "action": action, "valueText": "Value/Key", "waiting": "Value/Waiting",
+        "notice": "../../KeysNotice"}}], height=56, extra=[reset])
 
 
 def settings_panel():
@@ -223,6 +227,8 @@ def settings_panel():
                padding=(0, 0, 0, 0)),
         column("Keys", right, rect((1, 1), pivot=(1, 1), pos=(-60, -110), size=(620, 620)), spacing=4,
                padding=(0, 0, 0, 0)),
+        label("KeysNotice", text="", size=24, color=[0.6, 0.12, 0.08, 1],
+              rt=rect((1, 0), pivot=(1, 0), pos=(-60, 112), size=(620, 40))),
         {"name": "Buttons", "layer": "UI", "components": [fill()], "children": [close, reset]}],
         (1500, 880), sprite="ui/panel_parchment")
     return canvas("SettingsPanel", 80, components=[{"type": "SettingsPanel"}, {"type": "NavigationFocus"}],
