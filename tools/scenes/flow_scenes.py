@@ -213,7 +213,8 @@ def settings_panel():
                        [("Device", "ui_settings_language_device", ""), ("English", None, "English"),
                         ("Russian", None, "Русский")]),
             toggle_row("Keyboard", "ui_settings_keyboard", "isKeyboardAllowed", player=True),
-            toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss")]
+            toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss"),
+            toggle_row("DamageNumbers", "ui_settings_damage_numbers", "DamageNumbers")]
     actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
     right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
                    rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
@@ -224,7 +225,7 @@ def settings_panel():
     win = window("Window", [
         label("Title", "ui_settings_title", size=48, color=[0.45, 0.2, 0.1, 1], bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(800, 70))),
-        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -120), size=(700, 640)), spacing=4,
+        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -110), size=(700, 660)), spacing=0,
                padding=(0, 0, 0, 0)),
         column("Keys", right, rect((1, 1), pivot=(1, 1), pos=(-60, -110), size=(620, 620)), spacing=4,
                padding=(0, 0, 0, 0)),
