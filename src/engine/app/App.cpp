@@ -25,10 +25,14 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/BootList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+// "Large text" draws every label this much bigger where it fits.
+constexpr float kLargeTextScale = 1.25f;
 
 volatile std::sig_atomic_t g_signal = 0;
 extern "C" void OnSignal(int sig) {
@@ -138,7 +142,12 @@ void App::ApplyPlatformSettings() {
         const char* name;
         std::function<void(const SettingValue&)> apply;
     };
-    const Binding bindings[] = {{"TargetFrameRate", frameRate},
+    auto largeText = [](const SettingValue& v) {
+        const bool* on = std::get_if<bool>(&v);
+        ui::Text::sizeScale = on && *on ? kLargeTextScale : 1.0f;
+    };
+    const Binding bindings[] = {{"LargeText", largeText},
+                               {"TargetFrameRate", frameRate},
                                {"VSync", vSync},
                                {"Fullscreen", fullscreen},
                                {"Language", language}};
