@@ -3,7 +3,7 @@
 # `install-deps.sh fuzz` adds the compiler the fuzz targets are built with.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache mold
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
