@@ -215,7 +215,8 @@ def settings_panel():
             toggle_row("Keyboard", "ui_settings_keyboard", "isKeyboardAllowed", player=True),
             toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss"),
             toggle_row("DamageNumbers", "ui_settings_damage_numbers", "DamageNumbers"),
-            toggle_row("LargeText", "ui_settings_large_text", "LargeText")]
+            toggle_row("LargeText", "ui_settings_large_text", "LargeText"),
+            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid")]
     actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
     right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
                    rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
@@ -226,14 +227,14 @@ def settings_panel():
     win = window("Window", [
         label("Title", "ui_settings_title", size=48, color=[0.45, 0.2, 0.1, 1], bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(800, 70))),
-        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -112), size=(700, 704)), spacing=0,
+        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -112), size=(700, 768)), spacing=0,
                padding=(0, 0, 0, 0)),
         column("Keys", right, rect((1, 1), pivot=(1, 1), pos=(-60, -110), size=(620, 620)), spacing=4,
                padding=(0, 0, 0, 0)),
         label("KeysNotice", text="", size=24, color=[0.6, 0.12, 0.08, 1],
               rt=rect((1, 0), pivot=(1, 0), pos=(-60, 112), size=(620, 40))),
         {"name": "Buttons", "layer": "UI", "components": [fill()], "children": [close, reset]}],
-        (1500, 970), sprite="ui/panel_parchment")
+        (1500, 1030), sprite="ui/panel_parchment")
     return canvas("SettingsPanel", 80, components=[{"type": "SettingsPanel"}, {"type": "NavigationFocus"}],
                   children=[{"name": "Shade", "layer": "UI", "components": [
                       fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.65]}}]}, win])
