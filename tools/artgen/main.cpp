@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     BuildItemIcons(sheets);
     BuildSymbolIcons(sheets);
     BuildInterface(sheets);
+    BuildWarning(sheets);
 
     std::vector<std::pair<std::string, Canvas>> packed;
     for (const Sheet& s : sheets) {

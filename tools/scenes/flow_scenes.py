@@ -139,7 +139,7 @@ def small_button(name, target, method, children, width=260, height=56):
         "children": children}
 
 
-def row_frame(name, key, control, comps=(), height=64, extra=()):
+def row_frame(name, key, control, comps=(), height=58, extra=()):
     return {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [0, height]}}] + list(comps),
         "children": [label("Label", key, size=30, color=[0.25, 0.16, 0.1, 1], align="MiddleLeft",
@@ -216,7 +216,8 @@ def settings_panel():
             toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss"),
             toggle_row("DamageNumbers", "ui_settings_damage_numbers", "DamageNumbers"),
             toggle_row("LargeText", "ui_settings_large_text", "LargeText"),
-            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid")]
+            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid"),
+            toggle_row("LowHealthWarning", "ui_settings_low_health", "LowHealthWarning")]
     actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
     right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
                    rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
