@@ -59,7 +59,7 @@ struct ObjectsWorld : CameraLink {
     void ZoomCameraIn() override {}
 
     /// The adventurer: tagged "Player", on its layer, a body and a circle; attributes of 0 so its maxima
-    /// stand; its purse the character manager's inventory (100 gold).
+    /// stand (health raised by 100); its purse the character manager's inventory (100 gold).
     PlayerStat* Adventurer(engine::Vec2 at = {0, 0}) {
         engine::GameObject* go = engine::GameObject::Create("Adventurer");
         go->tag = "Player";
@@ -71,6 +71,7 @@ struct ObjectsWorld : CameraLink {
         for (CharacterAttribute* a : std::initializer_list<CharacterAttribute*>{
                  &player->Strength, &player->Agility, &player->Intelligence})
             a->ModifyAttribute(StatModifier(0.0f, StatModifierType::Flat));
+        player->Strength.MaxHealth.AddModifier(StatModifier(100.0f, StatModifierType::Flat));  // outlives a trap
         player->SetUpPlayerInfo();
         engine::GameObject* ui = engine::GameObject::Create("PlayerInterface");
         inventory = ui->AddComponent<Inventory>();
