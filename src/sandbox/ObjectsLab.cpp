@@ -94,8 +94,13 @@ void ObjectsLab::Update() {
         const float d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
         if (d < best) best = d, nearest = target, nearestObject = &c->gameObject();
     }
-    if (!nearest) return;
-    engine::Log::Info("Lab: " + nearest->GetActionName() + " " + nearestObject->name);
+    char at[48];
+    std::snprintf(at, sizeof at, "at (%.1f, %.1f)", p.x, p.y);
+    if (!nearest) {
+        engine::Log::Info(std::string("Lab: nothing to use ") + at);
+        return;
+    }
+    engine::Log::Info("Lab: " + nearest->GetActionName() + " " + nearestObject->name + " " + at);
     nearest->Interact();
 }
 
