@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "player/PlayerMovement.h"
 
 REGISTER_COMPONENT(DoorVisual);
 
@@ -70,6 +71,8 @@ void DoorVisual::PushPlayerToTheRoom(engine::GameObject* player) {
         if (d.Magnitude() >= 0.00001f) direction = d / d.Magnitude();
     }
     playerPushed().Invoke(direction, kPushSeconds);
+    if (auto* movement = player->GetComponentInParent<PlayerMovement>())
+        movement->DisablePlayerControllWithoutStopping(kPushSeconds, direction);
 }
 
 void DoorVisual::Close() {
