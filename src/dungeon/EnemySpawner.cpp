@@ -28,16 +28,17 @@ void EnemySpawner::Awake() {
 const engine::Template* EnemySpawner::GetEnemy(RoomType type) {
     EnemyList* list = _enemyList.Get();
     if (!list) return nullptr;
+    _lastTier = 0;
     if (type == RoomType::Boss) return list->GenerateBoss();
     ++ClearedRooms;
     if (NumToUnlockSecondTier < ClearedRooms) _blockSecondTier = false;
     if (NumToUnlockThirdTier < ClearedRooms) _blockThirdTier = false;
     const float p1 = firstTierSpawnProbability, p2 = secondTierSpawnProbability, p3 = thirdTierSpawnProbability;
     const float x = engine::Random::Range(0.0f, p1 + p2 + p3);
-    if (x >= 0.0f && x < p1) return list->GenerateFirstTierEnemy();
-    if (x >= p1 && x < p1 + p2 && !_blockSecondTier) return list->GenerateSecondTierEnemy();
-    if (x >= p1 + p2 && x <= p1 + p2 + p3 && !_blockThirdTier) return list->GenerateThirdTierEnemy();
-    return list->GenerateFirstTierEnemy();  // a locked tier's share falls to tier 1
+    if (x >= p1 && x < p1 + p2 && !_blockSecondTier) return _lastTier = 2, list->GenerateSecondTierEnemy();
+    if (x >= p1 + p2 && x <= p1 + p2 + p3 && !_blockThirdTier) return _lastTier = 3, list->GenerateThirdTierEnemy();
+    _lastTier = 1;  // tier 1 drawn, or a locked tier's share
+    return list->GenerateFirstTierEnemy();
 }
 
 int EnemySpawner::GetEnemyLevel() const {
