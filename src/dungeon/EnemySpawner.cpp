@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "dungeon/LevelCheck.h"
 #include "engine/core/FieldIO.h"
+#include "engine/scene/FieldRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,16 +15,27 @@ REGISTER_COMPONENT(EnemySpawner);
 int EnemySpawner::ClearedRooms = 0;
 
 void EnemySpawner::Fields(engine::FieldVisitor& v) {
-    v("levelRange", levelRange);
-    v("firstTierSpawnProbability", firstTierSpawnProbability);
-    v("secondTierSpawnProbability", secondTierSpawnProbability);
-    v("thirdTierSpawnProbability", thirdTierSpawnProbability);
+    // With no level in the window nothing could be drawn; a negative weight bends the draw.
+    engine::Positive<int> range{&levelRange};
+    engine::NonNegative<float> p1{&firstTierSpawnProbability}, p2{&secondTierSpawnProbability},
+        p3{&thirdTierSpawnProbability};
+    v("levelRange", range);
+    v("firstTierSpawnProbability", p1);
+    v("secondTierSpawnProbability", p2);
+    v("thirdTierSpawnProbability", p3);
     v("NumToUnlockSecondTier", NumToUnlockSecondTier);
     v("NumToUnlockThirdTier", NumToUnlockThirdTier);
 }
 
 void EnemySpawner::Awake() {
     if (!_enemyList) _enemyList = gameObject().GetComponentInChildren<EnemyList>(true);
+}
+
+void EnemySpawner::Start() {
+    engine::LoadError error;
+    if (LevelCheck::Spawner(*this, error)) return;
+    engine::LoadErrors::Report(error);
+    _enemyList.Reset();  // a faulty spawner brings out nothing
 }
 
 const engine::Template* EnemySpawner::GetEnemy(RoomType type) {

@@ -38,5 +38,6 @@ class EnemySpawner : public engine::Component {
     void SetPlayerLevel(int level) { _playerLevel = level; }
 
     void Awake() override;
+    void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/RoomBuilder.h"
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -65,7 +66,7 @@ class Builder {
         }
         for (size_t i = 0; i < _doors.size(); ++i) children.push_back(DoorObject(i));
         if (!Objects(children)) return std::nullopt;
-        if (!CheckBounds(children)) return std::nullopt;
+        if (!CheckBounds(children) || !CheckFight(root["components"], children)) return std::nullopt;
         root["children"] = std::move(children);
         return root;
     }
@@ -267,8 +268,14 @@ class Builder {
 
     // A deterministic floor variant per cell, so a map always looks the same.
     char FloorTile(int x, int y) const {
-        const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
-        return _tileChar.at(_floors[(h >> 3) % _floors.size()]);
+        // A full mix of the cell, so variants scatter instead of forming stripes.
+        uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u + static_cast<uint32_t>(y) * 0x85EBCA77u;
+        h ^= h >> 15;
+        h *= 0x2C1B3C6Du;
+        h ^= h >> 12;
+        h *= 0x297A2D39u;
+        h ^= h >> 15;
+        return _tileChar.at(_floors[h % _floors.size()]);
     }
     char WallTile(int x, int y) const {
         const bool faceDown = InMap(x, y - 1) && !SignAt(x, y - 1).wall && !SignAt(x, y - 1).door;
@@ -452,6 +459,76 @@ class Builder {
                 if (head.is_string()) j = head.get<std::string>() + s.substr(slash);
             }
         }
+    }
+
+    // The legend's "fight" names the spawn signs, the trigger object above them, the watch box's
+    // component, the path grid's size and the door clearance; a spawn point must lie on the floor, in the
+    // watch box and on the grid centred on the trigger, the trigger must keep clear of the doors, and a
+    // room of a kind in "oneSpawn" has exactly one spawn point.
+    bool CheckFight(const json& comps, json& children) {
+        const json& fight = Member(_legend, "fight");
+        const json& signs = Member(fight, "spawnSigns");
+        if (!signs.is_string()) return true;
+        const std::string spawnSigns = signs.get<std::string>();
+        std::vector<std::pair<int, int>> spawns;  // row, column
+        for (int r = 0; r < _h; ++r)
+            for (int c = 0; c < _w; ++c)
+                if (spawnSigns.find(_rows[r][c]) != std::string::npos) spawns.push_back({r, c});
+        const json& single = Member(fight, "oneSpawn");
+        if (single.is_array())
+            for (const json& kind : single)
+                if (kind.is_string() && kind.get<std::string>() == _roomType && spawns.size() != 1)
+                    return Fail(_roomFile, "map", "a " + _roomType + " room has exactly one enemy spawn point, not " +
+                                                      std::to_string(spawns.size()));
+        if (spawns.empty()) return true;
+        const std::string triggerName = Member(fight, "trigger").is_string() ? fight["trigger"].get<std::string>() : "";
+        json* trigger = FindChild(children, triggerName);
+        if (!trigger) return Fail(_legendFile, "fight.trigger", "no object '" + triggerName + "' in the room");
+        const float tx = (*trigger)["transform"]["position"][0].get<float>();
+        const float ty = (*trigger)["transform"]["position"][1].get<float>();
+        float tw = 0.0f, th = 0.0f;
+        for (const json& c : Member(*trigger, "components"))
+            if (c.value("type", std::string()) == "BoxCollider2D") {
+                const json& size = Member(Member(c, "fields"), "size");
+                if (size.is_array() && size.size() == 2) tw = size[0].get<float>(), th = size[1].get<float>();
+            }
+        // Box of the watch: its component's width, height and offset from the room.
+        float wx = 0.0f, wy = 0.0f, ww = 0.0f, wh = 0.0f;
+        bool watched = false;
+        const std::string watchType = Member(fight, "watch").is_string() ? fight["watch"].get<std::string>() : "";
+        for (const json& c : comps)
+            if (c.value("type", std::string()) == watchType) {
+                const json& f = Member(c, "fields");
+                ww = Member(f, "width").is_number() ? f["width"].get<float>() : 0.0f;
+                wh = Member(f, "height").is_number() ? f["height"].get<float>() : 0.0f;
+                const json& at = Member(f, "position");
+                if (at.is_array() && at.size() >= 2) wx = at[0].get<float>(), wy = at[1].get<float>();
+                watched = true;
+            }
+        const json& grid = Member(fight, "grid");
+        const float gw = grid.is_array() && grid.size() == 2 ? grid[0].get<float>() : 1e9f;
+        const float gh = grid.is_array() && grid.size() == 2 ? grid[1].get<float>() : 1e9f;
+        const auto inside = [](float x, float y, float cx, float cy, float w, float h) {
+            return std::abs(x - cx) <= w * 0.5f && std::abs(y - cy) <= h * 0.5f;
+        };
+        for (auto [r, c] : spawns) {
+            const float x = LocalX(c + 0.5f), y = LocalY(_h - 1 - r + 0.5f);
+            if (!_signs.at(_rows[r][c]).floor) return CellFail(r, c, "an enemy spawn point off the floor");
+            if (watched && !inside(x, y, wx, wy, ww, wh)) return CellFail(r, c, "an enemy spawn point outside the watch box");
+            if (!inside(x, y, tx, ty, gw, gh))
+                return CellFail(r, c, "an enemy spawn point off the path grid centred on the entry trigger");
+        }
+        const json& clearance = Member(fight, "doorClearance");
+        const float clear = clearance.is_number() ? clearance.get<float>() : 0.0f;
+        for (const DoorRun& d : _doors) {
+            const float dx = LocalX(d.x0 + 0.5f + d.dx * (_doorWidth - 1) * 0.5f);
+            const float dy = LocalY(d.y0 + 0.5f + d.dy * (_doorWidth - 1) * 0.5f);
+            const float ox = std::max(std::abs(dx - tx) - tw * 0.5f, 0.0f), oy = std::max(std::abs(dy - ty) - th * 0.5f, 0.0f);
+            if (std::sqrt(ox * ox + oy * oy) < clear)
+                return CellFail(_h - 1 - d.y0, d.x0,
+                                "the entry trigger comes within " + std::to_string(clear).substr(0, 3) + " of this door");
+        }
+        return true;
     }
 
     // A legend entry with "onlyWith": "<signs>" is kept only when the map uses one of those signs.
