@@ -13,12 +13,20 @@
 #include "engine/assets/JsonDocument.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/RoomBuilder.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace {
+
+// The rooms' spawners name enemies that carry data assets (their effects).
+engine::HeadlessWorld::Options WithAssets() {
+    engine::HeadlessWorld::Options o;
+    o.loadAssets = true;
+    return o;
+}
 
 nlohmann::json GameLegend() {
     engine::LoadError error;
@@ -93,7 +101,7 @@ engine::LoadError Spawner(nlohmann::json fields, const std::function<void(EnemyL
 
 // Each fault of a room map or of a level's data is a load error naming the file and the cell or path.
 TEST(BadInput, EachFaultIsALoadErrorNamingWhere) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     ASSERT_TRUE(BuildMap(Fighting()).message.empty()) << BuildMap(Fighting()).ToString();
 
     auto with = [](std::vector<std::string> map, int row, int col, char sign) {
@@ -159,7 +167,9 @@ TEST(BadInput, EachFaultIsALoadErrorNamingWhere) {
         SCOPED_TRACE(c.what);
         const engine::LoadError e = c.run();
         ASSERT_FALSE(e.message.empty()) << "accepted";
-        if (!c.file.empty()) EXPECT_EQ(e.file, c.file) << e.ToString();
+        if (!c.file.empty()) {
+            EXPECT_EQ(e.file, c.file) << e.ToString();
+        }
         EXPECT_NE(e.path.find(c.path), std::string::npos) << e.ToString();
         EXPECT_NE(e.message.find(c.words), std::string::npos) << e.ToString();
     }

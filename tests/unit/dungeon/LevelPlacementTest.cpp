@@ -25,10 +25,11 @@
 
 namespace {
 
-SpawnLogic::Pool Pool(const std::string& theme, std::vector<std::string> names) {
-    SpawnLogic::Pool out;
-    for (auto& n : names) out.push_back(engine::TemplateLibrary::Get("rooms/" + theme + "/" + n));
-    return out;
+// The rooms' spawners name enemies that carry data assets (their effects).
+engine::HeadlessWorld::Options WithAssets() {
+    engine::HeadlessWorld::Options o;
+    o.loadAssets = true;
+    return o;
 }
 
 struct Placed {
@@ -55,7 +56,9 @@ std::map<RoomType, SpawnLogic::Pool> Pools(const std::string& theme) {
         for (const auto& f : std::filesystem::directory_iterator(dir)) names.push_back(f.path().stem().string());
         std::sort(names.begin(), names.end());
         for (const auto& n : names) {
-            const engine::Template* t = engine::TemplateLibrary::Get("rooms/" + theme + "/" + n);
+            engine::LoadError error;
+            const engine::Template* t = engine::TemplateLibrary::Load("rooms/" + theme + "/" + n, error);
+            EXPECT_NE(t, nullptr) << error.ToString();
             if (t) out[SpawnLogic::TemplateType(t)].push_back(t);
         }
     }
@@ -64,9 +67,7 @@ std::map<RoomType, SpawnLogic::Pool> Pools(const std::string& theme) {
 
 // One level of the theme from `seed`, its rooms left standing for the checks.
 std::vector<PhysicalRoom*> Level(const std::string& theme, int roomNum, uint64_t seed, int& records) {
-    static std::map<std::string, std::map<RoomType, SpawnLogic::Pool>> pools;
-    if (!pools.count(theme)) pools[theme] = Pools(theme);
-    auto& p = pools[theme];
+    auto p = Pools(theme);
     auto old = engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
     engine::GameObject* g = engine::GameObject::Create("Dungeon");
     g->AddComponent<RoomGraph>()->RoomNum = roomNum;
@@ -94,7 +95,7 @@ bool Near(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 TEST(LevelPlacement, EverySeedOfEveryThemePlacesEveryRecordWithoutOverlap) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     for (const Theme& theme : kThemes)
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         int records = 0;
@@ -133,7 +134,7 @@ TEST(LevelPlacement, EverySeedOfEveryThemePlacesEveryRecordWithoutOverlap) {
 }
 
 TEST(LevelPlacement, OneSeedGivesOneLevel) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     auto describe = [](uint64_t seed) {
         int records = 0;
         std::vector<Placed> out;
@@ -152,7 +153,7 @@ TEST(LevelPlacement, OneSeedGivesOneLevel) {
 TEST(LevelPlacement, EachLevelsSceneStandsItsRoomsAndOnlyTheStartIsAwake) {
     for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
-        engine::HeadlessWorld hw;
+        engine::HeadlessWorld hw(WithAssets());
         ASSERT_TRUE(hw.LoadScene(theme.name)) << (hw.lastError() ? hw.lastError()->ToString() : "");
         std::vector<PhysicalRoom*> rooms;
         int records = 0;
@@ -179,7 +180,7 @@ TEST(LevelPlacement, EachLevelsSceneStandsItsRoomsAndOnlyTheStartIsAwake) {
 // Every room against every door of every room of its theme: where the door asks for the opposite side,
 // the joined pair keeps its clearance and the two doors meet on the spawn point.
 TEST(LevelPlacement, EveryPairOfAThemesRoomsJoinsAtEveryDoor) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     for (const Theme& theme : kThemes) {
         std::vector<const engine::Template*> all;
         for (auto& [kind, pool] : Pools(theme.name)) all.insert(all.end(), pool.begin(), pool.end());

@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/WallGridCollider2D.h"
@@ -34,6 +35,13 @@
 using engine::Vec3;
 
 namespace {
+
+// The rooms' spawners name enemies that carry data assets (their effects).
+engine::HeadlessWorld::Options WithAssets() {
+    engine::HeadlessWorld::Options o;
+    o.loadAssets = true;
+    return o;
+}
 
 Door* DoorFacing(PhysicalRoom& room, Door::Direction d) {
     for (Door* door : room.doors)
@@ -155,7 +163,7 @@ TEST(RoomBuilder, SignsPlaceTemplatesWithOverrides) {
 }
 
 TEST(RoomBuilder, EveryRoomMapOfTheGameLoadsAndEachThemeHasItsKinds) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     // At least so many maps of each kind per theme; the events of distinct ids.
     const std::map<RoomType, int> least = {{RoomType::Start, 1}, {RoomType::Normal, 4}, {RoomType::Hub, 2},
                                            {RoomType::Reward, 1}, {RoomType::Shop, 1},   {RoomType::Event, 2},
@@ -191,7 +199,7 @@ TEST(RoomBuilder, EveryRoomMapOfTheGameLoadsAndEachThemeHasItsKinds) {
 }
 
 TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     const engine::Template* t = engine::TemplateLibrary::Get("rooms/DB1/Normal1");  // 16 x 11, top wall 2 thick
     ASSERT_NE(t, nullptr);
     engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
@@ -221,7 +229,7 @@ TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
 }
 
 TEST(RoomBuilder, GameLegendGivesTheFightAndTheEntryTheirParts) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     engine::GameObject* fight = engine::Instantiate(engine::TemplateLibrary::Get("rooms/DB2/Normal1"), Vec3{}, Vec3{});
     ASSERT_NE(fight, nullptr);
     // The entry trigger holds the map's spawn points and the spawner over the theme's enemies.
