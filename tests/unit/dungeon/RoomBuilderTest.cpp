@@ -18,6 +18,7 @@
 #include "dungeon/PlayerEnterCheck.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/assets/JsonDocument.h"
 #include "engine/assets/Resources.h"
 #include <filesystem>
 #include <map>
@@ -162,6 +163,45 @@ TEST(RoomBuilder, SignsPlaceTemplatesWithOverrides) {
     EXPECT_EQ(a->gameObject().GetComponent<PhysicalRoom>()->id, 9);
 }
 
+namespace {
+
+// Whether every door of a map reaches every other over cells a walker can cross: the floor, spawn
+// points, traps and barriers (which stand only during a fight); furniture and breakables block.
+bool DoorsJoined(const std::vector<std::string>& map, std::string& why) {
+    const int h = static_cast<int>(map.size()), w = static_cast<int>(map[0].size());
+    const std::string open = ".efg^G";
+    std::vector<std::pair<int, int>> starts;  // the cell inside each door cell
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            if (map[r][c] != 'D') continue;
+            for (auto [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int rr = r + dr, cc = c + dc;
+                if (rr >= 0 && rr < h && cc >= 0 && cc < w && open.find(map[rr][cc]) != std::string::npos)
+                    starts.push_back({rr, cc});
+            }
+        }
+    if (starts.empty()) return why = "no door opens onto the floor", false;
+    std::vector<std::string> seen(h, std::string(w, '0'));
+    std::vector<std::pair<int, int>> todo{starts[0]};
+    seen[starts[0].first][starts[0].second] = '1';
+    while (!todo.empty()) {
+        auto [r, c] = todo.back();
+        todo.pop_back();
+        for (auto [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int rr = r + dr, cc = c + dc;
+            if (rr < 0 || rr >= h || cc < 0 || cc >= w || seen[rr][cc] == '1') continue;
+            if (open.find(map[rr][cc]) == std::string::npos) continue;
+            seen[rr][cc] = '1';
+            todo.push_back({rr, cc});
+        }
+    }
+    for (auto [r, c] : starts)
+        if (seen[r][c] != '1') return why = "the door by row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + " is cut off", false;
+    return true;
+}
+
+}  // namespace
+
 TEST(RoomBuilder, EveryRoomMapOfTheGameLoadsAndEachThemeHasItsKinds) {
     engine::HeadlessWorld hw(WithAssets());
     // At least so many maps of each kind per theme; the events of distinct ids.
@@ -184,6 +224,11 @@ TEST(RoomBuilder, EveryRoomMapOfTheGameLoadsAndEachThemeHasItsKinds) {
                 const RoomType kind = SpawnLogic::TemplateType(t);
                 ++kinds[kind];
                 if (kind == RoomType::Event) eventIds.insert(SpawnLogic::TemplateId(t));
+                engine::LoadError readError;
+                const auto doc = engine::JsonDocument::Load(f.path(), readError);
+                ASSERT_TRUE(doc) << readError.ToString();
+                std::string why;
+                EXPECT_TRUE(DoorsJoined((*doc)["map"].get<std::vector<std::string>>(), why)) << name << ": " << why;
                 // Doors on three or four sides.
                 engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
                 std::set<Door::Direction> sides;
