@@ -400,7 +400,7 @@ def dungeon(name, room_num, ambient_light, clips):
             ambient(ambient_light),
             {"name": "StartPoint", "transform": {"position": [0, -1]},
              "components": [{"type": "PlayerFallback", "fields": {"templates": ["player/Adventurer", "interface/CombatControls"],
-                                                                  "strength": 5, "agility": 4, "intelligence": 3}},
+                                                                  "strength": 9, "agility": 6, "intelligence": 3}},
                             {"type": "StartPoint"}]},
             # The fought room's grid: each room's entry trigger moves it onto the room and rescans it.
             {"name": "PathGrid", "components": [{"type": "NavGrid", "fields": {

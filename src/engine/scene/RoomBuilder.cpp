@@ -384,7 +384,12 @@ class Builder {
             const float px = pass["transform"]["position"][0].get<float>();
             const float py = pass["transform"]["position"][1].get<float>();
             json leaf = {{"name", "Leaf"}, {"template", leafName}, {"transform", Position(-px, -py)}};
-            if (leaves.contains("overrides")) leaf["overrides"] = leaves["overrides"];
+            // Overrides for both kinds of leaf, then for this kind ("nsOverrides", "ewOverrides").
+            json overrides = leaves.contains("overrides") ? leaves["overrides"] : json::object();
+            const json& own = Member(leaves, side.dx == 0 ? "nsOverrides" : "ewOverrides");
+            if (own.is_object()) overrides.merge_patch(own);
+            Substitute(overrides);
+            if (!overrides.empty()) leaf["overrides"] = std::move(overrides);
             json target = {{"name", "Target"},
                            {"transform", Position(side.dx * into - px, side.dy * into - py)}};
             pass["children"] = json::array({std::move(leaf), std::move(target)});
