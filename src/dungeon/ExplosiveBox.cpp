@@ -29,6 +29,7 @@ void ExplosiveBox::Fields(engine::FieldVisitor& v) {
     v("_particle", _particle);
     v("_audioSource", _audioSource);
     v("_sparks", _sparks);
+    v("_fuseSource", _fuseSource);
     v("blast", blast);
     v("layerMask", layerMask);
     v("_isTriggered", _isTriggered);
@@ -67,6 +68,7 @@ bool ExplosiveBox::TakeDamage(float, float, bool) {
 
 void ExplosiveBox::Hit() {
     if (!_isTriggered || _courutineStarted) {
+        if (engine::AudioSource* fuse = _fuseSource.Get(); fuse && !_isTriggered) fuse->Play();
         _isTriggered = true;
         if (!_courutineStarted) StartCoroutine(Blink());  // a spent box has nothing left to blink
         return;
@@ -84,6 +86,7 @@ engine::Coroutine ExplosiveBox::Explode() {
     _courutineStarted = true;
     const engine::Vec3 at = transform().position();
     if (engine::SpriteRenderer* s = _sprite.Get()) s->sprite = nullptr;
+    if (engine::AudioSource* fuse = _fuseSource.Get()) fuse->Stop();
     if (engine::AudioSource* a = _audioSource.Get()) a->Play();
     if (engine::ParticleSystem* p = _particle.Get()) p->Play();
     if (engine::ParticleSystem* p = _sparks.Get()) p->Play();

@@ -31,6 +31,8 @@ class ExplosiveBox : public engine::Component, public IDamaged {
     engine::Ref<engine::ParticleSystem> _particle;
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<engine::ParticleSystem> _sparks;
+    /// The burning fuse's hiss, from the fuse's lighting to the blast (optional).
+    engine::Ref<engine::AudioSource> _fuseSource;
     /// The fire ball drawn where the box stood; none draws only the particles.
     const engine::Template* blast = nullptr;
     engine::LayerMask layerMask;

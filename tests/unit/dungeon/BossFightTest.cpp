@@ -8,6 +8,7 @@
 #include "dungeon/BossFightPortal.h"
 #include "dungeon/BossFightWin.h"
 #include "dungeon/DungeonPickups.h"
+#include "dungeon/EnemySpawnPoint.h"
 #include "dungeon/Gold.h"
 #include "dungeon/XP.h"
 #include "engine/ui/Slider.h"
@@ -87,6 +88,23 @@ TEST(BossFightPortal, TheBarFollowsTheBossHitByHitAndItsDeathOpensThePortal) {
     EXPECT_FALSE(w.BarShown());
 }
 
+// The real golem, spawned as the boss room's spawner spawns it: the bar takes its levelled health.
+TEST(BossFightPortal, TheSpawnedGolemsLevelledHealthFillsTheBar) {
+    BossRoom w;
+    engine::GameObject* point = engine::GameObject::Create("BossSpawn");
+    point->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    engine::GameObject* golem =
+        point->AddComponent<EnemySpawnPoint>()->SpawnEnemy(engine::TemplateLibrary::Get("enemies/Golem"), 5);
+    ASSERT_NE(golem, nullptr);
+    EXPECT_FALSE(w.BarShown());  // not before its first frame
+    w.headless.Step();
+    ASSERT_TRUE(w.BarShown());
+    EXPECT_FLOAT_EQ(w.Bar()->maxValue(), 280.0f);  // (1.8 * 5 + 3) * 5 + 220
+    EXPECT_FLOAT_EQ(w.Bar()->value(), 280.0f);
+    golem->GetComponent<BossStats>()->TakeDamage(20.0f);
+    EXPECT_FLOAT_EQ(w.Bar()->value(), 260.0f);
+}
+
 TEST(BossFightWin, OpensOneVictoryOnlyBehindTheOpenPortal) {
     BossRoom w;
     Interface ui;
@@ -124,6 +142,18 @@ TEST(BossFightWin, OpensOneVictoryOnlyBehindTheOpenPortal) {
     const size_t panels = engine::GameObject::FindGameObjectsWithTag("Doll").size();
     EXPECT_EQ(panels, 1u);
     EXPECT_EQ(ui.hidden, 1);
+}
+
+// The menu's own managers make a second link: the first stays in force.
+TEST(EnemyDrops, ASecondSetOfManagersLeavesTheFirstPickupLinkInForce) {
+    ObjectsWorld w;
+    DungeonPickups* first = DungeonPickups::Instance.Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(engine::Instantiate(engine::TemplateLibrary::Get("core/Managers")), nullptr);
+    w.headless.Step();
+    EXPECT_EQ(DungeonPickups::Instance.Get(), first);
+    EXPECT_EQ(PickupLink::Current(), first);
+    EXPECT_EQ(w.Count<DungeonPickups>(), 1);
 }
 
 // A slain enemy leaves its coin and orb carrying its amounts; the adventurer walking over them takes both.

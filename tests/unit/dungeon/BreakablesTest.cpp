@@ -52,6 +52,8 @@ TEST(ExplosiveBox, AHitLightsATwoSecondFuseThatBlinksEveryHalfSecond) {
     EXPECT_EQ(blinks, 4);  // about 0.5, 1.0, 1.5 and 2.0 s after the hit's own (the last as it goes off)
     EXPECT_EQ(box->_sprite->sprite, nullptr);
     EXPECT_TRUE(w.heard.WasPlayed("Explosion"));
+    EXPECT_EQ(w.heard.Played(), (std::vector<std::string>{"Fuse", "Explosion"}));  // the hiss, then the bang
+    EXPECT_EQ(w.heard.Stopped(), std::vector<std::string>{"Fuse"});
     w.Seconds(1.2f);
     EXPECT_EQ(w.Count<ExplosiveBox>(), 1);
     w.Seconds(0.1f);
