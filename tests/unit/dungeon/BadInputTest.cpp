@@ -21,13 +21,6 @@
 
 namespace {
 
-// The rooms' spawners name enemies that carry data assets (their effects).
-engine::HeadlessWorld::Options WithAssets() {
-    engine::HeadlessWorld::Options o;
-    o.loadAssets = true;
-    return o;
-}
-
 nlohmann::json GameLegend() {
     engine::LoadError error;
     return *engine::JsonDocument::Load(*engine::Resources::FindFile(engine::RoomBuilder::kLegendFile), error);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "RoomFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -24,13 +26,6 @@
 #include "engine/testing/HeadlessWorld.h"
 
 namespace {
-
-// The rooms' spawners name enemies that carry data assets (their effects).
-engine::HeadlessWorld::Options WithAssets() {
-    engine::HeadlessWorld::Options o;
-    o.loadAssets = true;
-    return o;
-}
 
 struct Placed {
     std::string name;

@@ -37,13 +37,6 @@ using engine::Vec3;
 
 namespace {
 
-// The rooms' spawners name enemies that carry data assets (their effects).
-engine::HeadlessWorld::Options WithAssets() {
-    engine::HeadlessWorld::Options o;
-    o.loadAssets = true;
-    return o;
-}
-
 Door* DoorFacing(PhysicalRoom& room, Door::Direction d) {
     for (Door* door : room.doors)
         if (door->direction == d) return door;
