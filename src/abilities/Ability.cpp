@@ -5,6 +5,11 @@
 #include "engine/render/SpriteField.h"
 #include "text/LocalizationSystem.h"
 
+namespace {
+// Records store abilities by ID, so two abilities of one ID cannot both load.
+[[maybe_unused]] const uint64_t kUniqueIDs = engine::AssetDatabase::RequireUnique<Ability, int>("ID", [](const Ability& a) { return a.ID; });
+}  // namespace
+
 void Ability::Fields(engine::FieldVisitor& v) {
     v("ID", ID);
     v("Type", Type);

@@ -71,6 +71,7 @@ void AbilityManager::Collect() {
     for (SkillTree* tree : skillTrees)
         _subscriptions.push_back(OnSkillTreeUpdated.Subscribe([tree] { tree->CheckUnlockedSkills(); }));
     for (AbilityQuickSlot* quick : abilityQuickSlots) quick->ListenToButton();
+    for (AbilitySlotOnScene* button : AbilitySlotOnScene::All()) BindButton(button);
     if (draggableAbility) draggableAbility->gameObject().SetActive(false);
     CheckData();
 }
@@ -195,6 +196,18 @@ void AbilityManager::RestoreTrees() {
     }
     _started = true;
     OnTreeChanged(SkillTreeType::Fire);
+}
+
+void AbilityManager::BindButton(AbilitySlotOnScene* button) {
+    if (!_collected || !button) return;
+    const int index = button->quickSlotIndex;
+    if (index < 0 || index >= static_cast<int>(abilityQuickSlots.size())) return;
+    AbilityQuickSlot& quick = *abilityQuickSlots[index];
+    if (quick.abilitySlotOnScene == button) return;
+    const float left = quick.abilitySlotOnScene ? quick.abilitySlotOnScene->CooldownLeft() : 0.0f;
+    quick.abilitySlotOnScene = button;
+    quick.ListenToButton();
+    SetQuickSlot(quick, quick.Ability(), left);
 }
 
 void AbilityManager::Open() {

@@ -16,6 +16,7 @@
 class Ability;
 class AbilitySlot;
 class AbilityQuickSlot;
+class AbilitySlotOnScene;
 class AbilityTooltip;
 class PlayerStat;
 class SkillTree;
@@ -61,6 +62,8 @@ class AbilityManager : public engine::Component, public AbilityRecordLink {
     /// Every learned ability restored in every tree, then the Fire tree shown.
     void RestoreTrees();
 
+    /// A head-up button joins the quick slot of its quickSlotIndex (the bar may stand in another template).
+    void BindButton(AbilitySlotOnScene* button);
     /// Shows the window (and refreshes the counter and the shown tree); Close hides it.
     void Open();
     void Close();

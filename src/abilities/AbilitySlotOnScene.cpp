@@ -1,5 +1,9 @@
 #include "abilities/AbilitySlotOnScene.h"
 
+#include <algorithm>
+
+#include "abilities/AbilityManager.h"
+
 #include "abilities/Ability.h"
 #include "abilities/AbilitySlot.h"
 #include "core/NavigationFocus.h"
@@ -14,6 +18,15 @@
 #include "stats/PlayerStat.h"
 
 REGISTER_COMPONENT(AbilitySlotOnScene);
+
+namespace {
+
+std::vector<AbilitySlotOnScene*>& Buttons() {
+    static std::vector<AbilitySlotOnScene*> buttons;
+    return buttons;
+}
+
+}  // namespace
 
 void AbilitySlotOnScene::SetAbility(const AbilitySlot& quickSlot) {
     if (!_image) return;
@@ -73,6 +86,17 @@ void AbilitySlotOnScene::Awake() {
         _slider->SetMinValue(0.0f);
         _slider->SetValue(0.0f);
     }
+    Buttons().push_back(this);
+    if (AbilityManager* manager = AbilityManager::Instance.Get()) manager->BindButton(this);
+}
+
+const std::vector<AbilitySlotOnScene*>& AbilitySlotOnScene::All() {
+    return Buttons();
+}
+
+void AbilitySlotOnScene::OnDestroy() {
+    auto& buttons = Buttons();
+    buttons.erase(std::remove(buttons.begin(), buttons.end(), this), buttons.end());
 }
 
 void AbilitySlotOnScene::Update() {
@@ -87,4 +111,5 @@ void AbilitySlotOnScene::Fields(engine::FieldVisitor& v) {
     v("_image", _image);
     v("_slider", _slider);
     v("action", action);
+    v("quickSlotIndex", quickSlotIndex);
 }

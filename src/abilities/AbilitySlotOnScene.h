@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -32,8 +33,12 @@ class AbilitySlotOnScene : public engine::Component, public engine::ui::IPointer
     float CooldownLeft() const { return _cooldownTime; }
 
     void OnPointerClick(engine::ui::PointerEventData& eventData) override;
-    /// Finds the icon and the bar unless given; the icon starts clear, the bar empty.
+    /// Finds the icon and the bar unless given; the icon starts clear, the bar empty. Offers itself to the
+    /// ability manager, which may stand in another template.
     void Awake() override;
+    void OnDestroy() override;
+    /// The buttons alive now, in order of creation.
+    static const std::vector<AbilitySlotOnScene*>& All();
     /// Counts the cooldown down by the frame's game time; reads the action.
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
@@ -43,5 +48,7 @@ class AbilitySlotOnScene : public engine::Component, public engine::ui::IPointer
     float _cooldownTime = 0.0f;
     /// The input action that presses it ("Ability1"); empty for none.
     std::string action;
+    /// Which quick slot of the ability manager it shows (0 to 2; -1: none).
+    int quickSlotIndex = -1;
     engine::Event<AbilitySlotOnScene*> OnClickEvent;
 };

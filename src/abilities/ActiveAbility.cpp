@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "audio/AudioManager.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@ using engine::Log;
 void ActiveAbility::Fields(engine::FieldVisitor& v) {
     Ability::Fields(v);
     v("coolDownTime", coolDownTime);
+    v("sound", sound);
 }
 
 void ActiveAbility::Validate(engine::AssetCheck& check) const {
@@ -34,7 +36,10 @@ PlayerOnScene* ActiveAbility::Adventurer() {
     return player;
 }
 
-void ActiveAbility::LogCast(const std::string& what) const {
+void ActiveAbility::Announce(const std::string& what) const {
+    if (!sound.empty()) {
+        if (AudioManager* audio = AudioManager::Instance.Get()) audio->Play(sound);
+    }
     char cooldown[32];
     std::snprintf(cooldown, sizeof cooldown, "%.1f", static_cast<double>(coolDownTime));
     Log::Info("Ability cast: " + abilityName + " (" + std::to_string(ID) + "): " + what + ", cooldown " +
@@ -52,7 +57,7 @@ void ActiveAbility::CastOnAdventurer(const Effect* effect) const {
     PlayerOnScene* player = Adventurer();
     if (!player) return;
     Apply(effect, player->stats.Get());
-    LogCast("targets 0, damage 0, effects [" + (effect ? effect->EffectName : std::string()) +
+    Announce("targets 0, damage 0, effects [" + (effect ? effect->EffectName : std::string()) +
             " on the adventurer], push 0");
 }
 

@@ -24,6 +24,8 @@ class ActiveAbility : public Ability {
     virtual void Activate() {}
 
     float coolDownTime = 0.0f;
+    /// Played on each cast (a name in the sound table); empty for none.
+    std::string sound;
 
   protected:
     ActiveAbility() = default;
@@ -41,6 +43,6 @@ class ActiveAbility : public Ability {
     uint32_t EnemyMask();
     /// A copy of `effect` on the adventurer, and the cast's line.
     void CastOnAdventurer(const Effect* effect) const;
-    /// One line per cast: the ability, then what the kind reports.
-    void LogCast(const std::string& what) const;
+    /// The cast's sound and its log line: the ability, then what the kind reports, then the cooldown.
+    void Announce(const std::string& what) const;
 };

@@ -54,6 +54,6 @@ void Dash::Activate() {
         area->target = &player->gameObject();
         area->damage = damage;
     }
-    LogCast("targets by touch, damage " + std::to_string(static_cast<int>(damage)) + " per entry, effects [], push " +
+    Announce("targets by touch, damage " + std::to_string(static_cast<int>(damage)) + " per entry, effects [], push " +
             std::to_string(static_cast<int>(player->rb ? player->rb->mass() * bounce : 0.0f)));
 }

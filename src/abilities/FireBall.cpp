@@ -36,13 +36,13 @@ void FireBall::Activate() {
     }
     const engine::Vec2 ahead = d.Normalized();
     if (ahead == engine::Vec2{}) {
-        LogCast("not thrown without a direction: targets 0, damage 0, effects [], push 0");
+        Announce("not thrown without a direction: targets 0, damage 0, effects [], push 0");
         return;
     }
     const bool crit = playerStat->GetMagicalCritDamage().second;
     const float magic = playerStat->Intelligence.GetBaseValue();
     const engine::Vec2 at = engine::Vec2(player->transform().position()) + ahead;
     FlyingObject* ball = FlyingObject::Launch(fireball, at, 0.0f, magic, d, crit, 0.0f, nullptr, true);
-    LogCast(std::string(ball ? "thrown" : "no flying object") + ": targets on hit, damage 0+" +
+    Announce(std::string(ball ? "thrown" : "no flying object") + ": targets on hit, damage 0+" +
             std::to_string(static_cast<int>(magic)) + (crit ? " crit" : "") + ", effects [], push 0");
 }

@@ -30,6 +30,6 @@ void FireShieldAbility::Activate() {
     engine::Destroy(placed, kLifeTime);
     const auto* component = placed->GetComponent<FireShield>();
     const Effect* fire = component ? component->_fireEffect : nullptr;
-    LogCast("placed for " + std::to_string(static_cast<int>(kLifeTime)) + " s: targets on entry, effects [" +
+    Announce("placed for " + std::to_string(static_cast<int>(kLifeTime)) + " s: targets on entry, effects [" +
             (fire ? fire->EffectName : std::string()) + " on entering enemies], push 0");
 }

@@ -31,7 +31,7 @@ void PoisonedStabAbility::Activate() {
     engine::Collider2D* hit = engine::Physics2D::OverlapCircle(at, kReach, EnemyMask());
     EnemyStat* enemy = hit ? EnemyOf(*hit) : nullptr;
     const bool poisoned = enemy && Apply(_poisonEffect, enemy);
-    LogCast(std::string("targets ") + (poisoned ? "1" : "0") + ", damage 0, effects [" + _effect->EffectName +
+    Announce(std::string("targets ") + (poisoned ? "1" : "0") + ", damage 0, effects [" + _effect->EffectName +
             " on the adventurer" + (poisoned ? ", " + _poisonEffect->EffectName + " on " + enemy->gameObject().name : "") +
             "], push 0");
 }

@@ -31,6 +31,6 @@ void RepulsiveFeintAbility::Activate() {
     const auto enemies = EnemiesAround(player->transform().position(), kReach);
     for (EnemyStat* enemy : enemies) enemy->TakeDamage(0.0f, 0.0f, d, kPower);
     const auto pushed = enemies.size();
-    LogCast("targets " + std::to_string(pushed) + ", damage 0, effects [" + _effect->EffectName +
+    Announce("targets " + std::to_string(pushed) + ", damage 0, effects [" + _effect->EffectName +
             " on the adventurer], push " + std::to_string(static_cast<int>(kPower)));
 }

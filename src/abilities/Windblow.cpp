@@ -26,7 +26,7 @@ void Windblow::Activate() {
     PlayerAttack* attack = player->playerAttack.Get();
     // The attack's cooldown is never counted down after a swing, so only a running attack refuses.
     if (attack && attack->IsAttacking()) {
-        LogCast("refused while an attack runs: targets 0, damage 0, effects [], push 0");
+        Announce("refused while an attack runs: targets 0, damage 0, effects [], push 0");
         return;
     }
     const engine::Vec2 at = player->transform().position();
@@ -36,6 +36,6 @@ void Windblow::Activate() {
         enemy->TakeDamage(1.0f, 1.0f, d, kPower);
     }
     if (attack) attack->onAttacked(AttackType::Melee);
-    LogCast("targets " + std::to_string(enemies.size()) + ", damage 1+1, effects [], push " +
+    Announce("targets " + std::to_string(enemies.size()) + ", damage 1+1, effects [], push " +
             std::to_string(static_cast<int>(kPower)));
 }
