@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputActions.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,7 @@ void AbilityManager::Collect() {
     for (AbilityQuickSlot* quick : abilityQuickSlots) quick->ListenToButton();
     for (AbilitySlotOnScene* button : AbilitySlotOnScene::All()) BindButton(button);
     if (draggableAbility) draggableAbility->gameObject().SetActive(false);
+    if (engine::ui::Button* close = closeButton.Get()) _subscriptions.push_back(close->onClick.Subscribe([this] { Close(); }));
     CheckData();
 }
 
@@ -422,6 +424,7 @@ void AbilityManager::CheckData() const {
 void AbilityManager::Fields(engine::FieldVisitor& v) {
     v("draggableAbility", draggableAbility);
     v("window", window);
+    v("closeButton", closeButton);
     v("_abilityTooltip", _abilityTooltip);
     v("_pointsValue", _pointsValue);
 }

@@ -21,6 +21,7 @@ class AbilityTooltip;
 class PlayerStat;
 class SkillTree;
 namespace engine::ui {
+class Button;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -88,6 +89,8 @@ class AbilityManager : public engine::Component, public AbilityRecordLink {
 
     engine::Ref<engine::ui::Image> draggableAbility;
     engine::Ref<engine::GameObject> window;
+    /// Closes the window (none: the panel that holds it closes it).
+    engine::Ref<engine::ui::Button> closeButton;
     engine::Ref<AbilityTooltip> _abilityTooltip;
     engine::Ref<engine::ui::Text> _pointsValue;
 
