@@ -96,6 +96,7 @@ void AbilityManager::FollowPlayer() {
     if (player) {
         _points = player->OnSkillPointGained.Subscribe([this] {
             for (SkillTree* tree : skillTrees) tree->MarkStale();
+            UpdatePoints();
         });
     }
 }
@@ -198,6 +199,7 @@ void AbilityManager::RestoreTrees() {
     }
     _started = true;
     OnTreeChanged(SkillTreeType::Fire);
+    UpdatePoints();
 }
 
 void AbilityManager::BindButton(AbilitySlotOnScene* button) {

@@ -24,6 +24,7 @@ void AbilityQuickSlot::Start() {
 }
 
 void AbilityQuickSlot::Paint() {
+    FindParts();
     if (_image) {
         _image->SetSprite(_ability ? _ability->Sprite() : nullptr);
         _image->color = !_ability ? _disabledColor : (_dragging ? _shadowColor : _normalColor);

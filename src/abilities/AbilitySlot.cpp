@@ -11,6 +11,7 @@ REGISTER_COMPONENT(AbilitySlot);
 
 void AbilitySlot::Ability(::Ability* value) {
     _ability = value;
+    FindParts();
     if (!_image) return;
     _image->SetSprite(value ? value->Sprite() : nullptr);
     _image->color = value ? (_dragging ? _shadowColor : _normalColor) : _disabledColor;
@@ -18,22 +19,17 @@ void AbilitySlot::Ability(::Ability* value) {
 
 void AbilitySlot::IsLocked(bool value) {
     _isLocked = value;
-    if (value) {
-        if (_image && _ability) _image->color = _locked;
-        if (_outline) _outline->SetEnabled(false);
-    } else if (!_isUpgraded) {
-        Unlock();
-    }
+    Paint();
 }
 
 void AbilitySlot::UpgradeSkill() {
     _isUpgraded = true;
-    if (_image && _ability) _image->color = _normalColor;
-    if (_outline) _outline->SetEnabled(false);
+    Paint();
     PlaySound("Upgrade");
 }
 
 void AbilitySlot::Unlock() {
+    FindParts();
     if (_outline) _outline->SetEnabled(true);
 }
 
@@ -94,15 +90,22 @@ void AbilitySlot::OnSubmit() {
 
 void AbilitySlot::Awake() {
     Selectable::Awake();
-    // The slot's own image is the outline; the icon is the third image counting the slot's own first.
+    Paint();
+}
+
+// The slot's own image is the outline; the icon is the third image counting the slot's own first. Found
+// on first use too, since a node of a hidden tree is painted before it ever wakes.
+void AbilitySlot::FindParts() {
+    if (_partsFound) return;
+    _partsFound = true;
     auto images = gameObject().GetComponentsInChildren<engine::ui::Image>(true);
     if (!_outline) _outline = gameObject().GetComponent<engine::ui::Image>();
     if (!_image && images.size() >= 3) _image = images[2];
     if (!_image && !images.empty()) _image = images.back();
-    Paint();
 }
 
 void AbilitySlot::Paint() {
+    FindParts();
     if (_image) {
         _image->SetSprite(_ability ? _ability->Sprite() : nullptr);
         if (!_ability) {

@@ -78,6 +78,7 @@ class AbilitySlot : public engine::ui::Selectable,
 
   protected:
     virtual void Paint();
+    void FindParts();
     static void PlaySound(const char* name);
 
     ::Ability* _ability = nullptr;
@@ -88,5 +89,6 @@ class AbilitySlot : public engine::ui::Selectable,
     engine::Color _disabledColor{0, 0, 0, 0};
     engine::Color _locked{0.5f, 0.5f, 0.5f, 1};
     bool _dragging = false;
+    bool _partsFound = false;
     engine::Vec2 _pointer;
 };
