@@ -197,6 +197,8 @@ void AbilityManager::RestoreTrees() {
         if (!found && !skillTrees.empty())
             Log::Warning("Skill window: no tree node holds the learned ability " + ability->abilityName);
     }
+    // Restored nodes change what can be learned next, points or not.
+    for (SkillTree* tree : skillTrees) tree->MarkStale();
     _started = true;
     OnTreeChanged(SkillTreeType::Fire);
     UpdatePoints();

@@ -19,7 +19,7 @@ namespace abilitytest {
 class SkillWindowWorld : public AbilityWorld {
   public:
     /// The window and the bar, the adventurer with `points` skill points, past the 0.3 s start-up.
-    explicit SkillWindowWorld(int points = 3, bool startUp = true) {
+    explicit SkillWindowWorld(int points = 3, bool startUp = true, bool open = true) {
         engine::Instantiate(engine::TemplateLibrary::Get("items/Catalogue"));
         player = Adventurer({0, 0});
         canvas = engine::GameObject::Create("Canvas");
@@ -30,6 +30,10 @@ class SkillWindowWorld : public AbilityWorld {
         player->stats->SkillPoints(points);
         Steps(1);
         if (startUp) Seconds(0.35f);
+        if (open) {
+            manager->Open();
+            Steps(1);
+        }
     }
 
     AbilitySlot* Node(const std::string& name) const {
