@@ -40,9 +40,11 @@ void ActiveAbility::Announce(const std::string& what) const {
     if (!sound.empty()) {
         if (AudioManager* audio = AudioManager::Instance.Get()) audio->Play(sound);
     }
+    // A developer's line, like the weapons' strike lines: built only when it is written.
+    if (!Log::Enabled(engine::LogLevel::Debug)) return;
     char cooldown[32];
     std::snprintf(cooldown, sizeof cooldown, "%.1f", static_cast<double>(coolDownTime));
-    Log::Info("Ability cast: " + abilityName + " (" + std::to_string(ID) + "): " + what + ", cooldown " +
+    Log::Debug("Ability cast: " + abilityName + " (" + std::to_string(ID) + "): " + what + ", cooldown " +
               cooldown + " s");
 }
 

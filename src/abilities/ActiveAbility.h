@@ -43,6 +43,6 @@ class ActiveAbility : public Ability {
     uint32_t EnemyMask();
     /// A copy of `effect` on the adventurer, and the cast's line.
     void CastOnAdventurer(const Effect* effect) const;
-    /// The cast's sound and its log line: the ability, then what the kind reports, then the cooldown.
+    /// The cast's sound and its debug line: the ability, then what the kind reports, then the cooldown.
     void Announce(const std::string& what) const;
 };

@@ -10,6 +10,7 @@
 #include "abilities/ActiveAbility.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -61,6 +62,7 @@ class AbilityWorld {
         engine::LoadError error;
         EXPECT_TRUE(engine::Physics2D::LoadLayerCollisionSettings(error)) << error.ToString();
         engine::SettingsTable::Main().Set("isKeyboardAllowed", true);
+        engine::Log::SetLevel(engine::LogLevel::Debug);  // the cast lines
     }
     ~AbilityWorld() {
         engine::Input::InjectReleaseAll();
