@@ -28,8 +28,11 @@ void BookButton::Awake() {
 void BookButton::Start() {
     if (auto* button = gameObject().GetComponent<engine::ui::Button>())
         _click = button->onClick.Subscribe([this] { ChangeTree(); });
-    if (AbilityManager* manager = AbilityManager::Instance.Get())
+    if (AbilityManager* manager = AbilityManager::Instance.Get()) {
         _changed = manager->OnTreeChanged.Subscribe([this](SkillTreeType shown) { Recolour(shown); });
+        // A window opened for the first time missed the start-up's change: show the tree it shows now.
+        if (sprite) sprite->color = manager->ShownTree() == _treeType ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
+    }
 }
 
 void BookButton::Fields(engine::FieldVisitor& v) {
