@@ -265,3 +265,39 @@ TEST(SkillWindowData, EveryAbilityInOneNodeOfItsTree) {
         EXPECT_FALSE(a->Description().empty()) << a->name();
     }
 }
+
+// Keys and pads reach every part of the window by Navigate: the tabs, the nodes, the learn button (while
+// it can be pressed) and the quick slots.
+TEST(SkillWindowFocus, NavigateReachesTabsNodesLearnButtonAndQuickSlots) {
+    SkillWindowWorld w(2);
+    w.Click(w.Node("FireBall"));  // the learn button usable
+    auto* events = engine::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    for (BookButton* tab : w.canvas->GetComponentsInChildren<BookButton>()) {
+        if (tab->_treeType == SkillTreeType::Fire) events->SetSelectedGameObject(&tab->gameObject());
+    }
+    w.Steps(1);
+    std::map<std::string, int> reached;
+    std::string path;
+    auto note = [&] {
+        if (engine::GameObject* at = events->currentSelectedGameObject()) {
+            ++reached[at->name];
+            path += " " + at->name;
+        }
+    };
+    const engine::Vec2 moves[] = {{1, 0}, {1, 0}, {0, -1}, {0, -1}, {-1, 0}, {0, -1}, {1, 0}, {1, 0}, {1, 0},
+                                  {0, 1}, {0, 1}, {0, -1}, {0, -1}, {0, -1}, {1, 0}, {1, 0}, {-1, 0}, {-1, 0}};
+    note();
+    for (engine::Vec2 m : moves) {
+        engine::InputActions::InjectValue("Navigate", m);
+        w.Steps(1);
+        engine::InputActions::InjectValue("Navigate", {});
+        w.Steps(1);
+        note();
+    }
+    std::string seen;
+    for (const auto& [name, n] : reached) seen += name + " ";
+    seen += "| path:" + path;
+    for (const char* part : {"FireTab", "RoberTab", "FireTrap", "BlazingShield", "Learn", "QuickSlot1", "QuickSlot3"})
+        EXPECT_TRUE(reached.count(part)) << part << " not reached; reached: " << seen;
+}
