@@ -301,3 +301,39 @@ TEST(SkillWindowFocus, NavigateReachesTabsNodesLearnButtonAndQuickSlots) {
     for (const char* part : {"FireTab", "RoberTab", "FireTrap", "BlazingShield", "Learn", "QuickSlot1", "QuickSlot3"})
         EXPECT_TRUE(reached.count(part)) << part << " not reached; reached: " << seen;
 }
+
+// A tree node without an ability, an ability in two nodes or in another tree's node: load errors naming
+// the node's path.
+TEST(SkillWindowData, FaultyTreesAreLoadErrorsNamingTheNode) {
+    AbilityWorld w;
+    engine::GameObject* root = engine::GameObject::Create("Window");
+    root->SetActive(false);
+    root->AddComponent<AbilityManager>();
+    engine::GameObject* treeObject = engine::GameObject::Create("Tree");
+    treeObject->transform().SetParent(&root->transform());
+    auto* tree = treeObject->AddComponent<SkillTree>();
+    tree->_type = SkillTreeType::Fire;
+    auto node = [&](const char* name, Ability* ability) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform().SetParent(&treeObject->transform());
+        auto* slot = go->AddComponent<AbilitySlot>();
+        slot->Ability(ability);
+        return slot;
+    };
+    AbilitySlot* first = node("Root", AbilityWorld::Get("FireBall"));
+    AbilitySlot* empty = node("Empty", nullptr);
+    AbilitySlot* again = node("Again", AbilityWorld::Get("FireBall"));
+    AbilitySlot* other = node("Other", AbilityWorld::Get("Dash"));
+    first->NextAbilities = {empty, again, other};
+    tree->_firstAbility = first;
+    std::vector<std::string> faults;
+    auto listening = engine::LoadErrors::reported().Subscribe(
+        [&](const engine::LoadError& e) { faults.push_back(e.path + ": " + e.message); });
+    engine::LogCapture quiet;
+    root->SetActive(true);
+    w.Steps(1);
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0], "Window/Tree/Empty/AbilitySlot._ability: a tree node needs an ability");
+    EXPECT_EQ(faults[1], "Window/Tree/Again/AbilitySlot._ability: the ability Fire Ball already stands in Window/Tree/Root");
+    EXPECT_EQ(faults[2], "Window/Tree/Other/AbilitySlot._ability: the ability Dash belongs to another tree");
+}
