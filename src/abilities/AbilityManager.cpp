@@ -53,6 +53,8 @@ void AbilityManager::OnDestroy() {
 }
 
 void AbilityManager::Start() {
+    // A second window stays inert: the bar's buttons and the record belong to the first.
+    if (Instance != this) return;
     Collect();
     Invoke([this] { RestoreTrees(); }, kStartUpWait);
 }

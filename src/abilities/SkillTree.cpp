@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "abilities/Ability.h"
-#include "abilities/AbilityManager.h"
 #include "abilities/AbilitySlot.h"
 #include "engine/core/FieldIO.h"
 
@@ -71,11 +70,6 @@ std::vector<AbilitySlot*> SkillTree::Nodes() const {
         }
     }
     return out;
-}
-
-void SkillTree::Start() {
-    if (AbilityManager* manager = AbilityManager::Instance.Get())
-        _updated = manager->OnSkillTreeUpdated.Subscribe([this] { CheckUnlockedSkills(); });
 }
 
 void SkillTree::Fields(engine::FieldVisitor& v) {

@@ -3,7 +3,6 @@
 
 #include "abilities/SkillTreeType.h"
 #include "engine/core/Component.h"
-#include "engine/core/EventSubscription.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -11,8 +10,9 @@ class Ability;
 class AbilitySlot;
 
 /// One tree panel of the skill window: a rooted tree of nodes from _firstAbility. It recomputes which
-/// nodes can be learned when the manager asks (OnSkillTreeUpdated) and the point count has changed since
-/// the last time, and restores saved abilities along their path from the root.
+/// nodes can be learned when the manager asks (its OnSkillTreeUpdated, which the manager subscribes every
+/// tree below it to, shown or hidden) and the point count has changed since the last time, and restores
+/// saved abilities along their path from the root.
 class SkillTree : public engine::Component {
   public:
     EH_COMPONENT(SkillTree)
@@ -33,8 +33,6 @@ class SkillTree : public engine::Component {
     std::vector<AbilitySlot*> Nodes() const;
     AbilitySlot* FirstAbility() const { return _firstAbility.Get(); }
 
-    /// Listens to the manager's OnSkillTreeUpdated.
-    void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 
     TreeType _type = TreeType::Fire;
@@ -47,5 +45,4 @@ class SkillTree : public engine::Component {
     static constexpr int kMaxDepth = 64;
     void Walk(AbilitySlot& node, int depth);
     bool Restore(AbilitySlot& node, int depth);
-    engine::EventSubscription _updated;
 };

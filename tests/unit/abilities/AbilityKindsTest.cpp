@@ -249,10 +249,13 @@ TEST(FireShield, BurnsWhileInsideAndPutsOutEveryFireOnLeavingOrExpiry) {
     EXPECT_EQ(asset->Intensity(), assetIntensity) << "the asset is never changed";
     EXPECT_TRUE(EffectNamed(*p->stats, asset->EffectName) == nullptr) << "never the adventurer";
 
+    int removedAfterDeath = 0;
+    dying->EffectController.OnEffectStateChanged.Add([&](Effect*, bool added) { removedAfterDeath += !added; });
     dying->TakeDamage(5000.0f);
     leaver->transform().SetPosition(engine::Vec3(At(*p) + Vec2{5, 0}));
     dying->transform().SetPosition(engine::Vec3(At(*p) + Vec2{0, -5}));
     w.Steps(3);
+    EXPECT_EQ(removedAfterDeath, 0) << "a dead enemy's effects went with its death, once";
     EXPECT_TRUE(EffectsOn(*leaver).empty()) << "the shield's fire and the weapon's both out";
     EXPECT_FALSE(EffectsOn(*stayer).empty());
     w.Seconds(5.0f);
