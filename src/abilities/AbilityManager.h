@@ -39,7 +39,6 @@ class AbilityManager : public engine::Component, public AbilityRecordLink {
     EH_COMPONENT(AbilityManager)
     static engine::Ref<AbilityManager> Instance;
 
-    static constexpr float kRecordWait = 0.1f;
     static constexpr float kStartUpWait = 0.3f;
 
     engine::Event<SkillTreeType> OnTreeChanged;

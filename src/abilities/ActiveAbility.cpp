@@ -11,6 +11,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Layers.h"
 #include "player/PlayerOnScene.h"
 #include "stats/Effect.h"
@@ -81,4 +84,17 @@ std::vector<EnemyStat*> ActiveAbility::EnemiesAround(engine::Vec2 at, float radi
         if (enemy && std::find(out.begin(), out.end(), enemy) == out.end()) out.push_back(enemy);
     }
     return out;
+}
+
+engine::GameObject* ActiveAbility::PlaceAtAdventurer(PlayerOnScene& player, const engine::Template* placed,
+                                                     float lifeTime, bool attached) {
+    engine::GameObject* made = engine::Instantiate(placed, player.transform().position(), engine::Vec3{},
+                                                   attached ? &player.transform() : nullptr);
+    if (made) engine::Destroy(made, lifeTime);
+    return made;
+}
+
+void ActiveAbility::AnnouncePlaced(float lifeTime, const Effect* burning) const {
+    Announce("placed for " + std::to_string(static_cast<int>(lifeTime)) + " s: targets on entry, effects [" +
+             (burning ? burning->EffectName : std::string()) + " on entering enemies], push 0");
 }

@@ -9,7 +9,9 @@ class Effect;
 class EnemyStat;
 namespace engine {
 class Collider2D;
-}
+class GameObject;
+class Template;
+}  // namespace engine
 class PlayerOnScene;
 
 /// An ability that can be cast from the quick bar. Casting costs nothing: the button's cooldown of
@@ -41,6 +43,12 @@ class ActiveAbility : public Ability {
     std::vector<EnemyStat*> EnemiesAround(engine::Vec2 at, float radius);
     /// The "Enemy" layer into _enemyMask, as each area query needs it.
     uint32_t EnemyMask();
+    /// `placed` made at the adventurer, unrotated (as its child when `attached`), gone after `lifeTime`
+    /// seconds; null without a template.
+    static engine::GameObject* PlaceAtAdventurer(PlayerOnScene& player, const engine::Template* placed,
+                                                 float lifeTime, bool attached);
+    /// The line of a placed kind: how long it stays and the burning it hands out.
+    void AnnouncePlaced(float lifeTime, const Effect* burning) const;
     /// A copy of `effect` on the adventurer, and the cast's line.
     void CastOnAdventurer(const Effect* effect) const;
     /// The cast's sound and its debug line: the ability, then what the kind reports, then the cooldown.

@@ -3,12 +3,9 @@
 #include "abilities/FireShield.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FieldIO.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/core/GameObject.h"
 #include "engine/scene/Template.h"
 #include "player/PlayerOnScene.h"
-#include "stats/Effect.h"
 
 REGISTER_ASSET_KIND(FireShieldAbility);
 
@@ -25,11 +22,7 @@ void FireShieldAbility::Validate(engine::AssetCheck& check) const {
 void FireShieldAbility::Activate() {
     PlayerOnScene* player = Adventurer();
     if (!player) return;
-    engine::GameObject* placed = engine::Instantiate(_fireShield, player->transform().position(), engine::Vec3{}, &player->transform());
-    if (!placed) return;
-    engine::Destroy(placed, kLifeTime);
-    const auto* component = placed->GetComponent<FireShield>();
-    const Effect* fire = component ? component->_fireEffect : nullptr;
-    Announce("placed for " + std::to_string(static_cast<int>(kLifeTime)) + " s: targets on entry, effects [" +
-            (fire ? fire->EffectName : std::string()) + " on entering enemies], push 0");
+    engine::GameObject* placed = PlaceAtAdventurer(*player, _fireShield, kLifeTime, true);
+    const FireShield* component = placed ? placed->GetComponent<FireShield>() : nullptr;
+    AnnouncePlaced(kLifeTime, component ? component->_fireEffect : nullptr);
 }
