@@ -2,6 +2,7 @@
 // adventurer's scene object, its skin, traits and contracts, and the ability manager. Each function is the
 // one place its call goes; where the other side is not built yet it finds nothing and does nothing.
 #include "core/PlayerData.h"
+#include "items/AbilityRecordLink.h"
 #include "items/CharacterManager.h"
 #include "items/PlayerImage.h"
 #include "stats/PlayerLocator.h"
@@ -26,7 +27,9 @@ void CharacterManager::LoadSkin(int32_t) {}
 
 // AbilityManager: CreateAbilityList(), AddSavedAbility for each known ID, AddQuickSlotAbility(ability,
 // index) for each known ID of the ability quick slots.
-void CharacterManager::LoadAbilities(const std::vector<int32_t>&, const std::vector<int32_t>&) {}
+void CharacterManager::LoadAbilities(const std::vector<int32_t>& unlocked, const std::vector<int32_t>& quickSlots) {
+    if (AbilityRecordLink* abilities = AbilityRecordLink::Current()) abilities->LoadAbilities(unlocked, quickSlots);
+}
 
 // PlayerSkin's skin index.
 int32_t CharacterManager::SkinIndex() const {
@@ -45,11 +48,13 @@ std::vector<std::array<int32_t, 2>> CharacterManager::Contracts() const {
 
 // AbilityManager: the abilities of the ability quick slots.
 std::vector<std::optional<int32_t>> CharacterManager::AbilityQuickSlots() const {
+    if (const AbilityRecordLink* abilities = AbilityRecordLink::Current()) return abilities->AbilityQuickSlots();
     return {};
 }
 
 // AbilityManager: the unlocked abilities' IDs.
 std::vector<int32_t> CharacterManager::UnlockedAbilities() const {
+    if (const AbilityRecordLink* abilities = AbilityRecordLink::Current()) return abilities->UnlockedAbilities();
     return {};
 }
 
