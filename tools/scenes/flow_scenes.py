@@ -237,6 +237,9 @@ def managers():
          "children": [{"name": "LoadScreen", "template": "interface/LoadScreen"}]},
         {"name": "AccountManager", "components": [{"type": "AccountManager"}]},
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
+        {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
+        {"template": "items/Catalogue"},
+        {"template": "traits/TraitsCatalogue"},
     ]}
 
 
@@ -349,11 +352,26 @@ def tavern(start_recruit):
              prop("Keeper", "tavern_people/keeper_idle_0", (7, 1.8), order=4)]
     if start_recruit:
         objs.append(prop("Master", "tavern_people/master_idle_20", (-2.5, 0.5)))
+        objs += recruitment()
     # The cellar door in the north wall leads down to the first level.
     objs += [prop("DoorFrame", "tiles_tavern/door_frame_n", (-7.5, 2.5), order=3),
              prop("Door", "tiles_tavern/door_ns_open", (-7.5, 2.5), order=2),
              level_trigger("CellarDoor", "DB1", "door", (-7.5, 2.3), (1.4, 0.6))]
     return play_scene(objs, light=0.5)
+
+
+def recruitment():
+    """The master's recruitment book (traits/RecruitBook), the spot where the recruit appears, and the player
+    interface the book shows on confirmation (until the head-up display's own lands: the inventory screen,
+    which the character manager needs, kept out of sight)."""
+    ui = canvas("PlayerInterface", 30, children=[{"name": "Hidden", "layer": "UI", "components": [
+        fill(), {"type": "CanvasGroup", "fields": {"alpha": 0, "interactable": False, "blocksRaycasts": False}}],
+        "children": [{"name": "InventoryScreen", "template": "interface/InventoryScreen"}]}])
+    ui["active"] = False
+    return [{"name": "RecruitSpot", "transform": {"position": [-2.5, -0.4]}},
+            ui,
+            {"name": "RecruitBook", "template": "traits/RecruitBook", "overrides": {"": {"TraitsGenerator": {
+                "Interface": "../PlayerInterface", "spawnPoint": "../RecruitSpot"}}}}]
 
 
 def pillars(rows, spots):

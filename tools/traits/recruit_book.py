@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Writes the recruitment book (data/templates/traits/RecruitBook.json), the stats window of the player
+panel (data/templates/interface/StatsWindow.json) and the traits panel (data/templates/traits/TraitsPanel.json).
+The six trait lists of the book are set here. Run it again after a change and commit what it writes:
+    python3 tools/traits/recruit_book.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes"))
+from flow_scenes import button, fill, label, rect, write  # noqa: E402
+
+INK = [0.24, 0.15, 0.09, 1]
+FADED = [0.42, 0.3, 0.2, 1]
+
+# Favourable (P) and unfavourable (N) traits in tiers 6, 4 and 2: every trait in one list, each list of at
+# least three groups.
+LISTS = {
+    "P_Traits_6": ["Tough", "Runner", "Woodcutter", "Swordsman", "Loan", "FiveHead", "Jugernaut"],
+    "P_Traits_4": ["EagleEye", "Hunter", "Pyromaniac", "Cloak", "Clumsy", "Mad", "BeatenAsAChild", "DwarvenCurse",
+                   "ParryMaster"],
+    "P_Traits_2": ["Concentrated", "ExpandedMind", "PerfectVision", "DenseBlood", "Flamingheart", "Rock", "PassingBy"],
+    "N_Traits_6": ["Dystrophic", "Idiot", "Retarded", "NoBackPack", "Nudist", "Lame"],
+    "N_Traits_4": ["CantShoot", "DoesNotKnowNumbers", "InjuredHands", "Fragile", "Restless", "WasNotAccepted"],
+    "N_Traits_2": ["Smoker", "ThreeHead", "Absent", "CoagulationDisorder", "Immunodeficiency", "Addicted"],
+}
+
+NAMES = ["Matilda", "Alice", "Emma", "Eva", "Rose", "William", "John", "Robert", "Henry", "Ralph", "Thomas",
+         "Walter", "Roger", "Hugh"]
+
+
+def node(name, comps, children=(), active=True):
+    n = {"name": name, "layer": "UI", "components": comps, "children": list(children)}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(name, sprite, rt, color=(1, 1, 1, 1), active=True, preserve=True):
+    return node(name, [rt, {"type": "Image", "fields": {"sprite": sprite, "color": list(color),
+                                                         "preserveAspect": preserve, "raycastTarget": False}}],
+                active=active)
+
+
+def calls(*pairs):
+    return [{"target": t, "method": m} for t, m in pairs]
+
+
+def small(name, sprite, target, method, rt):
+    """A square icon button (plus, minus, arrows)."""
+    return node(name, [rt, {"type": "Image", "fields": {"sprite": sprite, "preserveAspect": True}},
+                       {"type": "Button", "fields": {"onClick": calls((target, method)), "colors": {
+                           "normalColor": [0.85, 0.8, 0.75, 1], "highlightedColor": [1, 1, 1, 1],
+                           "selectedColor": [1, 1, 0.7, 1], "pressedColor": [0.6, 0.55, 0.5, 1],
+                           "disabledColor": [0.5, 0.5, 0.5, 0.5], "colorMultiplier": 1.2}}}])
+
+
+def placed(b, pos, size):
+    b["components"][0] = rect(pos=pos, size=size)
+    return b
+
+
+def wide_button(name, key, target_calls, pos, size=(240, 72)):
+    b = button(name, key, "", "")
+    b["components"][2]["fields"]["onClick"] = target_calls
+    return placed(b, pos, size)
+
+
+def page(name, left, right, active):
+    return node(name, [fill()], [
+        node("Left", [rect(pos=(-318, 0), size=(540, 780))], left),
+        node("Right", [rect(pos=(318, 0), size=(540, 780))], right)], active=active)
+
+
+def trait_slot(i, y):
+    return node(f"Slot{i}", [rect(pos=(0, y), size=(540, 210)), {"type": "TraitSlot", "fields": {
+        "TradeNum": i, "_name": "Name", "_description": "Description", "traitsGenerator": "../../../.."}}], [
+        image("Icon", "ui/slot", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 20), size=(96, 96))),
+        label("Name", size=34, color=INK, align="MiddleLeft", bold=True,
+              rt=rect((0, 1), (1, 1), pivot=(0, 1), pos=(118, -18), size=(-118, 50))),
+        label("Description", size=24, color=FADED, align="UpperLeft",
+              rt=rect((0, 1), (1, 1), pivot=(0, 1), pos=(118, -72), size=(-118, 130)))])
+
+
+# From a button on a page up to the book: Right -> Stage -> Book -> the root.
+ROOT = "../../../.."
+
+
+def stage1():
+    left = [label("Title", "ui_recruit_title", size=46, color=INK, bold=True,
+                  rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70)))]
+    left += [trait_slot(i, 160 - i * 230) for i in range(3)]
+    right = [label("Traits", "ui_traits", size=40, color=INK, bold=True,
+                   rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70))),
+             label("Intro", "ui_recruit_intro", size=30, color=FADED, align="UpperLeft",
+                   rt=rect(pos=(0, 60), size=(500, 420))),
+             wide_button("Next", "ui_next", calls((ROOT, "TurnOFFStage1"), (ROOT, "TurnONStage2"),
+                                                  (ROOT, "FlipSound")), (0, -300))]
+    return page("Stage1", left, right, True)
+
+
+ATTRS = [("Strength", "ui_strength", "IncrementStrength", "DecStrength", "StrengthPoint", "StrengthChain"),
+         ("Agility", "ui_agility", "IncrementAgility", "DecAgility", "AgilityPoint", "AgilityChain"),
+         ("Intelligence", "ui_intelligence", "IncrementIntelligence", "DecIntelligence", "IntelligencePoint",
+          "IntChain")]
+
+DERIVED = [("MaxHP", "ui_max_health"), ("PhysicalCrit", "ui_physical_crit"), ("PhResistance", "ui_bleed_resist"),
+           ("MaxSP", "ui_max_stamina"), ("SPRegen", "ui_stamina_regen"), ("CritChance", "ui_crit_chance"),
+           ("Evade", "ui_evade_chance"), ("MaxMP", "ui_max_mana"), ("MPRegen", "ui_mana_regen"),
+           ("ElementalResist", "ui_elemental_resist"), ("MagicalCrit", "ui_magical_crit")]
+
+
+def attribute_row(name, key, inc, dec, y, owner):
+    return node(name, [rect(pos=(0, y), size=(520, 90))], [
+        label("Label", key, size=32, color=INK, align="MiddleLeft", rt=rect((0, 0.5), pivot=(0, 0.5), size=(250, 60))),
+        small("Minus", "ui/button_minus", owner, dec, rect(pos=(80, 0), size=(64, 64))),
+        label("Value", text="0", size=36, color=INK, bold=True, rt=rect(pos=(160, 0), size=(90, 60))),
+        small("Plus", "ui/button_plus", owner, inc, rect(pos=(240, 0), size=(64, 64))),
+        image("Chain", "ui/chain", rect(pos=(160, 0), size=(300, 100)), active=False)])
+
+
+def points_panel(owner, title_key, save_key=None, save_calls=None, size=(540, 780)):
+    """The attribute rows and the derived values: returns (left children, right children, PointsManager
+    fields). `owner` is the path from a row's buttons to the object that holds the PointsManager."""
+    left = [label("Title", title_key, size=42, color=INK, bold=True,
+                  rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70))),
+            node("PointsRow", [rect(pos=(0, 250), size=(520, 70))], [
+                label("Label", "ui_points", size=32, color=FADED, align="MiddleLeft",
+                      rt=rect((0, 0.5), pivot=(0, 0.5), size=(300, 60))),
+                label("Value", text="3", size=38, color=INK, bold=True, rt=rect(pos=(160, 0), size=(120, 60)))])]
+    for i, (name, key, inc, dec, _, _) in enumerate(ATTRS):
+        left.append(attribute_row(name, key, inc, dec, 130 - i * 120, owner))
+    right = []
+    for i, (field, key) in enumerate(DERIVED):
+        y = 330 - i * 52
+        right.append(node(field, [rect(pos=(0, y), size=(520, 48))], [
+            label("Label", key, size=26, color=FADED, align="MiddleLeft", rt=rect((0, 0.5), pivot=(0, 0.5), size=(380, 44))),
+            label("Value", text="0", size=28, color=INK, bold=True, align="MiddleRight",
+                  rt=rect((1, 0.5), pivot=(1, 0.5), size=(140, 44)))]))
+    return left, right
+
+
+def points_fields(left, right, generator):
+    f = {"PointsAvailable": 3, "Points": f"{left}/PointsRow/Value"}
+    for name, _, _, _, value_field, chain in ATTRS:
+        f[value_field] = f"{left}/{name}/Value"
+        f[chain] = f"{left}/{name}/Chain"
+    for field, _ in DERIVED:
+        f[field] = f"{right}/{field}/Value"
+    if generator:
+        f["generator"] = generator
+    return f
+
+
+def stage2():
+    left, right = points_panel("../../..", "ui_attributes")
+    right += [wide_button("Back", "ui_back", calls((ROOT, "TurnOFFStage2"), (ROOT, "TurnONStage1"), (ROOT, "FlipSound")),
+                          (-135, -340), (230, 72)),
+              wide_button("Next", "ui_next", calls((ROOT, "TurnOFFStage2"), (ROOT, "TurnONStage3"), (ROOT, "FlipSound")),
+                          (135, -340), (230, 72))]
+    st = page("Stage2", left, right, False)
+    st["components"].append({"type": "PointsManager", "fields": points_fields("Left", "Right", "../..")})
+    return st
+
+
+def stage3():
+    left = [label("Title", "ui_recruit_look", size=42, color=INK, bold=True,
+                  rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70))),
+            image("Avatar", "adventurer_skins/rookie_0", rect(pos=(0, 40), size=(320, 320))),
+            small("Prev", "ui/button_left", "../..", "PrevSkin", rect(pos=(-150, -220), size=(84, 84))),
+            small("NextSkin", "ui/button_right", "../..", "NextSkin", rect(pos=(150, -220), size=(84, 84)))]
+    field = node("NameField", [rect(pos=(0, 120), size=(480, 80)),
+                               {"type": "Image", "fields": {"sprite": "ui/panel_parchment", "type": "Sliced",
+                                                            "pixelsPerUnitMultiplier": 0.25}},
+                               {"type": "InputField", "fields": {"textComponent": "Text", "placeholder": "Placeholder",
+                                                                 "characterLimit": 20,
+                                                                 "caretColor": [0.2, 0.12, 0.08, 1]}}], [
+        label("Text", text="", size=36, color=INK, align="MiddleLeft", rt=rect((0, 0), (1, 1), size=(-40, 0))),
+        label("Placeholder", "ui_name", size=36, color=[0.45, 0.35, 0.28, 0.6], align="MiddleLeft",
+              rt=rect((0, 0), (1, 1), size=(-40, 0)))])
+    right = [label("Title", "ui_name", size=42, color=INK, bold=True,
+                   rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70))), field,
+             wide_button("Back", "ui_back", calls((ROOT, "TurnOFFStage3"), (ROOT, "TurnONStage2"), (ROOT, "FlipSound")),
+                         (-135, -300), (230, 72)),
+             wide_button("Confirm", "ui_recruit_confirm", calls((ROOT, "CloseMenu")), (135, -300), (230, 72))]
+    st = page("Stage3", left, right, False)
+    st["components"].append({"type": "CharacterSkinCreator", "fields": {"avatar": "Left/Avatar"}})
+    return st
+
+
+def recruit_book():
+    generator = {"Player": "player/Adventurer", "pointsManager": "Book/Stage2", "namesGenerator": "",
+                 "_currentName": "Book/Stage3/Right/NameField", "skinCreator": "Book/Stage3",
+                 "confirmButton": "Book/Stage3/Right/Confirm", "startGold": [100, 240, 400, 600, 850],
+                 "confirmWait": 0.1}
+    generator.update({k: [f"traits/{t}" for t in v] for k, v in LISTS.items()})
+    return {"name": "RecruitBook", "layer": "UI", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 25}},
+        {"type": "TraitsGenerator", "fields": generator},
+        {"type": "NamesGenerator", "fields": {"Names": NAMES}},
+        {"type": "TraitsStageControll", "fields": {"Stage1": "Book/Stage1", "Stage2": "Book/Stage2",
+                                                   "Stage3": "Book/Stage3"}},
+        {"type": "NavigationFocus"}],
+        "children": [
+            node("Shade", [fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.5],
+                                                                 "raycastTarget": False}}]),
+            node("Book", [rect(pos=(0, -10), size=(1440, 980)), {"type": "Image", "fields": {"sprite": "ui/book"}}],
+                 [stage1(), stage2(), stage3()])]}
+
+
+def stats_window():
+    """The points window of the player panel: the same panel without a generator (floors the adventurer's
+    values, a save button)."""
+    left, right = points_panel("../../../..", "ui_attributes")
+    right.append(wide_button("Save", "ui_save_points", calls(("../../..", "SaveChanges")), (0, -300), (260, 72)))
+    fields = points_fields("Pages/Left", "Pages/Right", None)
+    fields["SaveBtn"] = "Pages/Right/Save"
+    fields["PointsAvailable"] = 0
+    return {"name": "StatsWindow", "layer": "UI", "components": [
+        rect(size=(1200, 820)),
+        {"type": "Image", "fields": {"sprite": "ui/panel_parchment", "type": "Sliced", "pixelsPerUnitMultiplier": 0.25}},
+        {"type": "PointsManager", "fields": fields}],
+        "children": [node("Pages", [fill()], [
+            node("Left", [rect(pos=(-300, 0), size=(540, 780))], left),
+            node("Right", [rect(pos=(300, 0), size=(540, 780))], right)])]}
+
+
+def traits_panel():
+    """Three TraitSlotUIs: each shows the adventurer's trait of its place when the panel shows."""
+    slots = []
+    for i in range(3):
+        slots.append(node(f"TraitSlot{i}", [rect(pos=(0, 190 - i * 190), size=(720, 170)),
+                                            {"type": "TraitSlotUI", "fields": {"icon": "Icon", "traitName": "Name",
+                                                                               "briefDescription": "Brief"}}], [
+            image("Icon", "ui/slot", rect((0, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(110, 110))),
+            label("Name", size=34, color=INK, bold=True, align="MiddleLeft",
+                  rt=rect((0, 1), (1, 1), pivot=(0, 1), pos=(150, -20), size=(-170, 50))),
+            label("Brief", size=28, color=FADED, align="UpperLeft",
+                  rt=rect((0, 1), (1, 1), pivot=(0, 1), pos=(150, -76), size=(-170, 80)))]))
+    return {"name": "TraitsPanel", "layer": "UI", "components": [
+        rect(size=(760, 640)),
+        {"type": "Image", "fields": {"sprite": "ui/panel_parchment", "type": "Sliced", "pixelsPerUnitMultiplier": 0.25}}],
+        "children": [label("Title", "ui_traits", size=40, color=INK, bold=True,
+                           rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 60)))] + slots}
+
+
+def main():
+    write("templates/traits/RecruitBook.json", recruit_book())
+    write("templates/interface/StatsWindow.json", stats_window())
+    write("templates/traits/TraitsPanel.json", traits_panel())
+
+
+if __name__ == "__main__":
+    main()
