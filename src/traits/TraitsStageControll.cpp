@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 
 REGISTER_COMPONENT(TraitsStageControll);
 
@@ -22,6 +23,29 @@ void TraitsStageControll::Fields(engine::FieldVisitor& v) {
     v("Stage1", Stage1);
     v("Stage2", Stage2);
     v("Stage3", Stage3);
+    v("focus1", focus1);
+    v("focus2", focus2);
+    v("focus3", focus3);
+}
+
+void TraitsStageControll::Start() {
+    const engine::Ref<engine::GameObject>* pages[3] = {&Stage1, &Stage2, &Stage3};
+    const engine::Ref<engine::GameObject>* focus[3] = {&focus1, &focus2, &focus3};
+    for (int i = 0; i < 3; ++i) {
+        if (engine::GameObject* p = pages[i]->Get(); p && p->activeInHierarchy()) {
+            Show(*pages[i], *focus[i]);
+            return;
+        }
+    }
+}
+
+void TraitsStageControll::Show(const engine::Ref<engine::GameObject>& page, const engine::Ref<engine::GameObject>& focus) {
+    Set(page, true);
+    auto* events = engine::ui::EventSystem::current();
+    if (!events || !focus) return;
+    // Also where the focus comes back to after the name field lets it go.
+    events->firstSelectedGameObject = focus;
+    events->SetSelectedGameObject(focus.Get());
 }
 
 void TraitsStageControll::Set(const engine::Ref<engine::GameObject>& page, bool shown) {

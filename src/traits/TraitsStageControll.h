@@ -7,7 +7,8 @@ namespace engine {
 class GameObject;
 }
 
-/// The recruitment book: shows and hides its three pages and plays the book's sounds (button calls).
+/// The recruitment book: shows and hides its three pages and plays the book's sounds (button calls). A page
+/// that opens takes the keyboard and gamepad focus on its focus control.
 class TraitsStageControll : public engine::Component {
   public:
     EH_COMPONENT(TraitsStageControll)
@@ -15,11 +16,13 @@ class TraitsStageControll : public engine::Component {
     void Awake() override;
     void Fields(engine::FieldVisitor& v) override;
 
-    void TurnONStage1() { Set(Stage1, true); }
+    /// The focus of the page shown at start.
+    void Start() override;
+    void TurnONStage1() { Show(Stage1, focus1); }
     void TurnOFFStage1() { Set(Stage1, false); }
-    void TurnONStage2() { Set(Stage2, true); }
+    void TurnONStage2() { Show(Stage2, focus2); }
     void TurnOFFStage2() { Set(Stage2, false); }
-    void TurnONStage3() { Set(Stage3, true); }
+    void TurnONStage3() { Show(Stage3, focus3); }
     void TurnOFFStage3() { Set(Stage3, false); }
     /// "PageFlip".
     void FlipSound();
@@ -27,7 +30,10 @@ class TraitsStageControll : public engine::Component {
     void OpenSound();
 
     engine::Ref<engine::GameObject> Stage1, Stage2, Stage3;
+    /// The control each page focuses when it opens.
+    engine::Ref<engine::GameObject> focus1, focus2, focus3;
 
   private:
     static void Set(const engine::Ref<engine::GameObject>& page, bool shown);
+    static void Show(const engine::Ref<engine::GameObject>& page, const engine::Ref<engine::GameObject>& focus);
 };

@@ -51,7 +51,7 @@ def small(name, sprite, target, method, rt):
     return node(name, [rt, {"type": "Image", "fields": {"sprite": sprite, "preserveAspect": True}},
                        {"type": "Button", "fields": {"onClick": calls((target, method)), "colors": {
                            "normalColor": [0.85, 0.8, 0.75, 1], "highlightedColor": [1, 1, 1, 1],
-                           "selectedColor": [1, 1, 0.7, 1], "pressedColor": [0.6, 0.55, 0.5, 1],
+                           "selectedColor": [1, 0.78, 0.35, 1], "pressedColor": [0.6, 0.55, 0.5, 1],
                            "disabledColor": [0.5, 0.5, 0.5, 0.5], "colorMultiplier": 1.2}}}])
 
 
@@ -63,6 +63,8 @@ def placed(b, pos, size):
 def wide_button(name, key, target_calls, pos, size=(240, 72)):
     b = button(name, key, "", "")
     b["components"][2]["fields"]["onClick"] = target_calls
+    # The focused button glows warm, so keyboard and gamepad players see where they are.
+    b["components"][2]["fields"]["colors"]["selectedColor"] = [1, 0.78, 0.35, 1]
     return placed(b, pos, size)
 
 
@@ -175,9 +177,9 @@ def stage3():
                                {"type": "InputField", "fields": {"textComponent": "Text", "placeholder": "Placeholder",
                                                                  "characterLimit": 20,
                                                                  "caretColor": [0.2, 0.12, 0.08, 1]}}], [
-        label("Text", text="", size=36, color=INK, align="MiddleLeft", rt=rect((0, 0), (1, 1), size=(-40, 0))),
+        label("Text", text="", size=36, color=INK, align="MiddleLeft", rt=rect((0, 0), (1, 1), size=(-64, 0))),
         label("Placeholder", "ui_name", size=36, color=[0.45, 0.35, 0.28, 0.6], align="MiddleLeft",
-              rt=rect((0, 0), (1, 1), size=(-40, 0)))])
+              rt=rect((0, 0), (1, 1), size=(-64, 0)))])
     right = [label("Title", "ui_name", size=42, color=INK, bold=True,
                    rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70))), field,
              wide_button("Back", "ui_back", calls((ROOT, "TurnOFFStage3"), (ROOT, "TurnONStage2"), (ROOT, "FlipSound")),
@@ -199,7 +201,10 @@ def recruit_book():
         {"type": "TraitsGenerator", "fields": generator},
         {"type": "NamesGenerator", "fields": {"Names": NAMES}},
         {"type": "TraitsStageControll", "fields": {"Stage1": "Book/Stage1", "Stage2": "Book/Stage2",
-                                                   "Stage3": "Book/Stage3"}},
+                                                   "Stage3": "Book/Stage3",
+                                                   "focus1": "Book/Stage1/Right/Next",
+                                                   "focus2": "Book/Stage2/Left/Strength/Plus",
+                                                   "focus3": "Book/Stage3/Right/Confirm"}},
         {"type": "NavigationFocus"}],
         "children": [
             node("Shade", [fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.5],
