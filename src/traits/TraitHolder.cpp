@@ -50,5 +50,6 @@ bool TraitHolder::RestoreTrait(int32_t id) {
     _restoring = true;
     AddTrait(trait);
     _restoring = false;
+    if (PlayerStat* owner = _owner.Get()) TraitsDatabase::Instance->AnnounceRestored(*owner);
     return true;
 }

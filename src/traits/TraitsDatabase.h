@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "stats/TraitCarrier.h"
@@ -27,10 +28,15 @@ class TraitsDatabase : public engine::Component, public TraitHolderLink {
     void BuildIndex();
 
     std::shared_ptr<TraitCarrier> NewHolder(PlayerStat& owner) override;
+    /// A stored adventurer's traits were given back: once the rest of the record is applied (next frame),
+    /// the adventurer is logged in the line a recruitment writes.
+    void AnnounceRestored(PlayerStat& stats);
 
     std::vector<Trait*> allTraits;
 
   private:
+    engine::Coroutine AnnounceNextFrame(engine::Ref<PlayerStat> stats);
+    bool _announcing = false;
     // The shipped IDs are small: they index a table straight away.
     static constexpr int kDenseIDs = 1024;
     std::vector<Trait*> _dense;

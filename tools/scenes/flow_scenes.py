@@ -362,14 +362,9 @@ def tavern(start_recruit):
 
 def recruitment():
     """The master's recruitment book (traits/RecruitBook), the spot where the recruit appears, and the player
-    interface the book shows on confirmation (until the head-up display's own lands: the inventory screen,
-    which the character manager needs, kept out of sight)."""
-    ui = canvas("PlayerInterface", 30, children=[{"name": "Hidden", "layer": "UI", "components": [
-        fill(), {"type": "CanvasGroup", "fields": {"alpha": 0, "interactable": False, "blocksRaycasts": False}}],
-        "children": [{"name": "InventoryScreen", "template": "interface/InventoryScreen"}]}])
-    ui["active"] = False
+    interface the book shows on confirmation."""
     return [{"name": "RecruitSpot", "transform": {"position": [-2.5, -0.4]}},
-            ui,
+            {"name": "PlayerInterface", "template": "traits/PlayerInterface", "active": False},
             {"name": "RecruitBook", "template": "traits/RecruitBook", "overrides": {"": {"TraitsGenerator": {
                 "Interface": "../PlayerInterface", "spawnPoint": "../RecruitSpot"}}}}]
 
@@ -494,7 +489,8 @@ def menu():
                      label("File", text="", size=24, color=[1, 0.95, 0.9, 1],
                            rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
     ui = canvas("MenuCanvas", 20, components=[{"type": "MainMenu", "fields": {
-        "characterTemplates": ["core/StandInAdventurer"], "playerInterface": "core/StandInInterface",
+        "characterTemplates": ["player/Adventurer", "core/StandInAdventurer"],
+        "playerInterface": "traits/PlayerInterface",
         "resumeButton": "Book/Buttons/Continue", "confirmWindow": "ConfirmWindow", "mainMenuPanel": "Book",
         "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File",
         "settingsPanel": "interface/SettingsPanel"}}], children=[

@@ -249,8 +249,19 @@ def traits_panel():
                            rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(700, 60)))] + slots}
 
 
+def player_interface():
+    """Until the head-up display's own interface lands: a canvas holding the inventory screen, which the
+    character manager (gold, equipment, the save's source) needs, kept out of sight."""
+    return {"name": "PlayerInterface", "layer": "UI", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 30}}],
+        "children": [node("Hidden", [fill(), {"type": "CanvasGroup", "fields": {
+            "alpha": 0, "interactable": False, "blocksRaycasts": False}}],
+            [{"name": "InventoryScreen", "template": "interface/InventoryScreen"}])]}
+
+
 def main():
     write("templates/traits/RecruitBook.json", recruit_book())
+    write("templates/traits/PlayerInterface.json", player_interface())
     write("templates/interface/StatsWindow.json", stats_window())
     write("templates/traits/TraitsPanel.json", traits_panel())
 
