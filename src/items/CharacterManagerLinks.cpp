@@ -6,7 +6,9 @@
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
 #include "items/CharacterManager.h"
+#include "items/ItemsDatabase.h"
 #include "items/PlayerImage.h"
+#include "items/SkinHolder.h"
 #include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
 #include "stats/TraitCarrier.h"
@@ -44,7 +46,16 @@ void CharacterManager::LoadTraits(const std::vector<int32_t>& ids) {
 }
 
 // PlayerSkin.SetSkin(ItemsDatabase::Instance->GetSkinAnimation(id)) on Skin.
-void CharacterManager::LoadSkin(int32_t) {}
+void CharacterManager::LoadSkin(int32_t skinId) {
+    auto* skin = dynamic_cast<SkinHolder*>(Skin.Get());
+    if (!skin || !ItemsDatabase::Instance) return;
+    const engine::SpriteFrames* frames = ItemsDatabase::Instance->GetSkinAnimation(skinId);
+    if (!frames) {
+        engine::Log::Warning("Player record: avatarSkinID " + std::to_string(skinId) + " names no skin; the base look stays");
+        return;
+    }
+    skin->SetSkin(frames, skinId);
+}
 
 // AbilityManager: CreateAbilityList(), AddSavedAbility for each known ID, AddQuickSlotAbility(ability,
 // index) for each known ID of the ability quick slots.
@@ -52,7 +63,8 @@ void CharacterManager::LoadAbilities(const std::vector<int32_t>&, const std::vec
 
 // PlayerSkin's skin index.
 int32_t CharacterManager::SkinIndex() const {
-    return 0;
+    const auto* skin = dynamic_cast<const SkinHolder*>(Skin.Get());
+    return skin ? skin->GetID() : 0;
 }
 
 // The TraitHolder's trait IDs, in order.
