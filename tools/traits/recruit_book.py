@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes"))
-from flow_scenes import button, fill, label, rect, write  # noqa: E402
+from flow_scenes import ambient, box, button, fill, label, prop, rect, room, torch, write  # noqa: E402
 
 INK = [0.24, 0.15, 0.09, 1]
 FADED = [0.42, 0.3, 0.2, 1]
@@ -259,7 +259,73 @@ def player_interface():
             [{"name": "InventoryScreen", "template": "interface/InventoryScreen"}])]}
 
 
+# Ready-made characters for the selection scene: the adventurer with another name, look and attributes.
+CHARACTERS = [("Knight", "sellsword", {"Strength": 4, "Agility": 1, "Intelligence": 0}),
+              ("Ranger", "ranger", {"Strength": 1, "Agility": 4, "Intelligence": 1}),
+              ("Mage", "wanderer", {"Strength": 0, "Agility": 1, "Intelligence": 4})]
+
+
+def character(name, look, attributes):
+    stat = {"characterName": name}
+    stat.update({a: {"baseValue": v} for a, v in attributes.items()})
+    return {"name": "Adventurer", "template": "player/Adventurer", "overrides": {"": {
+        "PlayerStat": stat, "PlayerSkin": {"baseLook": f"adventurer_skins/{look}_"}}}}
+
+
+def bar(name, colour, y, maximum):
+    return node(name, [rect(pos=(110, y), size=(440, 28)),
+                       {"type": "Slider", "fields": {"fillRect": "Fill", "minValue": 0, "maxValue": maximum,
+                                                     "interactable": False, "value": 0}}], [
+        node("Back", [fill(), {"type": "Image", "fields": {"color": [0.3, 0.2, 0.15, 1], "raycastTarget": False}}]),
+        node("Fill", [{"type": "RectTransform", "fields": {"sizeDelta": [0, 0]}},
+                      {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}])])
+
+
+def character_select():
+    """The developer scene of the ready-made characters: three displays, a gliding camera, a card with the
+    selected one's name and maxima, and the buttons."""
+    displays = [prop(f"Option{i}", f"adventurer_skins/{look}_0", (-4 + 4 * i, -0.5), order=10)
+                for i, (_, look, _) in enumerate(CHARACTERS)]
+    card = node("Card", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 30), size=(860, 400)),
+                         {"type": "Image", "fields": {"sprite": "ui/panel_parchment", "type": "Sliced",
+                                                      "pixelsPerUnitMultiplier": 0.25}}], [
+        label("Title", "ui_select_character", size=32, color=FADED,
+              rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -22), size=(760, 44))),
+        label("Name", text="", size=46, color=INK, bold=True, rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -66), size=(760, 58)))])
+    for i, (field, key, colour) in enumerate([("Health", "ui_max_health", [0.75, 0.2, 0.18, 1]),
+                                              ("Stamina", "ui_max_stamina", [0.3, 0.65, 0.25, 1]),
+                                              ("Mana", "ui_max_mana", [0.2, 0.4, 0.8, 1])]):
+        y = 20 - i * 46
+        card["children"].append(label(field + "Label", key, size=26, color=FADED, align="MiddleLeft",
+                                      rt=rect(pos=(-250, y), size=(260, 36))))
+        card["children"].append(bar(field, colour, y, 60))
+    card["children"] += [
+        small("Left", "ui/button_left", "../..", "SwapLeft", rect(pos=(-300, -140), size=(72, 72))),
+        wide_button("Start", "ui_start_game", calls(("../..", "StartGame")), (0, -140), (260, 72)),
+        small("Right", "ui/button_right", "../..", "SwapRight", rect(pos=(300, -140), size=(72, 72)))]
+    ui = {"name": "SelectionCanvas", "layer": "UI", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 20}},
+        {"type": "CharacterSelection", "fields": {
+            "Interface": "../PlayerInterface", "NameText": "Card/Name", "healthStat": "Card/Health",
+            "staminaStat": "Card/Stamina", "manaStat": "Card/Mana", "selectionCamera": "../SelectionCamera",
+            "speed": 1.5, "characters": [f"traits/characters/{n}" for n, _, _ in CHARACTERS],
+            "options": [f"../Option{i}" for i in range(len(CHARACTERS))]}},
+        {"type": "NavigationFocus"}], "children": [card]}
+    return {"objects": [
+        {"name": "Managers", "template": "core/Managers"},
+        {"name": "SelectionCamera", "transform": {"position": [-3.2, 0, -10]}, "components": [
+            {"type": "Camera", "fields": {"orthographicSize": 3.5, "backgroundColor": "#0C0A10", "depth": 1,
+                                          "pixelPerfect": True}}]},
+        {"name": "MainCamera", "template": "player/MainCamera"},
+        ambient(0.55), room("Room", "tiles_tavern", box(20, 9, top=3), (-10, -4.5)),
+        torch("Torch0", (-4, 1.6)), torch("Torch1", (4, 1.6)),
+        {"name": "PlayerInterface", "template": "traits/PlayerInterface", "active": False}] + displays + [ui]}
+
+
 def main():
+    for name, look, attributes in CHARACTERS:
+        write(f"templates/traits/characters/{name}.json", character(name, look, attributes))
+    write("scenes/CharacterSelect.json", character_select())
     write("templates/traits/RecruitBook.json", recruit_book())
     write("templates/traits/PlayerInterface.json", player_interface())
     write("templates/interface/StatsWindow.json", stats_window())
