@@ -73,11 +73,8 @@ void PointsManager::Start() {
         ComputeLocks();
         return;
     }
-    if (!_player) _player = PlayerLocator::Find();
-    FillFromPlayer();
-    if (SaveBtn) SaveBtn->SetInteractable(false);
-    UpdateUI();
-    ComputeLocks();
+    // The window opens on the adventurer's own unspent points too.
+    ResetPanel();
 }
 
 void PointsManager::OnEnable() {

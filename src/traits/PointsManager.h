@@ -42,7 +42,8 @@ class PointsManager : public engine::Component {
     void Increment(StatType type);
     void Decrement(StatType type);
 
-    /// Stats window: the unspent points and the adventurer's values again, the locks again.
+    /// Stats window (each opening, the first too): the unspent points and the adventurer's values, the
+    /// locks.
     void ResetPanel();
     /// Writes the preview into the adventurer: the recruit's statistics in recruitment mode, else the
     /// panel's adventurer.

@@ -259,6 +259,57 @@ def player_interface():
             [{"name": "InventoryScreen", "template": "interface/InventoryScreen"}])]}
 
 
+COMBAT = [("Name", None), ("Level", "ui_level"), ("physicalDamagePoints", "ui_physical_damage"),
+          ("magicDamagePoints", "ui_magic_damage"), ("physicalProtectionPoints", "ui_physical_protection"),
+          ("magicProtectionPoints", "ui_magic_protection"), ("AttackSpeed", "ui_attack_speed"),
+          ("CastSpeed", "ui_cast_speed"), ("MovementSpeed", "ui_movement_speed")]
+
+
+def combat_stats():
+    """The adventurer's combat statistics (StatUI): name, level, damage, protection and speeds."""
+    rows, fields = [], {}
+    for i, (field, key) in enumerate(COMBAT):
+        y = 190 - i * 46
+        if key is None:
+            rows.append(label(field, text="", size=38, color=INK, bold=True, rt=rect(pos=(0, y), size=(600, 50))))
+            fields[field] = field
+            continue
+        rows.append(node(field, [rect(pos=(0, y), size=(540, 44))], [
+            label("Label", key, size=26, color=FADED, align="MiddleLeft", rt=rect((0, 0.5), pivot=(0, 0.5), size=(420, 40))),
+            label("Value", text="0", size=28, color=INK, bold=True, align="MiddleRight",
+                  rt=rect((1, 0.5), pivot=(1, 0.5), size=(150, 40)))]))
+        fields[field] = f"{field}/Value"
+    return {"name": "CombatStats", "layer": "UI", "components": [
+        rect(size=(640, 460)),
+        {"type": "Image", "fields": {"sprite": "ui/panel_parchment", "type": "Sliced", "pixelsPerUnitMultiplier": 0.25}},
+        {"type": "StatUI", "fields": fields}], "children": rows}
+
+
+def placed_instance(name, template, pos, scale):
+    return {"name": name, "template": template, "transform": {"scale": [scale, scale, 1]},
+            "overrides": {"": {"RectTransform": {"anchoredPosition": list(pos)}}}}
+
+
+def traits_lab():
+    """The developer scene of the player panel's trait and point windows, on an adventurer with traits."""
+    ui = {"name": "LabCanvas", "layer": "UI", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 20}}, {"type": "NavigationFocus"}],
+        "children": [
+            placed_instance("StatsWindow", "interface/StatsWindow", (-330, 0), 0.85),
+            placed_instance("TraitsPanel", "traits/TraitsPanel", (620, 230), 0.8),
+            placed_instance("CombatStats", "traits/CombatStats", (620, -300), 0.8)]}
+    return {"objects": [
+        {"name": "Managers", "template": "core/Managers"},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]}, "components": [
+            {"type": "Camera", "fields": {"orthographicSize": 5.625, "backgroundColor": "#0C0A10", "pixelPerfect": True}}]},
+        ambient(0.5), room("Room", "tiles_tavern", box(22, 12, top=3), (-11, -6)),
+        {"name": "Adventurer", "template": "player/Adventurer"},
+        {"name": "PlayerInterface", "template": "traits/PlayerInterface"},
+        {"name": "Lab", "components": [{"type": "TraitsLab", "fields": {
+            "traits": ["Idiot", "Tough", "Runner"], "points": 3, "strength": 2, "agility": 3, "intelligence": 0}}]},
+        ui]}
+
+
 # Ready-made characters for the selection scene: the adventurer with another name, look and attributes.
 CHARACTERS = [("Knight", "sellsword", {"Strength": 4, "Agility": 1, "Intelligence": 0}),
               ("Ranger", "ranger", {"Strength": 1, "Agility": 4, "Intelligence": 1}),
@@ -326,6 +377,8 @@ def main():
     for name, look, attributes in CHARACTERS:
         write(f"templates/traits/characters/{name}.json", character(name, look, attributes))
     write("scenes/CharacterSelect.json", character_select())
+    write("templates/traits/CombatStats.json", combat_stats())
+    write("scenes/TraitsLab.json", traits_lab())
     write("templates/traits/RecruitBook.json", recruit_book())
     write("templates/traits/PlayerInterface.json", player_interface())
     write("templates/interface/StatsWindow.json", stats_window())

@@ -99,9 +99,7 @@ TEST_F(Points, TheStatsWindowFloorsAtTheAdventurersValuesAndKeepsPointsGainedMea
     stats->AddAttributePoint(StatType::Physique, 4);
     stats->StatPoints(2);
     PointsManager* panel = Window();
-    EXPECT_EQ(panel->PointsAvailable, 0);  // the template's count until the window opens again
-    panel->ResetPanel();
-    EXPECT_EQ(panel->PointsAvailable, 2);
+    EXPECT_EQ(panel->PointsAvailable, 2);  // the adventurer's, from the first opening on
     EXPECT_FALSE(panel->SaveBtn->interactable());
     panel->DecStrength();  // below the adventurer's 4: refused
     EXPECT_FLOAT_EQ(panel->PreviewValue(StatType::Physique), 4.0f);
