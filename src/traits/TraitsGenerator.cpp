@@ -16,10 +16,12 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "items/CharacterManager.h"
 #include "items/Inventory.h"
 #include "player/PlayerSkin.h"
 #include "stats/PlayerStat.h"
+#include "text/LocalizationSystem.h"
 #include "traits/CharacterSkinCreator.h"
 #include "traits/NamesGenerator.h"
 #include "traits/PointsManager.h"
@@ -55,6 +57,7 @@ void TraitsGenerator::Fields(engine::FieldVisitor& v) {
     v("spawnPoint", spawnPoint);
     v("screen", screen);
     v("confirmButton", confirmButton);
+    v("levelText", levelText);
     v("startGold", startGold);
     v("confirmWait", confirmWait);
 }
@@ -76,6 +79,9 @@ void TraitsGenerator::EnsureDrawn() {
     DrawTraits(level);
     _playerName = namesGenerator ? namesGenerator->GetName() : std::string();
     if (_currentName) _currentName->SetTextWithoutNotify(_playerName);
+    if (levelText)
+        levelText->text = LocalizationSystem::GetLocalisedValue("ui_recruit_level_" + std::to_string(level)) + "\n" +
+                          LocalizationSystem::GetLocalisedValue("ui_gold") + ": " + std::to_string(StartGold(level));
 }
 
 void TraitsGenerator::DrawTraits(int level) {

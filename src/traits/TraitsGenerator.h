@@ -20,6 +20,7 @@ class Transform;
 namespace engine::ui {
 class Button;
 class InputField;
+class Text;
 }  // namespace engine::ui
 
 /// The recruitment screen: draws a recruit's three traits from the lists the master's level offers,
@@ -68,6 +69,8 @@ class TraitsGenerator : public engine::Component {
     /// The recruitment screen, hidden at the end of the confirmation (this object when none is given).
     engine::Ref<engine::GameObject> screen;
     engine::Ref<engine::ui::Button> confirmButton;
+    /// Shows the renown level's name and the start gold (optional).
+    engine::Ref<engine::ui::Text> levelText;
     /// Start gold by renown level 1 to 5.
     std::vector<int> startGold{100, 240, 400, 600, 850};
     /// Seconds of each of the confirmation's two waits.

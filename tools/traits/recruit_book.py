@@ -95,7 +95,8 @@ def stage1():
     right = [label("Traits", "ui_traits", size=40, color=INK, bold=True,
                    rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(540, 70))),
              label("Intro", "ui_recruit_intro", size=30, color=FADED, align="UpperLeft",
-                   rt=rect(pos=(0, 60), size=(500, 420))),
+                   rt=rect(pos=(0, 110), size=(500, 320))),
+             label("Level", text="", size=30, color=INK, bold=True, rt=rect(pos=(0, -130), size=(520, 170))),
              wide_button("Next", "ui_next", calls((ROOT, "TurnOFFStage1"), (ROOT, "TurnONStage2"),
                                                   (ROOT, "FlipSound")), (0, -300))]
     return page("Stage1", left, right, True)
@@ -193,7 +194,8 @@ def stage3():
 def recruit_book():
     generator = {"Player": "player/Adventurer", "pointsManager": "Book/Stage2", "namesGenerator": "",
                  "_currentName": "Book/Stage3/Right/NameField", "skinCreator": "Book/Stage3",
-                 "confirmButton": "Book/Stage3/Right/Confirm", "startGold": [100, 240, 400, 600, 850],
+                 "confirmButton": "Book/Stage3/Right/Confirm",
+                 "levelText": "Book/Stage1/Right/Level", "startGold": [100, 240, 400, 600, 850],
                  "confirmWait": 0.1}
     generator.update({k: [f"traits/{t}" for t in v] for k, v in LISTS.items()})
     return {"name": "RecruitBook", "layer": "UI", "components": [

@@ -35,19 +35,20 @@ class Selection : public ::testing::Test {
 
 TEST_F(Selection, TheCardShowsTheSelectedCharacterAndSwapsWrapRound) {
     struct Row {
-        void (CharacterSelection::*swap)();
+        int swap;  // -1 left, 1 right, 0 none
         int index;
         const char* name;
         float health, stamina, mana;
     };
     const Row rows[] = {
-        {nullptr, 0, "Knight", 32, 19, 10},
-        {&CharacterSelection::SwapLeft, 2, "Mage", 8, 19, selector->Preview(2)->Intelligence.MaxMana.Value()},
-        {&CharacterSelection::SwapRight, 0, "Knight", 32, 19, 10},
-        {&CharacterSelection::SwapRight, 1, "Ranger", 14, 28, selector->Preview(1)->Intelligence.MaxMana.Value()},
+        {0, 0, "Knight", 32, 19, 10},
+        {-1, 2, "Mage", 8, 19, selector->Preview(2)->Intelligence.MaxMana.Value()},
+        {1, 0, "Knight", 32, 19, 10},
+        {1, 1, "Ranger", 14, 28, selector->Preview(1)->Intelligence.MaxMana.Value()},
     };
     for (const Row& r : rows) {
-        if (r.swap) (selector->*r.swap)();
+        if (r.swap < 0) selector->SwapLeft();
+        if (r.swap > 0) selector->SwapRight();
         hw->Step();
         EXPECT_EQ(selector->SelectedIndex(), r.index);
         EXPECT_EQ(selector->NameText->text, r.name);
