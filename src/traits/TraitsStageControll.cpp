@@ -29,6 +29,7 @@ void TraitsStageControll::Fields(engine::FieldVisitor& v) {
 }
 
 void TraitsStageControll::Start() {
+    OpenSound();
     const engine::Ref<engine::GameObject>* pages[3] = {&Stage1, &Stage2, &Stage3};
     const engine::Ref<engine::GameObject>* focus[3] = {&focus1, &focus2, &focus3};
     for (int i = 0; i < 3; ++i) {

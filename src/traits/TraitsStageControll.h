@@ -16,7 +16,7 @@ class TraitsStageControll : public engine::Component {
     void Awake() override;
     void Fields(engine::FieldVisitor& v) override;
 
-    /// The focus of the page shown at start.
+    /// The book opens: its sound, and the focus of the page shown.
     void Start() override;
     void TurnONStage1() { Show(Stage1, focus1); }
     void TurnOFFStage1() { Set(Stage1, false); }
