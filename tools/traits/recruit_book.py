@@ -137,9 +137,9 @@ def points_panel(owner, title_key, save_key=None, save_calls=None, size=(540, 78
     for i, (field, key) in enumerate(DERIVED):
         y = 330 - i * 52
         right.append(node(field, [rect(pos=(0, y), size=(520, 48))], [
-            label("Label", key, size=26, color=FADED, align="MiddleLeft", rt=rect((0, 0.5), pivot=(0, 0.5), size=(380, 44))),
+            label("Label", key, size=24, color=FADED, align="MiddleLeft", rt=rect((0, 0.5), pivot=(0, 0.5), size=(420, 44))),
             label("Value", text="0", size=28, color=INK, bold=True, align="MiddleRight",
-                  rt=rect((1, 0.5), pivot=(1, 0.5), size=(140, 44)))]))
+                  rt=rect((1, 0.5), pivot=(1, 0.5), size=(100, 44)))]))
     return left, right
 
 
