@@ -68,7 +68,6 @@ void PointsManager::Start() {
     if (IsRecruitment()) {
         // The preview starts at its own base values (0).
         for (StatType t : kSaveOrder) Preview(t).ModifyAttribute(StatModifier(0.0f, StatModifierType::Flat));
-        if (SaveBtn) SaveBtn->SetInteractable(true);
         UpdateUI();
         ComputeLocks();
         return;
