@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include "engine/anim/Animator.h"
@@ -11,10 +12,12 @@
 #include "stats/CharacterStat.h"
 #include "stats/ExperienceTable.h"
 #include "stats/IDamaged.h"
+#include "stats/ITraitReqired.h"
 #include "stats/IntelligenceAttribute.h"
 #include "stats/Stat.h"
 #include "stats/StatType.h"
 #include "stats/StrengthAttribute.h"
+#include "stats/TraitCarrier.h"
 
 /// The adventurer's statistics: the three attributes, mana and stamina beside health, the once-per-second
 /// regeneration (postponed by every change of stamina or mana), experience and levels with the points
@@ -126,6 +129,10 @@ class PlayerStat : public CharacterStat, public IDamaged {
     engine::Event<> OnEvadeTriggered;
     engine::Event<> OnKillChanged;
     engine::Event<> OnSkillPointGained;
+    /// The adventurer's traits (a TraitHolder of traits/); made when first active when none was given.
+    std::shared_ptr<TraitCarrier> PlayerTraits;
+    /// The trait's equipment requirement in force (the last one given), or none.
+    const ITraitReqired* EquipmentTraitReq = nullptr;
 
   private:
     bool ChangeVital(float& vital, float value, const Stat& maximum, engine::Event<float>& changed);

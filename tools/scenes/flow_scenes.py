@@ -267,6 +267,8 @@ def managers():
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
         {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
         {"template": "items/Catalogue"},
+        {"name": "Pickups", "components": [{"type": "DungeonPickups"}]},
+        {"template": "traits/TraitsCatalogue"},
     ]}
 
 
@@ -379,6 +381,7 @@ def tavern(start_recruit):
              prop("Keeper", "tavern_people/keeper_idle_0", (7, 1.8), order=4)]
     if start_recruit:
         objs.append(prop("Master", "tavern_people/master_idle_20", (-2.5, 0.5)))
+        objs += recruitment()
     # The cellar door in the north wall leads down to the first level.
     objs += [prop("DoorFrame", "tiles_tavern/door_frame_n", (-7.5, 2.5), order=3),
              prop("Door", "tiles_tavern/door_ns_open", (-7.5, 2.5), order=2),
@@ -389,6 +392,15 @@ def tavern(start_recruit):
 POOLS = {"Start": "PossibleStartRooms", "Normal": "PossibleNormalRooms", "Hub": "PossibleHubRooms",
          "Reward": "PossibleRewardRooms", "Shop": "PossibleShopRooms", "Event": "PossibleEventRooms",
          "Boss": "PossibleBossRooms"}
+
+
+def recruitment():
+    """The master's recruitment book (traits/RecruitBook), the spot where the recruit appears, and the player
+    interface the book shows on confirmation."""
+    return [{"name": "RecruitSpot", "transform": {"position": [-2.5, -0.4]}},
+            {"name": "PlayerInterface", "template": "traits/PlayerInterface", "active": False},
+            {"name": "RecruitBook", "template": "traits/RecruitBook", "overrides": {"": {"TraitsGenerator": {
+                "Interface": "../PlayerInterface", "spawnPoint": "../RecruitSpot"}}}}]
 
 
 def generator(theme, room_num):
@@ -538,7 +550,8 @@ def menu():
                      label("File", text="", size=24, color=[1, 0.95, 0.9, 1],
                            rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
     ui = canvas("MenuCanvas", 20, components=[{"type": "MainMenu", "fields": {
-        "characterTemplates": ["core/StandInAdventurer"], "playerInterface": "core/StandInInterface",
+        "characterTemplates": ["player/Adventurer", "core/StandInAdventurer"],
+        "playerInterface": "traits/PlayerInterface",
         "resumeButton": "Book/Buttons/Continue", "confirmWindow": "ConfirmWindow", "mainMenuPanel": "Book",
         "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File",
         "settingsPanel": "interface/SettingsPanel"}}], children=[

@@ -172,6 +172,24 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     EXPECT_TRUE(Exists("account.dat")) << "saved before the level";
 }
 
+// An adventurer's trigger areas (the interaction area) overlapping a level trigger take it nowhere; its
+// body does.
+TEST_F(SceneFlow, OnlyTheAdventurersBodyGoesThroughALevelTrigger) {
+    ASSERT_TRUE(hw.LoadScene("DB2"));
+    engine::GameObject* hero = MakeAdventurer({7.5f, -1.0f});
+    hero->AddComponent<engine::Rigidbody2D>();
+    auto* area = hero->AddComponent<engine::CircleCollider2D>();
+    area->SetRadius(0.8f);
+    area->SetIsTrigger(true);
+    hw.Step(3);
+    auto* portal = engine::GameObject::Find("Portal")->GetComponent<NextLevelTrigger>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_FALSE(portal->isLoaded());
+    hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    hw.Step(3);
+    EXPECT_TRUE(portal->isLoaded());
+}
+
 // How a run ends from inside a dungeon: the portal back opens the victory panel once; the teleport
 // stone asks whether it is in a tavern first.
 TEST_F(SceneFlow, ThePortalBackOpensTheVictoryPanelOnceAndTavernsAreNoPlaceToEndARun) {
