@@ -3,6 +3,7 @@
 // one place its call goes; where the other side is not built yet it finds nothing and does nothing.
 #include "core/PlayerData.h"
 #include "items/CharacterManager.h"
+#include "items/ContractRecordLink.h"
 #include "items/PlayerImage.h"
 #include "stats/PlayerLocator.h"
 #include "stats/PlayerStat.h"
@@ -15,8 +16,10 @@ void CharacterManager::TakeStatsFromPlayer() {
 }
 
 // A new ContractHolder; for each row naming a contract (ItemsDatabase::GetContractByID), a copy added with
-// ContractHolder.Add and its currentScore set from the row.
-void CharacterManager::LoadContracts(const Int32Rows&) {}
+// ContractHolder.Add and its currentScore set from the row (tavern/ PlayerContracts).
+void CharacterManager::LoadContracts(const Int32Rows& rows) {
+    if (auto* link = ContractRecordLink::Current()) link->LoadContracts(rows);
+}
 
 // TraitHolder.AddTrait(TraitsDatabase.GetTraitByID(id)) for traitsData[0..2], in order.
 void CharacterManager::LoadTraits(const std::vector<int32_t>&) {}
@@ -40,6 +43,7 @@ std::vector<int32_t> CharacterManager::TraitIds() const {
 
 // The ContractHolder's contracts: ID and current score.
 std::vector<std::array<int32_t, 2>> CharacterManager::Contracts() const {
+    if (const auto* link = ContractRecordLink::Current()) return link->ContractRows();
     return {};
 }
 
