@@ -237,6 +237,8 @@ def managers():
          "children": [{"name": "LoadScreen", "template": "interface/LoadScreen"}]},
         {"name": "AccountManager", "components": [{"type": "AccountManager"}]},
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
+        {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
+        {"template": "items/Catalogue"},
     ]}
 
 
