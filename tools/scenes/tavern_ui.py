@@ -110,15 +110,15 @@ def contract_slot(name, kind, pos, width=560, height=92, progress=True):
 
 def detail(pos):
     return panel("Detail", pos, (420, 560), sprite="ui/slot", ppu=0.5, comps=[{"type": "TradeTooltip", "fields": {
-        "itemName": "Name", "description": "Description", "price": "PriceRow/Value", "priceText": "PriceRow",
+        "itemName": "Name", "description": "Description", "price": "PriceRow/Value", "priceText": "PriceRow/Label",
         "image": "IconFrame/Icon", "border": "IconFrame"}}], children=[
         node("IconFrame", [at((0, 180), (120, 120)), {"type": "Image", "fields": {"sprite": "ui/slot"}}],
              [node("Icon", [at((0, 0), (100, 100)), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False}}])]),
         text("Name", (0, 90), (380, 44), font=32, align="MiddleCenter", bold=True),
         text("Description", (0, -20), (380, 160), font=24, align="UpperCenter"),
         node("PriceRow", [at((0, -140), (380, 44))],
-             [text("Label", (-70, 0), (200, 44), key="ui_price", font=28, align="MiddleRight"),
-              node("Coin", [at((60, 0), (34, 34)), {"type": "Image", "fields": {"sprite": "icons_items/gold", "preserveAspect": True}}]),
+             [text("Label", (-70, 0), (200, 44), key="ui_price", font=28, align="MiddleRight") | {"children": [
+                 node("Coin", [at((130, 0), (34, 34)), {"type": "Image", "fields": {"sprite": "icons_items/gold", "preserveAspect": True}}])]},
               text("Value", (130, 0), (100, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1])]),
         text("Hint", (0, -230), (380, 60), key="ui_trade_hint", font=20, color=[0.45, 0.36, 0.3, 1], align="MiddleCenter")])
 
