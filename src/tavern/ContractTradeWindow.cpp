@@ -6,6 +6,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputActions.h"
+#include "engine/ui/EventSystem.h"
 #include "items/Contract.h"
 #include "tavern/Citizen.h"
 #include "tavern/ContractHolder.h"
@@ -42,6 +43,9 @@ void ContractTradeWindow::Show(NPCInventory* master) {
     ClearSelection();
     gameObject().SetActive(true);
     if (auto* ui = gameObject().GetComponent<ContractTradeIUI>()) ui->Follow(master);
+    // Keyboard and gamepad start on the first goods cell.
+    if (auto* ui = gameObject().GetComponent<ContractTradeIUI>(); ui && !ui->Offer().empty() && ui->Offer()[0])
+        if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(&ui->Offer()[0]->gameObject());
 }
 
 void ContractTradeWindow::OnSlotClick(TradeSlot* slot) {

@@ -4,6 +4,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputActions.h"
+#include "engine/ui/EventSystem.h"
 #include "items/Inventory.h"
 #include "items/Item.h"
 #include "tavern/NPCInventory.h"
@@ -43,6 +44,9 @@ void TradeWindow::Show(NPCInventory* merchant) {
     ClearSelection();
     gameObject().SetActive(true);
     if (auto* ui = gameObject().GetComponent<TradeUI>()) ui->Follow(merchant);
+    // Keyboard and gamepad start on the first goods cell.
+    if (auto* ui = gameObject().GetComponent<TradeUI>(); ui && !ui->Goods().empty() && ui->Goods()[0])
+        if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(&ui->Goods()[0]->gameObject());
 }
 
 void TradeWindow::ClearSelection() {

@@ -40,7 +40,7 @@ def push(name, key, calls, pos, size, font=30, value=""):
                 [label("Label", key, text=value, size=font, color=PALE)])
 
 
-def panel(name, pos, size, children=(), sprite="ui/panel", comps=(), active=True, ppu=0.25):
+def panel(name, pos, size, children=(), sprite="ui/panel_parchment", comps=(), active=True, ppu=0.25):
     return node(name, [at(pos, size), {"type": "Image", "fields": {"sprite": sprite, "type": "Sliced",
                                                                     "pixelsPerUnitMultiplier": ppu}}] + list(comps),
                 children, active)
@@ -109,7 +109,7 @@ def contract_slot(name, kind, pos, width=560, height=92, progress=True):
 # ---------------------------------------------------------------- detail panel
 
 def detail(pos):
-    return panel("Detail", pos, (420, 560), sprite="ui/slot", ppu=0.5, comps=[{"type": "TradeTooltip", "fields": {
+    return panel("Detail", pos, (420, 560), ppu=0.25, comps=[{"type": "TradeTooltip", "fields": {
         "itemName": "Name", "description": "Description", "price": "PriceRow/Value", "priceText": "PriceRow/Label",
         "image": "IconFrame/Icon", "border": "IconFrame"}}], children=[
         node("IconFrame", [at((0, 180), (120, 120)), {"type": "Image", "fields": {"sprite": "ui/slot"}}],
@@ -120,7 +120,7 @@ def detail(pos):
              [text("Label", (-70, 0), (200, 44), key="ui_price", font=28, align="MiddleRight") | {"children": [
                  node("Coin", [at((130, 0), (34, 34)), {"type": "Image", "fields": {"sprite": "icons_items/gold", "preserveAspect": True}}])]},
               text("Value", (130, 0), (100, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1])]),
-        text("Hint", (0, -230), (380, 60), key="ui_trade_hint", font=20, color=[0.45, 0.36, 0.3, 1], align="MiddleCenter")])
+        text("Hint", (0, -215), (360, 60), key="ui_trade_hint", font=20, color=[0.45, 0.36, 0.3, 1], align="MiddleCenter")])
 
 
 def upgrade_section(master):
@@ -248,9 +248,9 @@ def tavern_display():
         {"type": "TavernUI", "fields": {"CoinsValue": "Display/Coins", "RenownValue": "Display/Renown"}}],
         "children": [panel("Display", (30, -30), (330, 120), comps=[], children=[
             node("CoinIcon", [at((-125, 25), (40, 40)), {"type": "Image", "fields": {"sprite": "icons_items/gold", "preserveAspect": True}}]),
-            text("Coins", (20, 25), (230, 44), value="0", font=32, bold=True),
+            text("Coins", (20, 25), (230, 44), value="0", font=32, bold=True, color=PALE),
             node("RenownIcon", [at((-125, -25), (40, 40)), {"type": "Image", "fields": {"sprite": "icons_items/renown", "preserveAspect": True}}]),
-            text("Renown", (20, -25), (230, 44), value="0", font=32, bold=True)]) | {
+            text("Renown", (20, -25), (230, 44), value="0", font=32, bold=True, color=PALE)]) | {
             "components": [rect((0, 1), (0, 1), (0, 1), (30, -30), (330, 120)),
                            {"type": "Image", "fields": {"sprite": "ui/panel", "type": "Sliced", "pixelsPerUnitMultiplier": 0.25}}]}]}
 
@@ -289,7 +289,7 @@ def dice_ui():
 def dwarf():
     # The dwarf brings its own trade window, for the dungeon's shop rooms.
     return {"name": "Dwarf", "layer": "Interaction", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "tavern_people/dwarf_idle_0", "sortingOrder": 5}},
+        {"type": "SpriteRenderer", "fields": {"sprite": "tavern_people/dwarf_idle_30", "sortingOrder": 5}},
         {"type": "CircleCollider2D", "fields": {"radius": 0.9, "isTrigger": True}},
         {"type": "NPCInventory", "fields": {"relation": 3}},
         {"type": "DwarfSeller", "fields": {"characterName": "Dwarf", "speechKey": "dialog_Dwarf_", "speechLines": 3,
