@@ -5,8 +5,8 @@
 #include "tavern/TradeManager.h"
 
 class ContractHolder;
-class NPCInventory;
-class TradeSlot;
+#include "tavern/NPCInventory.h"
+#include "tavern/TradeSlot.h"
 class TradeTooltip;
 
 /// The master's window: taking a contract from the offer (a fresh copy, for free) and giving one back

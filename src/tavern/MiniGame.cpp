@@ -97,8 +97,9 @@ void MiniGame::ThrowCubes() {
             field = 1;
         }
     }
-    engine::Log::Info(std::string("Dice: ") + kThrowers[thrower] + " threw " + std::to_string(_cube1) + "+" +
-                      std::to_string(_cube2) + "=" + std::to_string(sum) + ", coins " + std::to_string(coins));
+    if (engine::Log::Enabled(engine::LogLevel::Info))
+        engine::Log::Info(std::string("Dice: ") + kThrowers[thrower] + " threw " + std::to_string(_cube1) + "+" +
+                          std::to_string(_cube2) + "=" + std::to_string(sum) + ", coins " + std::to_string(coins));
     MiniGameUI* ui = UI.Get();
     if (thrower == 0) {
         _moneyPlayer = coins;

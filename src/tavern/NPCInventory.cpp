@@ -9,6 +9,9 @@
 
 REGISTER_COMPONENT(NPCInventory);
 
+NPCInventory::NPCInventory() = default;
+NPCInventory::~NPCInventory() = default;
+
 void NPCInventory::AddItem(Item* item) {
     if (!item) return;
     items.push_back(item);

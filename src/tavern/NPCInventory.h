@@ -14,6 +14,8 @@ class Item;
 class NPCInventory : public engine::Component {
   public:
     EH_COMPONENT(NPCInventory)
+    NPCInventory();
+    ~NPCInventory() override;
 
     /// Appends the item and raises onItemAdded.
     void AddItem(Item* item);

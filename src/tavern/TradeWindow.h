@@ -5,8 +5,8 @@
 #include "tavern/TradeManager.h"
 
 class Inventory;
-class NPCInventory;
-class TradeSlot;
+#include "tavern/NPCInventory.h"
+#include "tavern/TradeSlot.h"
 class TradeTooltip;
 
 /// One merchant's trade window: selecting a cell, buying and selling against the adventurer's gold and

@@ -96,7 +96,7 @@ def tavern_people(start_recruit):
         # The looks of each part of the tavern at levels 1 to 3.
         {"name": "KeeperCorner", "transform": {"position": [4.3, 2.3]}, "children": [
             sprite(f"furniture/keeper_corner_{n}", (0, 0), order=3) | {"name": f"Level{n}"} for n in (1, 2, 3)]},
-        {"name": "Forge", "transform": {"position": [-8.1, -3.4]}, "children": [
+        {"name": "Forge", "transform": {"position": [-8.2, -3.9]}, "children": [
             sprite(f"furniture/smith_corner_{n}", (0, 0), order=3) | {"name": f"Level{n}"} for n in (1, 2, 3)]},
         {"name": "MasterTable", "transform": {"position": [0.9, -4.0]}, "children": [
             sprite(f"furniture/master_corner_{n}", (0, 0), order=3) | {"name": f"Level{n}"} for n in (1, 2, 3)]},
