@@ -15,6 +15,7 @@ using Type = TradeManager::tradeType;
 
 void Master::Awake() {
     if (!npcInventory) npcInventory = gameObject().GetComponent<NPCInventory>();
+    if (npcInventory) stock.Check(*this, npcInventory->items, true);
 }
 
 void Master::Start() {

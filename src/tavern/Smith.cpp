@@ -14,6 +14,7 @@ using Type = TradeManager::tradeType;
 
 void Smith::Awake() {
     if (!npcInventory) npcInventory = gameObject().GetComponent<NPCInventory>();
+    if (npcInventory) stock.Check(*this, npcInventory->items, false);
 }
 
 void Smith::Start() {

@@ -17,6 +17,7 @@ using Type = TradeManager::tradeType;
 void TavernKeeper::Awake() {
     if (!Instance) Instance = this;
     if (!npcInventory) npcInventory = gameObject().GetComponent<NPCInventory>();
+    if (npcInventory) stock.Check(*this, npcInventory->items, false);
 }
 
 void TavernKeeper::OnDestroy() {

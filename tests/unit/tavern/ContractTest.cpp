@@ -7,7 +7,10 @@
 #include "TavernFixture.h"
 #include "items/MeleeWeapon.h"
 #include "items/RangeWeapon.h"
+#include "engine/ui/Text.h"
+#include "stats/BossStats.h"
 #include "stats/ContractLink.h"
+#include "tavern/QuestPanel.h"
 #include "tavern/ContractHolder.h"
 #include "tavern/ContractSlot.h"
 #include "tavern/ContractTradeIUI.h"
@@ -130,13 +133,37 @@ TEST_F(Contracts, ADroppedContractCountsNoMoreAndKeepsItsProgressWhenRetaken) {
     EXPECT_EQ(h.Contracts()[0]->_currentScore, 3);
 }
 
-TEST_F(Contracts, TheBossContractCountsOnTheCurrentHolder) {
+TEST_F(Contracts, TheBossesDeathCountsTheBossContractOfTheCurrentHolder) {
     Contract* boss = Asset(3, M, 1);
     ASSERT_NE(Take(PlayerContracts::Holder(), boss), nullptr);
-    ASSERT_NE(ContractLink::Current(), nullptr);
-    ContractLink::Current()->CountBossContract();
+    auto* golem = engine::GameObject::Create("Golem")->AddComponent<BossStats>();
+    Step();
+    golem->Die();
+    golem->Die();  // a boss dies once
+    EXPECT_EQ(PlayerContracts::Holder().FindContract(3)->_currentScore, 1);
     ContractLink::Current()->CountBossContract();  // no cap
     EXPECT_EQ(PlayerContracts::Holder().FindContract(3)->_currentScore, 2);
+    // Without the contract nothing counts.
+    PlayerContracts::Reset();
+    ContractLink::Current()->CountBossContract();
+    EXPECT_EQ(PlayerContracts::Holder().FindContract(3), nullptr);
+}
+
+TEST_F(Contracts, TheQuestBookShowsTheHolderALoadPutsInPlace) {
+    engine::GameObject* book = engine::Instantiate(engine::TemplateLibrary::Get("interface/QuestPanel"), &canvas->transform());
+    ASSERT_NE(book, nullptr);
+    auto* panel = book->GetComponent<QuestPanel>();
+    Step();
+    ASSERT_EQ(panel->playerSlots.size(), 4u);
+    Asset(50, R);
+    Asset(51, M);
+    PlayerContracts::Instance().LoadContracts({{51, 0}, {50, 7}});
+    EXPECT_EQ(panel->playerSlots[0]->Item()->ID, 50);
+    EXPECT_EQ(panel->playerSlots[0]->CurrentValue->text, "7");
+    EXPECT_EQ(panel->playerSlots[0]->AimValue->text, "10");
+    EXPECT_EQ(panel->playerSlots[3]->Item()->ID, 51);
+    EXPECT_EQ(panel->playerSlots[1]->Item(), nullptr);
+    EXPECT_FALSE(panel->playerSlots[1]->Child->activeSelf());
 }
 
 TEST_F(Contracts, DisplaySlotsPutRegularOnesFirstAndTheMajorOneLast) {
