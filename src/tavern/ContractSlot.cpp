@@ -25,6 +25,7 @@ void ContractSlot::ShowContract(Contract* contract) {
     const bool fits = contract && contract->type == type;
     Set(fits ? contract : nullptr, fits ? 1 : 0);
     if (Child) Child->SetActive(fits);
+    if (Empty) Empty->SetActive(!fits);
     Write(Description, fits ? contract->Description() : "");
     Write(Value, fits ? std::to_string(contract->price) : "");
     Write(CurrentValue, fits ? std::to_string(contract->_currentScore) : "");
@@ -55,6 +56,7 @@ void ContractSlot::ShowHolder(const ContractHolder* holder, const std::vector<en
 void ContractSlot::Fields(engine::FieldVisitor& v) {
     TradeSlot::Fields(v);
     v("Child", Child);
+    v("Empty", Empty);
     v("Description", Description);
     v("Value", Value);
     v("CurrentValue", CurrentValue);

@@ -24,6 +24,8 @@ class ContractSlot : public TradeSlot {
     void Fields(engine::FieldVisitor& v) override;
 
     engine::Ref<engine::GameObject> Child;
+    /// Shown while the slot is empty (optional).
+    engine::Ref<engine::GameObject> Empty;
     engine::Ref<engine::ui::Text> Description;
     engine::Ref<engine::ui::Text> Value;
     engine::Ref<engine::ui::Text> CurrentValue;

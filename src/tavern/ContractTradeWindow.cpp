@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputActions.h"
 #include "engine/ui/EventSystem.h"
 #include "items/Contract.h"
@@ -65,6 +66,8 @@ void ContractTradeWindow::Trade() {
         if (!holder->IsFull()) {
             std::unique_ptr<Contract> copy = contract->CopyAs<Contract>();
             if (copy && holder->Add(copy)) {
+                engine::Log::Info("Contracts: took " + contract->itemName + " (" + std::to_string(holder->Contracts().size()) +
+                                  " held)");
                 TradeManager::Play("Buy");
                 ClearSelection();
                 if (_merchant) _merchant->RemoveItem(contract);
@@ -75,6 +78,8 @@ void ContractTradeWindow::Trade() {
     }
     std::unique_ptr<Contract> dropped = holder->Remove(contract);
     if (!dropped) return;
+    engine::Log::Info("Contracts: gave up " + dropped->itemName + " at " + std::to_string(dropped->_currentScore) + "/" +
+                      std::to_string(dropped->AimScore));
     ClearSelection();
     if (_merchant) _merchant->AddOwnedItem(std::move(dropped));
     Changed();

@@ -36,6 +36,12 @@ int Clamped(int level, int max, const char* who) {
     return clamped;
 }
 
+std::string_view NameOf(Type type) {
+    for (const auto& [value, name] : engine::EnumNames<Type>::values)
+        if (value == type) return name;
+    return "?";
+}
+
 }  // namespace
 
 bool TavernKeeperUpgrade::HasLevels(Type type) {
@@ -102,6 +108,8 @@ void TavernKeeperUpgrade::Upgrade(Type type) {
             if (type == Type::smith) acc->IncreaseSmithLevel();
             if (type == Type::master) acc->IncreaseMasterLevel();
             SetLooks();
+            engine::Log::Info(std::string("Upgrade: ") + std::string(NameOf(type)) + " to level " +
+                              std::to_string(LevelOf(type)) + ", renown " + std::to_string(static_cast<int>(acc->Renown())));
             OnUpgraded(type);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputActions.h"
 #include "engine/ui/EventSystem.h"
 #include "items/Inventory.h"
@@ -74,6 +75,8 @@ void TradeWindow::Trade() {
     if (slot->tradeSlotType == TradeSlotType::NPC) {
         if (bag->Gold < item->Price() || !bag->AddItem(item->GetCopy())) return;
         bag->Gold -= item->Price();
+        engine::Log::Info("Trade: bought " + item->itemName + " for " + std::to_string(item->Price()) + " gold, " +
+                          std::to_string(bag->Gold) + " left");
         TradeManager::Play("Buy");
         Changed();
         return;
@@ -81,6 +84,8 @@ void TradeWindow::Trade() {
     // A unit that cannot leave the bag is not paid for.
     if (!bag->RemoveItem(item)) return;
     bag->Gold += SellPrice(item->Price());
+    engine::Log::Info("Trade: sold " + item->itemName + " for " + std::to_string(SellPrice(item->Price())) + " gold, " +
+                      std::to_string(bag->Gold) + " now");
     slot->Amount(slot->Amount() - 1);
     if (slot->Amount() <= 0) ClearSelection();
     Changed();

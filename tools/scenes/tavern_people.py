@@ -120,7 +120,7 @@ def tavern_people(start_recruit):
                walker(1.0) | {"characterName": "Master", "hangingPoints": spot_paths("Master", len(master_spots)),
                               "pointStandingTime": 6, "speechKey": "dialog_Master_", "speechLines": 6,
                               "List2": contracts(MASTER_LIST2), "List3": contracts(MASTER_LIST3)},
-               stock={"relation": 4, "items": contracts(MASTER_OFFER)}),
+               reach=1.8, stock={"relation": 4, "items": contracts(MASTER_OFFER)}),
         person("Warrior", "tavern_people/patron_warrior_idle_40", warrior_spots[0], "Adventurer",
                walker(1.5) | {"hangingPoints": spot_paths("Warrior", len(warrior_spots)), "speechKey": "dialog_Adventurer_",
                               "speechLines": 6}, reach=1.0),

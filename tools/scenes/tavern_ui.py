@@ -12,6 +12,8 @@ GOLD = [1, 0.84, 0.5, 1]
 BUTTON_COLORS = {"normalColor": [0.66, 0.62, 0.6, 1], "highlightedColor": [0.95, 0.92, 0.88, 1],
                  "selectedColor": [1, 1, 1, 1], "pressedColor": [0.55, 0.5, 0.46, 1],
                  "disabledColor": [0.4, 0.38, 0.37, 0.6], "colorMultiplier": 1.3}
+ROW_COLORS = {"normalColor": [1, 1, 1, 0], "highlightedColor": [1, 0.95, 0.8, 0.3], "pressedColor": [1, 0.9, 0.7, 0.45],
+              "selectedColor": [1, 0.78, 0.3, 0.45], "disabledColor": [1, 1, 1, 0], "fadeDuration": 0.05}
 SLOT_COLORS = {"normalColor": [1, 1, 1, 0], "highlightedColor": [1, 1, 1, 0.55], "pressedColor": [1, 1, 1, 0.8],
                "selectedColor": [1, 0.85, 0.45, 1], "disabledColor": [1, 1, 1, 0], "fadeDuration": 0.05}
 
@@ -75,7 +77,7 @@ def trade_slot(kind="Player"):
 
 
 def contract_slot(name, kind, pos, width=560, height=92, progress=True):
-    fields = {"targetGraphic": "Focus", "colors": SLOT_COLORS, "type": kind, "tradeSlotType": "Player",
+    fields = {"targetGraphic": "Focus", "colors": ROW_COLORS, "type": kind, "tradeSlotType": "Player", "Empty": "Empty",
               "image": "Child/Frame/Icon", "_amountText": "Child/Count", "Child": "Child",
               "Description": "Child/Description", "Value": "Child/Reward/Value"}
     content = [node("Frame", [at((46, 0), (72, 72), anchor=(0, 0.5))],
@@ -83,32 +85,30 @@ def contract_slot(name, kind, pos, width=560, height=92, progress=True):
                         "preserveAspect": True, "raycastTarget": False, "color": [0, 0, 0, 0]}}])]),
                text("Count", (0, 0), (1, 1), font=2),
                text("Description", (96 + (width - 300) / 2, 12), (width - 300, 56), font=22, anchor=(0, 0.5)),
-               node("Reward", [at((-110, 0), (100, 60), anchor=(1, 0.5))],
+               node("Reward", [at((-165, 0), (100, 60), anchor=(1, 0.5))],
                     [text("Label", (0, 14), (100, 26), key="ui_contract_reward", font=18, align="MiddleCenter"),
                      text("Value", (0, -14), (100, 30), font=26, color=[0.55, 0.3, 0.05, 1], align="MiddleCenter", bold=True)])]
     if progress:
         fields["CurrentValue"] = "Child/Progress/Current"
         fields["AimValue"] = "Child/Progress/Aim"
-        content.append(node("Progress", [at((-40, 0), (70, 60), anchor=(1, 0.5))],
+        content.append(node("Progress", [at((-70, 0), (80, 60), anchor=(1, 0.5))],
                             [text("Current", (-16, 0), (34, 40), font=26, align="MiddleRight", bold=True),
                              text("Slash", (0, 0), (12, 40), value="/", font=26, align="MiddleCenter"),
                              text("Aim", (18, 0), (34, 40), font=26, align="MiddleLeft")]))
         content[2] = text("Description", (96 + (width - 330) / 2, 0), (width - 330, 72), font=22, anchor=(0, 0.5))
-    empty_key = "ui_contract_major" if kind == "Major" else "ui_contracts"
     return node(name, [at(pos, (width, height)),
-                       {"type": "Image", "fields": {"sprite": "ui/slot", "type": "Sliced", "pixelsPerUnitMultiplier": 0.5,
-                                                    "color": [1, 0.95, 0.85, 0.9]}},
+                       {"type": "Image", "fields": {"sprite": "ui/panel_parchment", "type": "Sliced",
+                                                    "pixelsPerUnitMultiplier": 0.2, "color": [0.86, 0.76, 0.6, 1]}},
                        {"type": "ContractSlot", "fields": fields}],
-                [node("Focus", [fill(), {"type": "Image", "fields": {"raycastTarget": False, "sprite": "ui/slot_selected",
-                                                                    "type": "Sliced", "pixelsPerUnitMultiplier": 0.5}}]),
-                 text("Empty", (0, 0), (width - 40, 40), key=empty_key, font=22, color=[0.45, 0.36, 0.3, 0.8],
+                [node("Focus", [fill(), {"type": "Image", "fields": {"raycastTarget": False}}]),
+                 text("Empty", (0, 0), (width - 40, 40), key="ui_contract_free", font=22, color=[0.45, 0.36, 0.3, 0.9],
                       align="MiddleCenter"),
                  node("Child", [fill()], content)])
 
 
 # ---------------------------------------------------------------- detail panel
 
-def detail(pos):
+def detail(pos, coin="icons_items/gold"):
     return panel("Detail", pos, (420, 560), ppu=0.25, comps=[{"type": "TradeTooltip", "fields": {
         "itemName": "Name", "description": "Description", "price": "PriceRow/Value", "priceText": "PriceRow/Label",
         "image": "IconFrame/Icon", "border": "IconFrame"}}], children=[
@@ -118,7 +118,7 @@ def detail(pos):
         text("Description", (0, -20), (380, 160), font=24, align="UpperCenter"),
         node("PriceRow", [at((0, -140), (380, 44))],
              [text("Label", (-70, 0), (200, 44), key="ui_price", font=28, align="MiddleRight") | {"children": [
-                 node("Coin", [at((130, 0), (34, 34)), {"type": "Image", "fields": {"sprite": "icons_items/gold", "preserveAspect": True}}])]},
+                 node("Coin", [at((130, 0), (34, 34)), {"type": "Image", "fields": {"sprite": coin, "preserveAspect": True}}])]},
               text("Value", (130, 0), (100, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1])]),
         text("Hint", (0, -215), (360, 60), key="ui_trade_hint", font=20, color=[0.45, 0.36, 0.3, 1], align="MiddleCenter")])
 
@@ -203,14 +203,14 @@ def master_window():
     kids = [text("Title", (0, 360), (800, 60), key="Master", font=44, align="MiddleCenter", bold=True),
             push("Close", None, [("..", "Close")], (680, 360), (64, 64), value="X", font=34)]
     kids += goods("Quests")
-    kids += [detail((-130, 10)) | {"components": detail((-130, 10))["components"][:2] + [
+    kids += [detail((-130, 10), "icons_items/renown") | {"components": detail((-130, 10))["components"][:2] + [
                 {"type": "TradeTooltip", "fields": {"itemName": "Name", "description": "Description", "price": "PriceRow/Value",
                                                     "image": "IconFrame/Icon", "border": "IconFrame"}}]},
              push("Action", None, [("..", "Trade")], (-130, -320), (300, 76), font=34),
              held,
              node("LevelRow", [at((420, -200), (560, 50))],
-                  [text("Label", (-100, 0), (260, 50), key="ui_trade_level", font=28, align="MiddleRight"),
-                   text("Level", (120, 0), (260, 50), font=32, bold=True, color=[0.55, 0.3, 0.05, 1])]),
+                  [text("Label", (-110, 0), (240, 50), key="ui_trade_level", font=28, align="MiddleRight"),
+                   text("Level", (150, 0), (260, 50), font=32, bold=True, color=[0.55, 0.3, 0.05, 1])]),
              push("UpgradeMenu", "ui_trade_upgrade", [("..", "SetUpUpgradeData"), ("..", "Click")], (420, -280), (300, 70)),
              upgrade_section(True)]
     return panel("MasterWindow", (0, 0), (1500, 820), active=False, comps=[
