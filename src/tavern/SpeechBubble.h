@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,8 +17,10 @@ class SpeechBubble : public engine::Component {
   public:
     EH_COMPONENT(SpeechBubble)
 
-    /// Shows the localized line under `key` for `seconds`.
+    /// Shows the localized line under `key` for `seconds`, broken into lines of lineLength.
     void Say(const std::string& key);
+    /// The text broken at spaces into lines of at most `length` characters (a longer word stands alone).
+    static std::string Wrap(std::string_view text, size_t length);
     void Hide();
     bool Showing() const;
     const std::string& Shown() const { return _shown; }
@@ -27,7 +30,10 @@ class SpeechBubble : public engine::Component {
 
     engine::Ref<engine::GameObject> bubble;
     engine::Ref<engine::WorldText> line;
+    /// The bubble's back, stretched to the lines shown.
+    engine::Ref<engine::GameObject> back;
     float seconds = 4.0f;
+    int lineLength = 34;
 
   private:
     std::string _shown;

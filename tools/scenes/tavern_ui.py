@@ -300,12 +300,12 @@ def dwarf():
 
 def speech_bubble():
     return {"name": "Speech", "transform": {"position": [0, 1.3]}, "components": [
-        {"type": "SpeechBubble", "fields": {"bubble": "Bubble", "line": "Bubble/Line"}}],
+        {"type": "SpeechBubble", "fields": {"bubble": "Bubble", "line": "Bubble/Line", "back": "Bubble/Back"}}],
         "children": [{"name": "Bubble", "children": [
-            {"name": "Back", "transform": {"scale": [2.4, 0.5, 1]}, "components": [
+            {"name": "Back", "transform": {"scale": [5.6, 0.9, 1]}, "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "ui/panel_tooltip", "sortingOrder": 40}}]},
             {"name": "Line", "components": [{"type": "WorldText", "fields": {
-                "text": "", "fontSize": 1.0, "color": [1, 0.95, 0.85, 1], "sortingOrder": 41}}]}]}]}
+                "text": "", "fontSize": 0.9, "color": [1, 0.95, 0.85, 1], "sortingOrder": 41}}]}]}]}
 
 
 def main():
