@@ -28,12 +28,12 @@ void TavernUI::Follow() {
     if (!inventory) inventory = TradeManager::FindPlayerInventory();
     AccountManager* account = AccountManager::Instance.Get();
     if (Inventory* bag = inventory.Get())
-        _gold = bag->OnGoldChanged.Subscribe([this](float gold) {
+        Listen(bag->OnGoldChanged, [this](float gold) {
             const AccountManager* acc = AccountManager::Instance.Get();
             Show(gold, acc ? acc->Renown() : 0.0f);
         });
     if (account)
-        _renown = account->OnRenownChanged.Subscribe([this](float renown) {
+        Listen(account->OnRenownChanged, [this](float renown) {
             Show(inventory ? static_cast<float>(inventory->Gold) : 0.0f, renown);
         });
     Show(inventory ? static_cast<float>(inventory->Gold) : 0.0f, account ? account->Renown() : 0.0f);

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/EventSubscription.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -32,6 +31,4 @@ class TavernUI : public engine::Component {
 
   private:
     void Follow();
-    engine::EventSubscription _gold;
-    engine::EventSubscription _renown;
 };

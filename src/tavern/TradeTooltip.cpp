@@ -42,7 +42,7 @@ void TradeTooltip::Awake() {
 }
 
 void TradeTooltip::Fields(engine::FieldVisitor& v) {
-    v("itemName", itemName);
+    v("nameLabel", itemName);  // "itemName" names an item in data
     v("description", description);
     v("price", price);
     v("priceText", priceText);

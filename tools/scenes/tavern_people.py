@@ -134,6 +134,13 @@ def tavern_people(start_recruit):
             {"type": "SpriteRenderer", "fields": {"sprite": "furniture/dice_table", "sortingOrder": 4}},
             {"type": "CircleCollider2D", "fields": {"radius": 1.2, "isTrigger": True}},
             {"type": "MiniGame"}, {"type": "NearbyInteraction"}]},
+        # The room's murmur everywhere, the fire's crackle near the hearth.
+        {"name": "Ambience", "components": [{"type": "AudioSource", "fields": {
+            "clip": "AmbienceTavern", "loop": True, "playOnAwake": True, "volume": 0.45}}]},
+        {"name": "HearthSound", "layer": "Interaction", "transform": {"position": [-2.5, 1.8]}, "components": [
+            {"type": "CircleCollider2D", "fields": {"radius": 3.0, "isTrigger": True}},
+            {"type": "AudioSource", "fields": {"clip": "Fireplace", "loop": True, "playOnAwake": False, "volume": 0.6}},
+            {"type": "AudioRange"}]},
         {"name": "TradeUI", "template": "interface/TradeUI"},
         {"name": "TavernUI", "template": "interface/TavernUI"},
         {"name": "MiniGameUI", "template": "interface/MiniGameUI"},

@@ -110,7 +110,7 @@ def contract_slot(name, kind, pos, width=560, height=92, progress=True):
 
 def detail(pos, coin="icons_items/gold"):
     return panel("Detail", pos, (420, 560), ppu=0.25, comps=[{"type": "TradeTooltip", "fields": {
-        "itemName": "Name", "description": "Description", "price": "PriceRow/Value", "priceText": "PriceRow/Label",
+        "nameLabel": "Name", "description": "Description", "price": "PriceRow/Value", "priceText": "PriceRow/Label",
         "image": "IconFrame/Icon", "border": "IconFrame"}}], children=[
         node("IconFrame", [at((0, 180), (120, 120)), {"type": "Image", "fields": {"sprite": "ui/slot"}}],
              [node("Icon", [at((0, 0), (100, 100)), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False}}])]),
@@ -204,7 +204,7 @@ def master_window():
             push("Close", None, [("..", "Close")], (680, 360), (64, 64), value="X", font=34)]
     kids += goods("Quests")
     kids += [detail((-130, 10), "icons_items/renown") | {"components": detail((-130, 10))["components"][:2] + [
-                {"type": "TradeTooltip", "fields": {"itemName": "Name", "description": "Description", "price": "PriceRow/Value",
+                {"type": "TradeTooltip", "fields": {"nameLabel": "Name", "description": "Description", "price": "PriceRow/Value",
                                                     "image": "IconFrame/Icon", "border": "IconFrame"}}]},
              push("Action", None, [("..", "Trade")], (-130, -320), (300, 76), font=34),
              held,

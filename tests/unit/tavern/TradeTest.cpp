@@ -131,3 +131,14 @@ TEST_F(Trade, CloseHidesTheWindowAndDropsTheSelection) {
     EXPECT_EQ(w->Selected(), nullptr);
     EXPECT_FALSE(trade->IsOpen());
 }
+
+TEST_F(Trade, ASaleWhoseUnitCannotLeaveTheBagPaysNothing) {
+    treasure->price = 40;
+    ASSERT_TRUE(inventory->AddItem(treasure));
+    inventory->Gold = 0;
+    TradeWindow* w = Open();
+    w->OnSlotClick(Cell(w, 0));
+    inventory->Clear();  // gone from the bag behind the window's back
+    w->Trade();
+    EXPECT_EQ(inventory->Gold, 0);
+}
