@@ -183,9 +183,13 @@ void TradeUI::SetUpUpgradeData() {
         engine::GameObject* icon = engine::Instantiate(template_, &parent->transform());
         if (!icon) continue;
         _preview.push_back(icon);
-        if (auto* image = icon->GetComponentInChildren<engine::ui::Image>(true)) {
-            image->SetSprite(item ? item->Sprite() : nullptr);
-            image->color = {1, 1, 1, 1};
+        // The item's picture goes on the icon inside the preview's frame.
+        engine::ui::Image* picture = nullptr;
+        for (auto* image : icon->GetComponentsInChildren<engine::ui::Image>(true))
+            if (&image->gameObject() != icon) picture = image;
+        if (picture) {
+            picture->SetSprite(item ? item->Sprite() : nullptr);
+            picture->color = {1, 1, 1, 1};
         }
     }
     DrawUpgrade();

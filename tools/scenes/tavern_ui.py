@@ -125,10 +125,10 @@ def detail(pos, coin="icons_items/gold"):
 
 def upgrade_section(master):
     kids = [text("Title", (0, 150), (520, 50), key="ui_trade_upgrade", font=38, align="MiddleCenter", bold=True),
-            text("NextLabel", (-120, 80), (240, 44), key="ui_trade_next_level", font=28, align="MiddleRight"),
-            text("Next", (90, 80), (240, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1]),
-            text("PriceLabel", (-120, 30), (240, 44), key="ui_trade_upgrade_price", font=28, align="MiddleRight"),
-            text("Price", (90, 30), (240, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1]),
+            text("NextLabel", (-130, 80), (260, 44), key="ui_trade_next_level", font=28, align="MiddleRight"),
+            text("Next", (135, 80), (240, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1]),
+            text("PriceLabel", (-130, 30), (260, 44), key="ui_trade_upgrade_price", font=28, align="MiddleRight"),
+            text("Price", (135, 30), (240, 44), font=32, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1]),
             push("Confirm", "ui_trade_confirm", [("../..", "Upgrade"), ("../..", "UpgradeButton")], (-130, -150), (230, 70)),
             push("Back", "ui_back", [("../..", "UpgradeButton")], (130, -150), (230, 70))]
     if not master:
