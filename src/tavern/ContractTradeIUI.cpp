@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "items/Item.h"
 #include "tavern/ContractSlot.h"
+#include "tavern/GoodsGrid.h"
 #include "tavern/ContractTradeWindow.h"
 #include "tavern/NPCInventory.h"
 #include "tavern/TavernKeeperUpgrade.h"
@@ -31,10 +32,7 @@ void ContractTradeIUI::Awake() {
     engine::AnimationEvents::Register(*this, "Click", [this] { Click(); });
     if (playerSlots.empty() && playerSlotsParent)
         for (auto* slot : playerSlotsParent->GetComponentsInChildren<ContractSlot>(true)) playerSlots.push_back(slot);
-    if (npcSlots.empty() && npcSlotsParent)
-        for (auto* slot : npcSlotsParent->GetComponentsInChildren<::TradeSlot>(true)) npcSlots.push_back(slot);
-    for (auto& slot : npcSlots)
-        if (slot) slot->tradeSlotType = TradeSlotType::NPC;
+    GoodsGrid::Collect(npcSlots, npcSlotsParent.Get());
 }
 
 void ContractTradeIUI::Start() {
@@ -78,18 +76,10 @@ void ContractTradeIUI::Follow(NPCInventory* master) {
 
 void ContractTradeIUI::Grow() {
     const NPCInventory* master = tradeWindow ? tradeWindow->Merchant() : nullptr;
-    if (!master || !slotTemplate || !npcSlotsParent) return;
+    if (!master) return;
     // The offer's grid keeps its size: it scrolls.
-    while (npcSlots.size() < master->items.size()) {
-        for (int i = 0; i < 4; ++i) {
-            engine::GameObject* cell = engine::Instantiate(slotTemplate, &npcSlotsParent->transform());
-            auto* slot = cell ? cell->GetComponent<::TradeSlot>() : nullptr;
-            if (!slot) return;
-            slot->tradeSlotType = TradeSlotType::NPC;
-            Wire(*slot);
-            npcSlots.push_back(slot);
-        }
-    }
+    GoodsGrid::Grow(npcSlots, slotTemplate, npcSlotsParent.Get(), master->items.size(), false,
+                    [this](::TradeSlot& slot) { Wire(slot); });
 }
 
 std::string ContractTradeIUI::RenownName(int level) const {
@@ -101,11 +91,7 @@ void ContractTradeIUI::UpdateUI() {
     const ContractTradeWindow* window = tradeWindow.Get();
     const NPCInventory* master = window ? window->Merchant() : nullptr;
     ContractSlot::ShowHolder(window ? window->playerContracts : nullptr, playerSlots);
-    for (size_t i = 0; i < npcSlots.size(); ++i) {
-        if (!npcSlots[i]) continue;
-        Item* item = master && i < master->items.size() ? master->items[i] : nullptr;
-        npcSlots[i]->Set(item, item ? 1 : 0);
-    }
+    GoodsGrid::Draw(npcSlots, master);
     const ::TradeSlot* selected = window ? window->Selected() : nullptr;
     if (action)
         action->text = LocalizationSystem::GetLocalisedValue(

@@ -19,6 +19,7 @@
 #include "items/Inventory.h"
 #include "items/Item.h"
 #include "items/ItemSlot.h"
+#include "tavern/GoodsGrid.h"
 #include "tavern/IStockLists.h"
 #include "tavern/NPCInventory.h"
 #include "tavern/TavernKeeperUpgrade.h"
@@ -46,12 +47,9 @@ void TradeUI::Awake() {
     engine::AnimationEvents::Register(*this, "UpgradeButton", [this] { UpgradeButton(); });
     if (playerSlots.empty() && playerSlotsParent)
         for (auto* slot : playerSlotsParent->GetComponentsInChildren<::TradeSlot>(true)) playerSlots.push_back(slot);
-    if (npcSlots.empty() && npcSlotsParent)
-        for (auto* slot : npcSlotsParent->GetComponentsInChildren<::TradeSlot>(true)) npcSlots.push_back(slot);
+    GoodsGrid::Collect(npcSlots, npcSlotsParent.Get());
     for (auto& slot : playerSlots)
         if (slot) slot->tradeSlotType = TradeSlotType::Player;
-    for (auto& slot : npcSlots)
-        if (slot) slot->tradeSlotType = TradeSlotType::NPC;
 }
 
 void TradeUI::Start() {
@@ -96,34 +94,16 @@ void TradeUI::Follow(NPCInventory* merchant) {
 
 void TradeUI::Grow() {
     const NPCInventory* merchant = tradeWindow ? tradeWindow->Merchant() : nullptr;
-    if (!merchant || !slotTemplate || !npcSlotsParent) return;
-    while (npcSlots.size() < merchant->items.size()) AddRow();
-}
-
-void TradeUI::AddRow() {
-    if (auto* rect = npcSlotsParent->GetComponent<engine::ui::RectTransform>()) {
-        const engine::Vec2 size = rect->sizeDelta();
-        rect->SetSizeDelta({size.x, size.y + kRowHeight});
-    }
-    for (int i = 0; i < kRowCells; ++i) {
-        engine::GameObject* cell = engine::Instantiate(slotTemplate, &npcSlotsParent->transform());
-        auto* slot = cell ? cell->GetComponent<::TradeSlot>() : nullptr;
-        if (!slot) return;
-        slot->tradeSlotType = TradeSlotType::NPC;
-        Wire(*slot);
-        npcSlots.push_back(slot);
-    }
+    if (!merchant) return;
+    GoodsGrid::Grow(npcSlots, slotTemplate, npcSlotsParent.Get(), merchant->items.size(), true,
+                    [this](::TradeSlot& slot) { Wire(slot); });
 }
 
 void TradeUI::UpdateUI() {
     const TradeWindow* window = tradeWindow.Get();
     const NPCInventory* merchant = window ? window->Merchant() : nullptr;
     // 1. Goods.
-    for (size_t i = 0; i < npcSlots.size(); ++i) {
-        if (!npcSlots[i]) continue;
-        Item* item = merchant && i < merchant->items.size() ? merchant->items[i] : nullptr;
-        npcSlots[i]->Set(item, item ? 1 : 0);
-    }
+    GoodsGrid::Draw(npcSlots, merchant);
     // 2. The bag, cell by slot; cells past the usable slots are hidden.
     Inventory* bag = window ? window->playerInventory.Get() : nullptr;
     const size_t usable = bag ? static_cast<size_t>(std::max(0, bag->InventorySlots)) : 0;

@@ -25,9 +25,6 @@ class TradeUI : public engine::Component {
   public:
     EH_COMPONENT(TradeUI)
 
-    static constexpr int kRowCells = 4;
-    static constexpr float kRowHeight = 80.0f;
-
     /// Follows that merchant's stock (none: stops), growing the grid to fit it, and redraws.
     void Follow(NPCInventory* merchant);
     void UpdateUI();
@@ -65,7 +62,6 @@ class TradeUI : public engine::Component {
   private:
     void Wire(::TradeSlot& slot);
     void Grow();
-    void AddRow();
     void DrawUpgrade();
     void ClearPreview();
     bool _isSet = false;

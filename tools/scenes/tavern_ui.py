@@ -4,6 +4,7 @@ data/templates. Run it again after changing a layout and commit what it writes:
     python3 tools/scenes/tavern_ui.py
 """
 from flow_scenes import write, rect, fill, label
+from tavern_people import bubble
 
 INK = [0.25, 0.16, 0.1, 1]
 PALE = [1, 0.97, 0.9, 1]
@@ -295,17 +296,7 @@ def dwarf():
         {"type": "DwarfSeller", "fields": {"characterName": "Dwarf", "speechKey": "dialog_Dwarf_", "speechLines": 3,
                                            "movementSpeed": 0}},
         {"type": "NearbyInteraction"}],
-        "children": [speech_bubble(), {"name": "Trade", "template": "interface/TradeUIDwarf"}]}
-
-
-def speech_bubble():
-    return {"name": "Speech", "transform": {"position": [0, 1.3]}, "components": [
-        {"type": "SpeechBubble", "fields": {"bubble": "Bubble", "line": "Bubble/Line", "back": "Bubble/Back"}}],
-        "children": [{"name": "Bubble", "children": [
-            {"name": "Back", "transform": {"scale": [5.6, 0.9, 1]}, "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": "ui/panel_tooltip", "sortingOrder": 40}}]},
-            {"name": "Line", "components": [{"type": "WorldText", "fields": {
-                "text": "", "fontSize": 0.9, "color": [1, 0.95, 0.85, 1], "sortingOrder": 41}}]}]}]}
+        "children": [bubble(), {"name": "Trade", "template": "interface/TradeUIDwarf"}]}
 
 
 def main():

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TavernFixture.h"
+#include "engine/assets/LoadError.h"
+#include "engine/ui/Button.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "items/ItemsAsset.h"
@@ -132,4 +134,25 @@ TEST_F(People, AWindowWithoutItsGridsSaysSo) {
     go->AddComponent<TradeUI>();
     Step();
     EXPECT_TRUE(hw->log().Contains("Null pointer in TradeUI"));
+}
+
+TEST_F(People, TheShippedDwarfOpensItsWindowWithItsDrawnGoods) {
+    engine::GameObject::Create("Loot")->AddComponent<ItemsAsset>();
+    engine::GameObject* go = engine::Instantiate(engine::TemplateLibrary::Get("tavern/Dwarf"));
+    ASSERT_NE(go, nullptr) << (engine::LoadErrors::Last() ? engine::LoadErrors::Last()->ToString() : "");
+    Step();
+    // The dwarf's own trade manager gives way to the one already in the scene.
+    EXPECT_EQ(TradeManager::Instance.Get(), trade);
+    auto* dwarf = go->GetComponent<DwarfSeller>();
+    EXPECT_EQ(dwarf->GetActionName(), "Trade");
+    dwarf->Interact();
+    Step();
+    TradeWindow* w = trade->Window(TradeManager::tradeType::dwarf);
+    ASSERT_TRUE(w->Shown());
+    EXPECT_EQ(w->Merchant()->items.size(), 8u);
+    EXPECT_EQ(Ui(w)->Goods().size(), 8u);
+    EXPECT_EQ(Ui(w)->upgradeMenuButton.Get(), nullptr);  // no levels, no upgrade section
+    w->Close();
+    dwarf->Interact();  // the same goods again
+    EXPECT_EQ(w->Merchant()->items.size(), 8u);
 }

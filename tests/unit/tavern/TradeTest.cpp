@@ -4,6 +4,7 @@
 #include "TavernFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tavern/GoodsGrid.h"
 #include "tavern/TradeTooltip.h"
 
 using namespace taverntest;
@@ -86,7 +87,7 @@ TEST_F(Trade, TheGoodsGridGrowsByRowsOfFourAsTheStockGrows) {
     TradeWindow* w = Open();
     const size_t start = Ui(w)->Goods().size();
     for (size_t i = 0; i < start + 1; ++i) merchant->AddItem(i % 2 ? static_cast<Item*>(potion) : sword);
-    EXPECT_EQ(Ui(w)->Goods().size(), start + TradeUI::kRowCells);
+    EXPECT_EQ(Ui(w)->Goods().size(), start + GoodsGrid::kRowCells);
     w->Trade();
     Ui(w)->UpdateUI();
     EXPECT_EQ(Goods(w, start)->Item(), merchant->items[start]);
