@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "items/AbilityRecordLink.h"
 #include "items/CharacterManager.h"
+#include "items/ContractRecordLink.h"
 #include "items/ItemsDatabase.h"
 #include "items/PlayerImage.h"
 #include "items/SkinHolder.h"
@@ -22,8 +23,10 @@ void CharacterManager::TakeStatsFromPlayer() {
 }
 
 // A new ContractHolder; for each row naming a contract (ItemsDatabase::GetContractByID), a copy added with
-// ContractHolder.Add and its currentScore set from the row.
-void CharacterManager::LoadContracts(const Int32Rows&) {}
+// ContractHolder.Add and its currentScore set from the row (tavern/ PlayerContracts).
+void CharacterManager::LoadContracts(const Int32Rows& rows) {
+    if (auto* link = ContractRecordLink::Current()) link->LoadContracts(rows);
+}
 
 // TraitHolder.AddTrait(TraitsDatabase.GetTraitByID(id)) for the stored IDs, in order, through the
 // statistics' trait holder (traits/ stands above the items). An ID the catalogue does not know is skipped.
@@ -77,6 +80,7 @@ std::vector<int32_t> CharacterManager::TraitIds() const {
 
 // The ContractHolder's contracts: ID and current score.
 std::vector<std::array<int32_t, 2>> CharacterManager::Contracts() const {
+    if (const auto* link = ContractRecordLink::Current()) return link->ContractRows();
     return {};
 }
 

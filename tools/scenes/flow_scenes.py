@@ -7,6 +7,8 @@ The rooms are drawn here as text maps; run it again after changing a map and com
 import json
 import os
 
+from tavern_people import tavern_people
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 DATA = os.path.join(ROOT, "data")
 
@@ -377,10 +379,9 @@ def tavern(start_recruit):
              prop("Barrel0", "furniture/barrel", (-9, -1.5)), prop("Barrel1", "furniture/barrel", (-9, -2.4)),
              prop("Crates", "furniture/crate_stack", (9, -3.9)), prop("Sack", "furniture/sack", (8, -4.2)),
              prop("Notice", "furniture/notice_board", (2, 2.6), order=3),
-             prop("Plant", "furniture/plant", (-9, -4.3)),
-             prop("Keeper", "tavern_people/keeper_idle_0", (7, 1.8), order=4)]
+             prop("Plant", "furniture/plant", (-9, -4.3))]
+    objs += tavern_people(start_recruit)
     if start_recruit:
-        objs.append(prop("Master", "tavern_people/master_idle_20", (-2.5, 0.5)))
         objs += recruitment()
     # The cellar door in the north wall leads down to the first level.
     objs += [prop("DoorFrame", "tiles_tavern/door_frame_n", (-7.5, 2.5), order=3),
