@@ -1,6 +1,8 @@
 #include "core/PauseMenu.h"
 
 #include "core/NavigationFocus.h"
+#include "core/RunEnd.h"
+#include "core/RunLink.h"
 #include "core/SaveManager.h"
 #include "core/SettingsPanel.h"
 #include "engine/anim/AnimationEvents.h"
@@ -92,6 +94,8 @@ void PauseMenu::ExitButton() {
         SaveManager::SaveAccountToCloud();
         SaveManager::SaveAccount();
     }
+    if (RunLink* runs = RunLink::Current()) runs->ExitToMenu(active);
+    RunEnd::Reset();
     engine::Time::timeScale = 1.0f;
     _paused = false;
     if (engine::World* world = engine::World::Current()) {

@@ -237,6 +237,9 @@ def managers():
          "children": [{"name": "LoadScreen", "template": "interface/LoadScreen"}]},
         {"name": "AccountManager", "components": [{"type": "AccountManager"}]},
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
+        {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
+        {"template": "items/Catalogue"},
+        {"name": "RunRecorder", "components": [{"type": "RunRecorder"}]},
     ]}
 
 
@@ -392,7 +395,7 @@ def dungeon(name, sheet, onward, back_portal, ambient_light, spots=(), extra=(),
     if back_portal:
         portal = {"name": "PortalBack", "layer": "Interaction", "transform": {"position": [7.5, -1]},
                   "components": [{"type": "BoxCollider2D", "fields": {"size": [1.2, 1.6], "isTrigger": True}},
-                                 {"type": "PortalBack"}],
+                                 {"type": "PortalBack", "fields": {"VictoryPanel": "interface/VictoryPanel"}}],
                   "children": [prop("Look", "dungeon_objects/portal_open_18", (0, 0), order=4, anim="Portal")]}
         objs.append(portal)
     return play_scene(objs, light=ambient_light)
@@ -484,7 +487,8 @@ def menu():
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(1400, 140))),
-        book, confirm, error])
+        book, confirm, error,
+        {"name": "RunHistory", "template": "interface/RunHistory"}])  # the "Runs" button and its window
     return {"objects": [{"name": "Managers", "template": "core/Managers"}, camera(), ambient(0.4), bg,
                         torch("Torch0", (-7, 3.1)), torch("Torch1", (7, 3.1)),
                         prop("Fireplace", "furniture/fireplace_0", (0, 3.0), order=4, anim="Fireplace"),
