@@ -55,6 +55,7 @@ void Focus(engine::GameObject* go) {
 void RunHistoryPanel::Fields(engine::FieldVisitor& v) {
     v("window", window);
     v("menuPanel", menuPanel);
+    v("menuPanelName", menuPanelName);
     v("openButton", openButton);
     v("closeButton", closeButton);
     v("rowTemplate", rowTemplate);
@@ -73,8 +74,18 @@ void RunHistoryPanel::Awake() {
     engine::AnimationEvents::Register(*this, "CloseRunHistory", [this] { Close(); });
 }
 
+void RunHistoryPanel::Start() {
+    if (menuPanel || menuPanelName.empty() || !transform().parent()) return;
+    if (engine::Transform* sibling = transform().parent()->Find(menuPanelName)) menuPanel = &sibling->gameObject();
+}
+
 void RunHistoryPanel::Update() {
     if (IsOpen() && engine::InputActions::WasPressed("Cancel")) Close();
+    // The opener belongs to the menu: it goes while a confirmation or the settings stand in its place.
+    if (openButton && menuPanel) {
+        const bool show = menuPanel->activeSelf() && !IsOpen();
+        if (openButton->activeSelf() != show) openButton->SetActive(show);
+    }
 }
 
 std::vector<RunEntry> RunHistoryPanel::ReadRuns() {
@@ -88,6 +99,7 @@ void RunHistoryPanel::Open() {
     if (!window) return;
     Show(ReadRuns());
     if (menuPanel) menuPanel->SetActive(false);
+    if (openButton) openButton->SetActive(false);
     window->SetActive(true);
     Focus(!_rows.empty() ? _rows.front().Get() : closeButton.Get());
     if (scroll) scroll->SetNormalizedPosition(engine::Vec2{0.0f, 1.0f});
@@ -97,6 +109,7 @@ void RunHistoryPanel::Close() {
     if (!IsOpen()) return;
     window->SetActive(false);
     if (menuPanel) menuPanel->SetActive(true);
+    if (openButton) openButton->SetActive(true);
     Focus(openButton.Get());
 }
 

@@ -23,8 +23,10 @@ class RunHistoryPanel : public engine::Component {
     EH_COMPONENT(RunHistoryPanel)
 
     engine::Ref<engine::GameObject> window;
-    /// Hidden while the history shows (the menu's book).
+    /// Hidden while the history shows (the menu's book); the opener shows only with it.
     engine::Ref<engine::GameObject> menuPanel;
+    /// A sibling to take as menuPanel when none is given (a template cannot name the scene's objects).
+    std::string menuPanelName;
     /// Takes the focus back when the history closes.
     engine::Ref<engine::GameObject> openButton;
     engine::Ref<engine::GameObject> closeButton;
@@ -40,6 +42,8 @@ class RunHistoryPanel : public engine::Component {
     engine::Ref<engine::ui::Text> renownEarned;
 
     void Awake() override;
+    void Start() override;
+    /// Cancel closes the history; the opener follows the menu panel.
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
 

@@ -275,11 +275,11 @@ def run_history():
     window = node("Window", [fill(), image(color=[0.02, 0.01, 0.03, 0.75], raycast=True),
                              {"type": "NavigationFocus"}], [frame], active=False)
     opener = sized_button("Runs", "ui_runs", "..", "OpenRunHistory",
-                          rect((0.5, 0), pivot=(0.5, 0), pos=(200, 36), size=(380, 72)))
+                          rect((0.5, 0), pivot=(0.5, 0), pos=(-210, 232), size=(330, 72)))
     f = "Window/Frame/"
     return {"name": "RunHistory", "layer": "UI", "components": [
         fill(), {"type": "RunHistoryPanel", "fields": {
-            "window": "Window", "openButton": "Runs", "closeButton": f + "Back",
+            "window": "Window", "openButton": "Runs", "closeButton": f + "Back", "menuPanelName": "Book",
             "rowTemplate": "interface/RunHistoryRow", "content": f + "Scroll/Viewport/Content",
             "scroll": f + "Scroll", "emptyState": f + "Empty",
             "totalRuns": f + "Runs/Value", "totalVictories": f + "Victories/Value",
