@@ -15,6 +15,8 @@ RunHistory::RunHistory(std::filesystem::path file) : _file(std::move(file)) {}
 
 bool RunHistory::Load() {
     _runs.clear();
+    _entries.clear();
+    _texts.clear();
     _movedAside.clear();
     std::vector<uint8_t> bytes;
     std::string error;
@@ -32,7 +34,8 @@ bool RunHistory::Load() {
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(bytes.begin(), bytes.end());
+        const char* text = reinterpret_cast<const char*>(bytes.data());
+        doc = nlohmann::json::parse(text, text + bytes.size());
     } catch (const nlohmann::json::parse_error& e) {
         MoveAside("not JSON at byte " + std::to_string(e.byte));
         return false;
@@ -51,9 +54,14 @@ bool RunHistory::Load() {
         MoveAside("at $.runs: expected an array");
         return false;
     }
-    for (auto& run : *runs) _runs.push_back(std::move(run));
+    _runs.reserve(runs->size());
+    _entries.reserve(runs->size());
     size_t skipped = 0;
-    for (const auto& run : _runs) skipped += RunEntry::FromJson(run) ? 0 : 1;
+    for (auto& run : *runs) {
+        _entries.push_back(RunEntry::FromJson(run));
+        skipped += _entries.back() ? 0 : 1;
+        _runs.push_back(std::move(run));
+    }
     if (skipped)
         engine::Log::Warning("Run history '" + _file.string() + "': " + std::to_string(skipped) +
                              " unreadable run(s) skipped and kept as written");
@@ -86,11 +94,19 @@ void RunHistory::MoveAside(const std::string& reason) {
 }
 
 bool RunHistory::Save() const {
-    const nlohmann::json doc{{"version", kVersion}, {"runs", _runs}};
+    // Written run by run: the stored runs are not copied into one document first.
+    std::string text = "{\"version\": " + std::to_string(kVersion) + ", \"runs\": [";
+    _texts.resize(_runs.size());
+    for (size_t i = 0; i < _runs.size(); ++i) {
+        if (_texts[i].empty()) _texts[i] = _runs[i].dump();
+        text += i ? ",\n" : "\n";
+        text += _texts[i];
+    }
+    text += "\n]}\n";
     std::string error;
     std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
-    if (!engine::AtomicFile::Write(_file, doc.dump(1), &error)) {
+    if (!engine::AtomicFile::Write(_file, text, &error)) {
         engine::Log::Warning("Run history '" + _file.string() + "' could not be written: " + error);
         return false;
     }
@@ -99,22 +115,33 @@ bool RunHistory::Save() const {
 
 std::vector<RunEntry> RunHistory::Entries() const {
     std::vector<RunEntry> out;
-    out.reserve(_runs.size());
-    for (const auto& run : _runs)
-        if (auto entry = RunEntry::FromJson(run)) out.push_back(std::move(*entry));
+    out.reserve(_entries.size());
+    for (const auto& entry : _entries)
+        if (entry) out.push_back(*entry);
     return out;
 }
 
 void RunHistory::Append(const RunEntry& entry) {
     _runs.push_back(entry.ToJson());
-    if (_runs.size() > kMaxRuns) _runs.erase(_runs.begin(), _runs.begin() + (_runs.size() - kMaxRuns));
+    _entries.emplace_back(entry);
+    if (_runs.size() > kMaxRuns) {
+        const auto drop = static_cast<std::ptrdiff_t>(_runs.size() - kMaxRuns);
+        _runs.erase(_runs.begin(), _runs.begin() + drop);
+        _entries.erase(_entries.begin(), _entries.begin() + drop);
+        if (_texts.size() >= static_cast<size_t>(drop)) {
+            _texts.erase(_texts.begin(), _texts.begin() + drop);
+        } else {
+            _texts.clear();
+        }
+    }
 }
 
 void RunHistory::ReplaceOpen(const RunEntry& entry) {
-    for (auto it = _runs.rbegin(); it != _runs.rend(); ++it) {
-        auto stored = RunEntry::FromJson(*it);
-        if (stored && stored->IsOpen()) {
-            *it = entry.ToJson();
+    for (size_t i = _entries.size(); i-- > 0;) {
+        if (_entries[i] && _entries[i]->IsOpen()) {
+            _runs[i] = entry.ToJson();
+            _entries[i] = entry;
+            if (i < _texts.size()) _texts[i].clear();
             return;
         }
     }
@@ -123,13 +150,14 @@ void RunHistory::ReplaceOpen(const RunEntry& entry) {
 
 int RunHistory::AbandonOpen(const std::string& end) {
     int count = 0;
-    for (auto& run : _runs) {
-        auto stored = RunEntry::FromJson(run);
-        if (!stored || !stored->IsOpen()) continue;
-        stored->outcome = "abandoned";
-        stored->cause = "closed";
-        stored->end = end;
-        run = stored->ToJson();
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (!_entries[i] || !_entries[i]->IsOpen()) continue;
+        RunEntry& run = *_entries[i];
+        run.outcome = "abandoned";
+        run.cause = "closed";
+        run.end = end;
+        _runs[i] = run.ToJson();
+        if (i < _texts.size()) _texts[i].clear();
         ++count;
     }
     return count;

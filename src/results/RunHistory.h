@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class RunHistory {
     const std::vector<nlohmann::json>& Stored() const { return _runs; }
     /// Adds a run at the end, dropping the oldest beyond kMaxRuns.
     void Append(const RunEntry& entry);
+    size_t Size() const { return _runs.size(); }
     /// Replaces the newest open run with `entry`; appends it when none is open.
     void ReplaceOpen(const RunEntry& entry);
     /// Every open run becomes abandoned (cause "closed", ended `end`); how many were open.
@@ -50,4 +52,8 @@ class RunHistory {
     std::filesystem::path _file;
     std::filesystem::path _movedAside;
     std::vector<nlohmann::json> _runs;
+    /// The entry each stored run reads as (none for an unreadable one), kept beside it.
+    std::vector<std::optional<RunEntry>> _entries;
+    /// Each run's written text, made at its first save and kept until it changes (empty: not yet).
+    mutable std::vector<std::string> _texts;
 };

@@ -66,6 +66,18 @@ TEST_F(History, RunsSurviveAReloadInOrderAndTheOldestGoBeyondFiveHundred) {
     const RunEntry& last = runs.back();
     const RunEntry expected = AnEntry("R501", "defeat", 501);
     EXPECT_EQ(last.ToJson(), expected.ToJson());
+
+    // Saved, then one more at the cap: the oldest goes and the written file follows.
+    ASSERT_TRUE(again.Save());
+    again.Append(AnEntry("R502", "victory", 7));
+    ASSERT_TRUE(again.Save());
+    RunHistory third(file);
+    ASSERT_TRUE(third.Load());
+    const auto after = third.Entries();
+    ASSERT_EQ(after.size(), RunHistory::kMaxRuns);
+    EXPECT_EQ(after.front().name, "R3");
+    EXPECT_EQ(after[after.size() - 2].name, "R501");
+    EXPECT_EQ(after.back().name, "R502");
 }
 
 TEST_F(History, AnUnreadableFileIsReportedKeptAsideAndANewHistoryStarts) {
