@@ -70,6 +70,11 @@ TEST_F(Defeat, WithAnUpgradedTavernTheButtonEndsTheRunAndResumeHasNothingLeft) {
     EXPECT_FALSE(SaveManager::PlayerFileExists());
     Restart();  // the next launch: no player record, so the menu's Resume is unusable
     EXPECT_FALSE(SaveManager::PlayerFileExists());
+    ASSERT_TRUE(hw->LoadScene("Menu"));
+    Step(2);
+    engine::GameObject* resume = engine::GameObject::Find("Continue");
+    ASSERT_NE(resume, nullptr);
+    EXPECT_FALSE(resume->GetComponent<engine::ui::Button>()->interactable());
     auto account = SaveManager::LoadAccount();
     ASSERT_TRUE(account.record);
     EXPECT_EQ(account.record->keeper_lvl, 2);
