@@ -4,6 +4,7 @@
 
 #include "ResultsWorld.h"
 #include "core/RunEnd.h"
+#include "core/PortalBack.h"
 #include "items/TeleportStone.h"
 
 namespace resultstest {
@@ -176,6 +177,25 @@ TEST_F(Victory, ARunEndsOnce) {
     EXPECT_EQ(RunEnd::Cause(), "stone");
     stats->Die();
     EXPECT_FALSE(stats->IsDeathStarted()) << "a counted-up adventurer cannot die";
+}
+
+// The shipped road: the portal back in DB3 opens the shipped panel, whose button leads to the tavern.
+TEST_F(Victory, ThePortalBackOfTheLastLevelEndsTheRunInTheTavern) {
+    ASSERT_TRUE(hw->LoadScene("DB3"));
+    Carry("treasures/Emerald", 2);
+    engine::GameObject* portal = engine::GameObject::Find("PortalBack");
+    ASSERT_NE(portal, nullptr);
+    portal->GetComponent<PortalBack>()->Interact();
+    Step();
+    auto panels = engine::World::Current()->FindObjectsOfType<VictoryPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    UntilCounted(*panels[0]);
+    EXPECT_EQ(panels[0]->treasureTotal, 260);
+    panels[0]->button->OnSubmit();
+    UntilLoaded();
+    EXPECT_EQ(Active(), "Tavern");
+    EXPECT_EQ(account().Renown(), 260.0f);
+    EXPECT_EQ(RunRecorder::Instance->History().Entries().back().cause, "portal");
 }
 
 TEST_F(Victory, NoPanelOpensOnceTheDeathHasStarted) {
