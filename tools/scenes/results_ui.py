@@ -94,31 +94,34 @@ def victory_panel():
         "children": [node("Shade", [fill(), image(color=[0.02, 0.01, 0.03, 0.72])]), window]}
 
 
+def pulse(path):
+    return [{"path": path, "property": "scale.x", "keys": [[0, 1], [0.12, 1.3], [0.3, 1]]},
+            {"path": path, "property": "scale.y", "keys": [[0, 1], [0.12, 1.3], [0.3, 1]]}]
+
+
+def counting_anim(open_curves, length, event, pulses):
+    """An opening clip ending in `event`, then one pulse state per trigger: {trigger: text path}."""
+    clips = {"open": {"length": length, "loop": False, "curves": open_curves,
+                      "events": [{"time": length, "function": event}]},
+             "idle": {"length": 0.1, "loop": False, "curves": []}}
+    states = [{"name": "Open", "motion": "open"}, {"name": "Idle", "motion": "idle"}]
+    transitions = [{"from": "Open", "to": "Idle", "hasExitTime": True, "exitTime": 1}]
+    for trigger, path in pulses.items():
+        clips[trigger] = {"length": 0.3, "loop": False, "curves": pulse(path)}
+        states.append({"name": trigger, "motion": trigger})
+        transitions += [{"from": "any", "to": trigger, "conditions": [{"parameter": trigger, "mode": "If"}]},
+                        {"from": trigger, "to": "Idle", "hasExitTime": True, "exitTime": 1}]
+    return {"parameters": [{"name": t, "type": "Trigger"} for t in pulses], "clips": clips,
+            "layers": [{"name": "Base", "defaultState": "Open", "states": states, "transitions": transitions}]}
+
+
 def victory_anim():
-    pulse = lambda path: [{"path": path, "property": "scale.x", "keys": [[0, 1], [0.12, 1.3], [0.3, 1]]},
-                          {"path": path, "property": "scale.y", "keys": [[0, 1], [0.12, 1.3], [0.3, 1]]}]
-    return {
-        "parameters": [{"name": "TreasureCount", "type": "Trigger"}, {"name": "KillCount", "type": "Trigger"}],
-        "clips": {
-            "open": {"length": 0.6, "loop": False, "curves": [
-                {"path": "Window", "property": "scale.x", "keys": [[0, 0.7], [0.45, 1.03], [0.6, 1]]},
-                {"path": "Window", "property": "scale.y", "keys": [[0, 0.7], [0.45, 1.03], [0.6, 1]]},
-                {"path": "Window", "property": "alpha", "keys": [[0, 0], [0.3, 1]]},
-                {"path": "Shade", "property": "alpha", "keys": [[0, 0], [0.3, 0.72]]}],
-                "events": [{"time": 0.6, "function": "StartToDisplayTreasures"}]},
-            "idle": {"length": 0.1, "loop": False, "curves": []},
-            "treasure": {"length": 0.3, "loop": False, "curves": pulse("Window/TreasureValue")},
-            "contract": {"length": 0.3, "loop": False, "curves": pulse("Window/ContractValue")}},
-        "layers": [{
-            "name": "Base", "defaultState": "Open",
-            "states": [{"name": "Open", "motion": "open"}, {"name": "Idle", "motion": "idle"},
-                       {"name": "Treasure", "motion": "treasure"}, {"name": "Contract", "motion": "contract"}],
-            "transitions": [
-                {"from": "Open", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-                {"from": "any", "to": "Treasure", "conditions": [{"parameter": "TreasureCount", "mode": "If"}]},
-                {"from": "any", "to": "Contract", "conditions": [{"parameter": "KillCount", "mode": "If"}]},
-                {"from": "Treasure", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-                {"from": "Contract", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}
+    return counting_anim([
+        {"path": "Window", "property": "scale.x", "keys": [[0, 0.7], [0.45, 1.03], [0.6, 1]]},
+        {"path": "Window", "property": "scale.y", "keys": [[0, 0.7], [0.45, 1.03], [0.6, 1]]},
+        {"path": "Window", "property": "alpha", "keys": [[0, 0], [0.3, 1]]},
+        {"path": "Shade", "property": "alpha", "keys": [[0, 0], [0.3, 0.72]]}],
+        0.6, "StartToDisplayTreasures", {"TreasureCount": "Window/TreasureValue", "KillCount": "Window/ContractValue"})
 
 
 # ---------------------------------------------------------------- defeat
@@ -162,28 +165,10 @@ def defeat_panel():
 
 
 def lose_anim():
-    pulse = lambda path: [{"path": path, "property": "scale.x", "keys": [[0, 1], [0.12, 1.35], [0.3, 1]]},
-                          {"path": path, "property": "scale.y", "keys": [[0, 1], [0.12, 1.35], [0.3, 1]]}]
-    return {
-        "parameters": [{"name": "KillAmmount", "type": "Trigger"}, {"name": "KillCount", "type": "Trigger"}],
-        "clips": {
-            "open": {"length": 0.5, "loop": False, "curves": [
-                {"path": "Window", "property": "position.y", "keys": [[0, -120], [0.5, 0]]},
-                {"path": "Window", "property": "alpha", "keys": [[0, 0], [0.4, 1]]}],
-                "events": [{"time": 0.5, "function": "DisplayKills"}]},
-            "idle": {"length": 0.1, "loop": False, "curves": []},
-            "kills": {"length": 0.3, "loop": False, "curves": pulse("Window/KillAmmount")},
-            "renown": {"length": 0.3, "loop": False, "curves": pulse("Window/KillValue")}},
-        "layers": [{
-            "name": "Base", "defaultState": "Open",
-            "states": [{"name": "Open", "motion": "open"}, {"name": "Idle", "motion": "idle"},
-                       {"name": "Kills", "motion": "kills"}, {"name": "Renown", "motion": "renown"}],
-            "transitions": [
-                {"from": "Open", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-                {"from": "any", "to": "Kills", "conditions": [{"parameter": "KillAmmount", "mode": "If"}]},
-                {"from": "any", "to": "Renown", "conditions": [{"parameter": "KillCount", "mode": "If"}]},
-                {"from": "Kills", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-                {"from": "Renown", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}
+    return counting_anim([
+        {"path": "Window", "property": "position.y", "keys": [[0, -120], [0.5, 0]]},
+        {"path": "Window", "property": "alpha", "keys": [[0, 0], [0.4, 1]]}],
+        0.5, "DisplayKills", {"KillAmmount": "Window/KillAmmount", "KillCount": "Window/KillValue"})
 
 
 def death_screen():
