@@ -81,6 +81,17 @@ void RunHistoryPanel::Start() {
 
 void RunHistoryPanel::Update() {
     if (IsOpen() && engine::InputActions::WasPressed("Cancel")) Close();
+    if (_scrollToTopIn > 0 && --_scrollToTopIn == 0 && scroll) scroll->SetNormalizedPosition(engine::Vec2{0.0f, 1.0f});
+    // The focused row shows its frame, so keys and gamepad can tell where they are.
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    const engine::GameObject* focused = events ? events->currentSelectedGameObject() : nullptr;
+    for (const auto& row : _rows) {
+        if (!row) continue;
+        if (engine::Transform* frame = row->transform().Find("Focus")) {
+            const bool on = row.Get() == focused;
+            if (frame->gameObject().activeSelf() != on) frame->gameObject().SetActive(on);
+        }
+    }
     // The opener belongs to the menu: it goes while a confirmation or the settings stand in its place.
     if (openButton && menuPanel) {
         const bool show = menuPanel->activeSelf() && !IsOpen();
@@ -102,7 +113,7 @@ void RunHistoryPanel::Open() {
     if (openButton) openButton->SetActive(false);
     window->SetActive(true);
     Focus(!_rows.empty() ? _rows.front().Get() : closeButton.Get());
-    if (scroll) scroll->SetNormalizedPosition(engine::Vec2{0.0f, 1.0f});
+    _scrollToTopIn = 2;  // a frame later, once the rows are laid out and the focus was scrolled to
 }
 
 void RunHistoryPanel::Close() {

@@ -30,7 +30,8 @@ class RunHistoryPanel : public engine::Component {
     /// Takes the focus back when the history closes.
     engine::Ref<engine::GameObject> openButton;
     engine::Ref<engine::GameObject> closeButton;
-    /// One row: texts named "Title", "Outcome", "Cause", "Details" and "When".
+    /// One row: texts named "Title", "Outcome", "Cause", "Details" and "When", and a "Focus" frame
+    /// shown while the row has the focus.
     const engine::Template* rowTemplate = nullptr;
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::ui::ScrollRect> scroll;
@@ -70,4 +71,5 @@ class RunHistoryPanel : public engine::Component {
     void FitContent();
 
     std::vector<engine::Ref<engine::GameObject>> _rows;
+    int _scrollToTopIn = 0;  // frames until the view goes to its top
 };

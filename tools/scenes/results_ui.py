@@ -212,9 +212,13 @@ def history_row():
         {"type": "RectTransform", "fields": {"sizeDelta": [0, 118]}},
         image("ui/panel_tooltip", sliced=True, ppu=0.4, raycast=True),
         {"type": "Button", "fields": {"colors": {
-            "normalColor": [0.82, 0.78, 0.72, 1], "highlightedColor": [1, 0.97, 0.9, 1],
-            "selectedColor": [1, 0.93, 0.75, 1], "pressedColor": [0.9, 0.85, 0.8, 1],
+            "normalColor": [0.85, 0.82, 0.8, 1], "highlightedColor": [1, 0.97, 0.9, 1],
+            "selectedColor": [1, 1, 1, 1], "pressedColor": [0.9, 0.85, 0.8, 1],
             "disabledColor": [0.6, 0.6, 0.6, 1], "colorMultiplier": 1}}}], [
+        node("Focus", [fill()], [
+            node("Glow", [fill(), image(color=[1, 0.82, 0.45, 0.14])]),
+            node("Bar", [rect((0, 0), (0, 1), pivot=(0, 0.5), pos=(6, 0), size=(8, -16)), image(color=[1, 0.74, 0.3, 1])])],
+             active=False),
         label("Title", text="", size=32, color=[1, 0.95, 0.85, 1], bold=True, align="MiddleLeft",
               rt=rect((0, 1), pivot=(0, 1), pos=(28, -12), size=(700, 46))),
         label("Outcome", text="", size=32, color=WARM, bold=True, align="MiddleRight",

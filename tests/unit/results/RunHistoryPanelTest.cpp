@@ -67,6 +67,14 @@ TEST_F(HistoryView, TheMenuButtonShowsTotalsAndOneRowPerRunNewestFirst) {
     auto* events = engine::ui::EventSystem::current();
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->currentSelectedGameObject(), view->Rows()[0].Get()) << "the focus starts on the newest run";
+    Step();
+    auto framed = [&](size_t i) { return view->Rows()[i]->transform().Find("Focus")->gameObject().activeSelf(); };
+    EXPECT_TRUE(framed(0));
+    EXPECT_FALSE(framed(1));
+    events->SetSelectedGameObject(view->Rows()[1].Get());
+    Step();
+    EXPECT_FALSE(framed(0));
+    EXPECT_TRUE(framed(1)) << "the frame follows the focus";
 
     view->closeButton->GetComponent<engine::ui::Button>()->OnSubmit();
     EXPECT_FALSE(view->IsOpen());
