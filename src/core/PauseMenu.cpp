@@ -54,6 +54,9 @@ void PauseMenu::Update() {
 
 void PauseMenu::PauseButton() {
     if (_paused) return;
+    // While the run's end is on screen (results counting, the adventurer dying) there is nothing to
+    // pause, and an exit would leave a dead adventurer to resume.
+    if (RunEnd::Current() != RunEnd::Kind::None) return;
     _paused = true;
     if (animator) animator->SetInteger(kKind, 0);
     _pending = StartCoroutine(DelayedPause());

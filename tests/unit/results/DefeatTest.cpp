@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ResultsWorld.h"
+#include "core/PauseMenu.h"
 #include "stats/Effect.h"
 #include "engine/core/Scene.h"
 
@@ -78,6 +79,16 @@ TEST_F(Defeat, WithAnUpgradedTavernTheButtonEndsTheRunAndResumeHasNothingLeft) {
     auto account = SaveManager::LoadAccount();
     ASSERT_TRUE(account.record);
     EXPECT_EQ(account.record->keeper_lvl, 2);
+}
+
+// Once the end of the run shows there is no pause, so no exit can keep a dead adventurer to resume.
+TEST_F(Defeat, NoPauseWhileTheRunEnds) {
+    auto* menu = engine::GameObject::Create("Pause")->AddComponent<PauseMenu>();
+    stats->Die();
+    menu->PauseButton();
+    EXPECT_FALSE(menu->paused());
+    Seconds(0.5f);
+    EXPECT_NE(engine::Time::timeScale, 0.0f);
 }
 
 // The last thing that hurt names the death: an enemy's blow, then a poison tick.
