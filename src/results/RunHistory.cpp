@@ -8,7 +8,9 @@
 #include "engine/platform/FileAccess.h"
 
 std::filesystem::path RunHistory::DefaultPath() {
-    return std::filesystem::path(SaveManager::DataFolder()) / "runs.json";
+    // No data folder, no history: never a file in whatever folder the game was started from.
+    const std::string folder = SaveManager::DataFolder();
+    return folder.empty() ? std::filesystem::path() : std::filesystem::path(folder) / "runs.json";
 }
 
 RunHistory::RunHistory(std::filesystem::path file) : _file(std::move(file)) {}
@@ -18,6 +20,7 @@ bool RunHistory::Load() {
     _entries.clear();
     _texts.clear();
     _movedAside.clear();
+    if (_file.empty()) return true;
     std::vector<uint8_t> bytes;
     std::string error;
     switch (engine::FileAccess::Read(_file.string(), kMaxBytes, bytes, error)) {
@@ -94,6 +97,7 @@ void RunHistory::MoveAside(const std::string& reason) {
 }
 
 bool RunHistory::Save() const {
+    if (_file.empty()) return false;
     // Written run by run: the stored runs are not copied into one document first.
     std::string text = "{\"version\": " + std::to_string(kVersion) + ", \"runs\": [";
     _texts.resize(_runs.size());

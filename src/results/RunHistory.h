@@ -20,7 +20,8 @@ class RunHistory {
     static constexpr size_t kMaxRuns = 500;
     static constexpr size_t kMaxBytes = 4u << 20;
 
-    /// "runs.json" in the save files' folder.
+    /// "runs.json" in the save files' folder; empty when there is no such folder (then nothing is read or
+    /// written).
     static std::filesystem::path DefaultPath();
 
     explicit RunHistory(std::filesystem::path file = DefaultPath());
