@@ -33,7 +33,11 @@ void DiePanel::PlayerStartDie() {
     if (FlowInterfaceLink* ui = FlowInterfaceLink::Current()) ui->HideAll();
     if (background) background->SetActive(true);
     if (image) image->SetActive(true);
-    if (dieAnimator) dieAnimator->SetTrigger("Die");
+    if (dieAnimator) {
+        dieAnimator->SetTrigger("Die");
+    } else {
+        SpawnResults();  // no death animation to wait for
+    }
 }
 
 void DiePanel::SpawnResults() {

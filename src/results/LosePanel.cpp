@@ -46,6 +46,7 @@ void LosePanel::Start() {
     if (button) button->SetInteractable(false);
     if (Hint) Hint->SetActive(false);
     Play("Lose");
+    if (!animator) DisplayKills();  // no opening animation to wait for
 }
 
 void LosePanel::DisplayKills() {

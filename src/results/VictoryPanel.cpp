@@ -59,6 +59,7 @@ void VictoryPanel::Start() {
     if (TreasureValue) TreasureValue->text = "0";
     if (ContractValue) ContractValue->text = "0";
     Play("Win");
+    if (!animator) StartToDisplayTreasures();  // no opening animation to wait for
 }
 
 void VictoryPanel::CountTreasures() {
