@@ -30,6 +30,7 @@ TEST_F(Defeat, TheDeathScreenLeadsToTheDefeatPanelWithTheKills) {
     EXPECT_EQ(panel->KillValue->text, "70");
     EXPECT_TRUE(panel->button->interactable());
     EXPECT_EQ(account().Renown(), 70.0f) << "paid at the death, once";
+    EXPECT_EQ(Sounds({"Lose", "Renown"}), (std::vector<std::string>{"Lose", "Renown"}));
 }
 
 TEST_F(Defeat, WhileTheTavernHasNoUpgradeClosingShowsTheHintWhoseButtonEndsTheRun) {

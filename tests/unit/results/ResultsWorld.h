@@ -14,6 +14,8 @@
 #include "core/AccountManager.h"
 #include "core/LevelManager.h"
 #include "core/SaveManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -88,6 +90,7 @@ class ResultsWorld : public ::testing::Test {
         engine::HeadlessWorld::Options options;
         options.loadAssets = true;
         hw = std::make_unique<engine::HeadlessWorld>(options);
+        heard = &engine::Audio::UseNullBackend();
         SaveManager::SetDataFolder(folder.string());
         ContractSource::Register(&contracts);
         ASSERT_TRUE(hw->Boot());
@@ -171,7 +174,17 @@ class ResultsWorld : public ::testing::Test {
         return panel;
     }
 
+    /// The sounds played, to be heard in order.
+    std::vector<std::string> Sounds(std::initializer_list<const char*> of) {
+        std::vector<std::string> out;
+        for (const std::string& clip : heard->Played())
+            for (const char* name : of)
+                if (clip == name) out.push_back(clip);
+        return out;
+    }
+
     std::unique_ptr<engine::HeadlessWorld> hw;
+    engine::NullAudioBackend* heard = nullptr;
     std::filesystem::path folder;
     FakeHolder contracts;
     engine::GameObject* interfaceRoot = nullptr;

@@ -131,6 +131,8 @@ TEST_F(Victory, ClosingPaysOnceSavesWithoutTheCountedUnitsAndReturnsToTheTavern)
     VictoryPanel* panel = OpenVictory("stone");
     ASSERT_NE(panel, nullptr);
     UntilCounted(*panel);
+    EXPECT_EQ(Sounds({"Win", "Quest", "Treasure"}), (std::vector<std::string>{"Win", "Quest", "Treasure"}))
+        << "won, then a contract row and a treasure row";
     panel->CloseResults();
     panel->CloseResults();  // a second press before the load
     EXPECT_EQ(account().Renown(), 550.0f);
