@@ -99,6 +99,21 @@ def crossfade():
             fill(), {"type": "Image", "fields": {"color": [0, 0, 0, 1], "raycastTarget": False}}]}])
 
 
+def prompt(name, action, rt):
+    """How to press `action` on the device used last: a key name, or a gamepad glyph."""
+    return {"name": name, "layer": "UI", "components": [
+        rt, {"type": "ActionPrompt", "fields": {"action": action, "keyText": "Key/Name", "keyCap": "Key",
+                                                   "glyph": "Glyph"}}],
+        "children": [
+            {"name": "Glyph", "layer": "UI", "components": [
+                fill(), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False,
+                                                     "color": [1, 1, 1, 1]}}]},
+            {"name": "Key", "layer": "UI", "components": [
+                fill(), {"type": "Image", "fields": {"sprite": "ui/slot", "raycastTarget": False,
+                                                     "color": [0.2, 0.14, 0.12, 0.85]}}],
+             "children": [label("Name", text="", size=22, color=[1, 0.95, 0.85, 1], bold=True)]}]}
+
+
 def pause_menu():
     buttons = [
         label("Title", "ui_pause", size=46, color=WARM, bold=True,
@@ -107,6 +122,7 @@ def pause_menu():
         button("Settings", "ui_pause_settings", "../../../..", "SettingsButton"),
         button("Exit", "ui_pause_exit", "../../../..", "ExitButton"),
     ]
+    buttons[1]["children"].append(prompt("Prompt", "Cancel", rect((1, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(76, 48))))
     panel = {"name": "Panel", "layer": "UI", "active": False, "components": [
         fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.6]}},
         {"type": "CanvasGroup"}, {"type": "NavigationFocus"}],
@@ -139,7 +155,7 @@ def small_button(name, target, method, children, width=260, height=56):
         "children": children}
 
 
-def row_frame(name, key, control, comps=(), height=64, extra=()):
+def row_frame(name, key, control, comps=(), height=58, extra=()):
     return {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [0, height]}}] + list(comps),
         "children": [label("Label", key, size=30, color=[0.25, 0.16, 0.1, 1], align="MiddleLeft",
@@ -216,7 +232,8 @@ def settings_panel():
             toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss"),
             toggle_row("DamageNumbers", "ui_settings_damage_numbers", "DamageNumbers"),
             toggle_row("LargeText", "ui_settings_large_text", "LargeText"),
-            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid")]
+            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid"),
+            toggle_row("LowHealthWarning", "ui_settings_low_health", "LowHealthWarning")]
     actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
     right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
                    rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
@@ -224,6 +241,7 @@ def settings_panel():
     reset["components"][0] = rect((1, 0), pivot=(1, 0), pos=(-60, 40), size=(420, 64))
     close = button("Close", "ui_close", "../../..", "Close", height=60)
     close["components"][0] = rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(420, 64))
+    close["children"].append(prompt("Prompt", "Cancel", rect((1, 0.5), pivot=(0, 0.5), pos=(16, 0), size=(76, 52))))
     win = window("Window", [
         label("Title", "ui_settings_title", size=48, color=[0.45, 0.2, 0.1, 1], bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(800, 70))),
