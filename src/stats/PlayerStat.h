@@ -80,11 +80,16 @@ class PlayerStat : public CharacterStat, public IDamaged {
     bool TakeDamage(float phyDamage, float magDamage) override;
     /// Same as the two-part form; the critical flag is not used.
     bool TakeDamage(float phyDamage, float magDamage, bool crit) override;
+    /// The same, remembering `source` as the last thing that hurt when the hit lands.
+    bool TakeDamage(float phyDamage, float magDamage, bool crit, const DamageSource& source) override;
     using CharacterStat::TakeDamage;
     /// (1 - resistance of the effect's type) * intensity.
     float GetEffectResult(float intensity, EffectType effectType) override;
     /// Health loss that cannot take health below 0: only landing on exactly 0 kills.
     void TakeEffectDamage(float intensity) override;
+    void TakeEffectDamage(float intensity, const DamageSource& source) override;
+    /// What the last hit or effect that took health came from (unknown when it named nothing).
+    const DamageSource& LastDamageSource() const { return _lastDamageSource; }
     void ModifyMovementSpeed(float intensity) override;
     void Die() override;
     bool IsDeathStarted() const override { return _isDeathStarted; }
@@ -170,5 +175,6 @@ class PlayerStat : public CharacterStat, public IDamaged {
     int _skillPoints = 0;
     int _statPoints = 0;
     bool _isDeathStarted = false;
+    DamageSource _lastDamageSource;
     bool _controlTaken = false;  // control was taken by an effect and must be given back
 };

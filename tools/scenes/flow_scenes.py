@@ -271,6 +271,7 @@ def managers():
         {"template": "items/Catalogue"},
         {"name": "Pickups", "components": [{"type": "DungeonPickups"}]},
         {"template": "traits/TraitsCatalogue"},
+        {"name": "RunRecorder", "components": [{"type": "RunRecorder"}]},
     ]}
 
 
@@ -560,7 +561,8 @@ def menu():
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(1400, 140))),
-        book, confirm, error] + build_notes())
+        book, confirm, error] + build_notes()
+        + [{"name": "RunHistory", "template": "interface/RunHistory"}])  # the "Runs" button and its window
     return {"objects": [{"name": "Managers", "template": "core/Managers"}, camera(), ambient(0.4), bg,
                         torch("Torch0", (-7, 3.1)), torch("Torch1", (7, 3.1)),
                         prop("Fireplace", "furniture/fireplace_0", (0, 3.0), order=4, anim="Fireplace"),
