@@ -1,0 +1,216 @@
+#include "interface/InterfaceManager.h"
+#include "interface/NavigatorButton.h"
+
+#include "core/NavigationFocus.h"
+#include "engine/anim/AnimationEvents.h"
+#include "core/PauseMenu.h"
+#include "engine/core/FieldIO.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/Joystick.h"
+#include "interface/InteractionUI.h"
+#include "interface/PanelSetUp.h"
+#include "interface/PlayerButtonCallBack.h"
+#include "interface/PlayerPanelManager.h"
+#include "stats/PlayerStat.h"
+
+REGISTER_COMPONENT(InterfaceManager);
+
+engine::Ref<InterfaceManager> InterfaceManager::Instance;
+
+void InterfaceManager::Fields(engine::FieldVisitor& v) {
+    v("playerPanelManager", playerPanelManager);
+    v("faceElements", faceElements);
+    v("quickPanel", quickPanel);
+    v("panelTimeScale", panelTimeScale);
+    v("fixedJoystick", fixedJoystick);
+    v("joystickAttack", joystickAttack);
+    v("playerButton", playerButton);
+    v("Bars", Bars);
+    v("TavernUI", TavernUI);
+    v("QuickSlots", QuickSlots);
+    v("mapView", mapView);
+}
+
+void InterfaceManager::Awake() {
+    if (Instance && Instance.Get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    _instance = true;
+    if (engine::World* world = engine::World::Current()) world->DontDestroyOnLoad(gameObject());
+    _links.Register();
+    engine::AnimationEvents::Register(*this, "ShowQuickPanel", [this] { ShowQuickPanel(); });
+    engine::AnimationEvents::Register(*this, "HideQuickPanel", [this] { HideQuickPanel(); });
+    engine::AnimationEvents::Register(*this, "ShowPlayerPanel", [this] { ShowPlayerPanel(); });
+    SetUp();
+}
+
+void InterfaceManager::OnDestroy() {
+    if (!_instance) return;
+    _links.Unregister();
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+void InterfaceManager::SetUp() {
+    if (!playerPanelManager) playerPanelManager = gameObject().GetComponentInChildren<PlayerPanelManager>(true);
+    if (playerPanelManager) {
+        Listen(playerPanelManager->ClosePanel, [this] { HidePlayerPanel(); });
+    } else {
+        engine::Log::Warning("InterfaceManager: no player panel below '" + gameObject().name + "'");
+    }
+    if (playerButton) Listen(playerButton->onStateChanged, [this] { ShowPlayerPanel(); });
+    // Shown once, out of sight, so that what it holds is set up before the first real opening.
+    if (quickPanel) PanelSetUp::ShowBriefly(*this, {quickPanel});
+    if (!fixedJoystick) fixedJoystick = gameObject().GetComponentInChildren<engine::ui::Joystick>(true);
+    ShowTavernUI();
+}
+
+void InterfaceManager::SetShown(const engine::Ref<engine::GameObject>& group, bool shown) {
+    if (group) group->SetActive(shown);
+}
+
+void InterfaceManager::ShowTavernUI() {
+    SetShown(QuickSlots, false);
+    SetShown(Bars, false);
+    SetShown(TavernUI, true);
+}
+
+void InterfaceManager::HideTavernUI() {
+    if (fixedJoystick) fixedJoystick->ResetInput();
+    SetShown(QuickSlots, true);
+    SetShown(Bars, true);
+    SetShown(TavernUI, false);
+}
+
+void InterfaceManager::ShowPlayerPanel() {
+    HideFaceElements();
+    if (playerPanelManager) playerPanelManager->OpenSelf();
+}
+
+void InterfaceManager::HidePlayerPanel() {
+    if (playerPanelManager) playerPanelManager->CloseSelf();
+    ShowFaceElements();
+}
+
+void InterfaceManager::ShowQuickPanel() {
+    engine::Time::timeScale = panelTimeScale;
+    HideFaceElements();
+    SetShown(quickPanel, true);
+}
+
+void InterfaceManager::HideQuickPanel() {
+    SetShown(quickPanel, false);
+    ShowFaceElements();
+    engine::Time::timeScale = 1.0f;
+}
+
+void InterfaceManager::ShowFaceElements() {
+    SetShown(faceElements, true);
+}
+
+void InterfaceManager::HideFaceElements() {
+    SetShown(faceElements, false);
+}
+
+void InterfaceManager::ShowSkillSlots() {
+    SetShown(QuickSlots, true);
+}
+
+void InterfaceManager::HideSkillSlots() {
+    SetShown(QuickSlots, false);
+}
+
+void InterfaceManager::ShowAll() {
+    ShowPlayerPanel();
+    ShowQuickPanel();
+    ShowFaceElements();
+}
+
+void InterfaceManager::HideAll() {
+    HidePlayerPanel();
+    HideQuickPanel();
+    HideFaceElements();
+}
+
+void InterfaceManager::OpenMapView() {
+    if (mapView) mapView->SetActive(true);
+    HideAll();
+}
+
+bool InterfaceManager::PlayerPanelShown() const {
+    return playerPanelManager && playerPanelManager->IsOpen();
+}
+
+bool InterfaceManager::QuickPanelShown() const {
+    return quickPanel && quickPanel->activeInHierarchy();
+}
+
+int InterfaceManager::OwnFocusPanelsShown() const {
+    int shown = 0;
+    for (NavigationFocus* focus : gameObject().GetComponentsInChildren<NavigationFocus>(false))
+        if (focus->isActiveAndEnabled()) ++shown;
+    return shown;
+}
+
+bool InterfaceManager::ActionsAllowed() const {
+    if (engine::World* world = engine::World::Current()) {
+        if (const PauseMenu* pause = world->FindObjectOfType<PauseMenu>(); pause && pause->paused()) return false;
+        for (engine::GameObject* go : world->FindGameObjectsWithTag("Player")) {
+            const PlayerStat* stat = go->GetComponent<PlayerStat>();
+            if (stat && stat->IsDeathStarted()) return false;
+        }
+    }
+    // A focus panel that is not ours (pause, settings, a run's end) holds the keys.
+    return NavigationFocus::Shown() <= OwnFocusPanelsShown();
+}
+
+void InterfaceManager::PressShownButton(const char* action, bool talk) {
+    if (!engine::InputActions::WasPressed(action) || !ActionsAllowed()) return;
+    InteractionUI* ui = gameObject().GetComponentInChildren<InteractionUI>(false);
+    if (!ui) return;
+    if (talk) {
+        ui->PressTalk();
+    } else {
+        ui->PressInteract();
+    }
+}
+
+void InterfaceManager::Update() {
+    if (!_instance) return;
+    const bool panel = PlayerPanelShown(), quick = QuickPanelShown();
+    if (panel || quick) {
+        // Escape is also the pause key: the pause menu takes it, a gamepad's Cancel closes the panel.
+        const bool cancel = engine::InputActions::WasPressed("Cancel") && !engine::InputActions::WasPressed("Pause");
+        const bool close = cancel ||
+                           engine::InputActions::WasPressed(panel ? "OpenPanel" : "QuickPanel");
+        if (close && ActionsAllowed()) {
+            if (panel) {
+                if (playerPanelManager) playerPanelManager->ChangeWindow(WindowType::ReturnOption, nullptr);
+            } else {
+                HideQuickPanel();
+            }
+        }
+        return;
+    }
+    if (engine::InputActions::WasPressed("OpenPanel") && ActionsAllowed() && playerButton &&
+        playerButton->gameObject().activeInHierarchy()) {
+        playerButton->ChangeState();
+        return;
+    }
+    if (engine::InputActions::WasPressed("QuickPanel") && ActionsAllowed() && faceElements &&
+        faceElements->activeInHierarchy()) {
+        ShowQuickPanel();
+        return;
+    }
+    if (engine::InputActions::WasPressed("OpenMap") && ActionsAllowed() && mapView && faceElements &&
+        faceElements->activeInHierarchy()) {
+        OpenMapView();
+        return;
+    }
+    PressShownButton("Interact", false);
+    PressShownButton("Talk", true);
+}
