@@ -18,14 +18,11 @@ float Bar::Clamped(float value) {
     return std::isnan(value) || value < 0.0f ? 0.0f : value;
 }
 
-void Bar::Awake() {
+void Bar::Start() {
     std::vector<std::string> missing;
     if (!slider) missing.emplace_back("slider");
     if (!changedslider) missing.emplace_back("changedslider");
     InterfaceFault::Missing(*this, TypeName(), missing);
-}
-
-void Bar::Start() {
     Find();
 }
 

@@ -17,7 +17,6 @@ class Bar : public engine::Component {
     engine::Ref<engine::ui::Slider> changedslider;
 
     /// Listens to the adventurer's statistics; a bar without both sliders is a load error.
-    void Awake() override;
     void Start() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;

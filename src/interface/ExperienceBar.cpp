@@ -19,7 +19,8 @@ void ExperienceBar::Fields(engine::FieldVisitor& v) {
 void ExperienceBar::Hear(PlayerStat& player) {
     if (VisualObject) VisualObject->SetActive(false);
     SetMaximum(static_cast<float>(player.GetXPToNextLevel(player.Level())));
-    slider->SetValue(Clamped(static_cast<float>(player.XP())));
+    _heard = Clamped(static_cast<float>(player.XP()));
+    slider->SetValue(_heard);
     changedslider->SetValue(slider->value());
     ShowLevel(player);
     Listen(player.OnXPChanged, [this](float v) { Changed(v); });
@@ -27,6 +28,7 @@ void ExperienceBar::Hear(PlayerStat& player) {
 
 void ExperienceBar::Changed(float v) {
     v = Clamped(v);
+    _heard = v;
     if (PlayerStat* p = player()) SetMaximum(static_cast<float>(p->GetXPToNextLevel(p->Level())));
     if (VisualObject) VisualObject->SetActive(true);
     _timeLeft = _displayTime;
@@ -46,6 +48,13 @@ void ExperienceBar::ShowLevel(const PlayerStat& player) {
 void ExperienceBar::Tick(PlayerStat& player, float dt) {
     ShowLevel(player);
     SetMaximum(static_cast<float>(player.GetXPToNextLevel(player.Level())));
+    // Experience set without its notification (a record applied on resume): both bars take it quietly.
+    const float xp = Clamped(static_cast<float>(player.XP()));
+    if (xp != _heard) {
+        _heard = xp;
+        slider->SetValue(xp);
+        changedslider->SetValue(xp);
+    }
     damagedHealthShrinkTimer -= dt;
     _timeLeft -= dt;
     if (damagedHealthShrinkTimer < 0.0f && slider->value() < changedslider->value())

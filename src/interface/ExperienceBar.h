@@ -29,4 +29,5 @@ class ExperienceBar : public Bar {
   private:
     void ShowLevel(const PlayerStat& player);
     int _shownLevel = -1;
+    float _heard = 0.0f;  // the last amount taken
 };

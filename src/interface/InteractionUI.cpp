@@ -16,10 +16,6 @@ void InteractionUI::Fields(engine::FieldVisitor& v) {
 }
 
 void InteractionUI::Awake() {
-    std::vector<std::string> missing;
-    if (!_interactButton) missing.emplace_back("_interactButton");
-    if (!_talkButton) missing.emplace_back("_talkButton");
-    InterfaceFault::Missing(*this, "InteractionUI", missing);
     engine::AnimationEvents::Register(*this, "Action", [this] { Action(); });
     engine::AnimationEvents::Register(*this, "TalkAction", [this] { TalkAction(); });
     HideInteract();
@@ -59,4 +55,11 @@ void InteractionUI::PressInteract() {
 
 void InteractionUI::PressTalk() {
     if (talkShown()) TalkAction();
+}
+
+void InteractionUI::Start() {
+    std::vector<std::string> missing;
+    if (!_interactButton) missing.emplace_back("_interactButton");
+    if (!_talkButton) missing.emplace_back("_talkButton");
+    InterfaceFault::Missing(*this, "InteractionUI", missing);
 }

@@ -22,6 +22,8 @@ class InteractionUI : public engine::Component {
 
     /// Registers Action and TalkAction for the buttons' calls; missing buttons are a load error.
     void Awake() override;
+    /// A missing required reference is a load error naming the object.
+    void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 
     /// The interact button shown, labelled with the localized action name (blanks become "_" in the key).

@@ -14,6 +14,7 @@
 #include "interface/PanelSetUp.h"
 #include "interface/PlayerButtonCallBack.h"
 #include "interface/PlayerPanelManager.h"
+#include "interface/VitalBar.h"
 #include "stats/PlayerStat.h"
 
 REGISTER_COMPONENT(InterfaceManager);
@@ -89,23 +90,29 @@ void InterfaceManager::HideTavernUI() {
 void InterfaceManager::ShowPlayerPanel() {
     HideFaceElements();
     if (playerPanelManager) playerPanelManager->OpenSelf();
+    LogState("player panel open");
 }
 
 void InterfaceManager::HidePlayerPanel() {
+    const bool wasOpen = PlayerPanelShown();
     if (playerPanelManager) playerPanelManager->CloseSelf();
     ShowFaceElements();
+    if (wasOpen) LogState("player panel closed");
 }
 
 void InterfaceManager::ShowQuickPanel() {
     engine::Time::timeScale = panelTimeScale;
     HideFaceElements();
     SetShown(quickPanel, true);
+    LogState("quick panel open");
 }
 
 void InterfaceManager::HideQuickPanel() {
+    const bool wasOpen = QuickPanelShown();
     SetShown(quickPanel, false);
     ShowFaceElements();
     engine::Time::timeScale = 1.0f;
+    if (wasOpen) LogState("quick panel closed");
 }
 
 void InterfaceManager::ShowFaceElements() {
@@ -136,6 +143,21 @@ void InterfaceManager::HideAll() {
     HideFaceElements();
 }
 
+void InterfaceManager::LogState(const std::string& what) const {
+    if (!engine::Log::Enabled(engine::LogLevel::Trace)) return;
+    std::string line = "Interface: " + what;
+    if (playerPanelManager) {
+        for (const auto& [value, name] : engine::EnumNames<WindowType>::values)
+            if (value == playerPanelManager->currentWindowType()) line += "; window " + std::string(name);
+    }
+    line += "; time scale " + std::to_string(engine::Time::timeScale).substr(0, 4) + "; bars";
+    if (Bars) {
+        for (const VitalBar* bar : Bars->GetComponentsInChildren<VitalBar>(true))
+            if (bar->Value) line += " " + std::string(bar->TypeName()) + " " + bar->Value->text;
+    }
+    engine::Log::Trace(line);
+}
+
 void InterfaceManager::OpenMapView() {
     if (mapView) mapView->SetActive(true);
     HideAll();
@@ -159,10 +181,12 @@ int InterfaceManager::OwnFocusPanelsShown() const {
 bool InterfaceManager::ActionsAllowed() const {
     if (engine::World* world = engine::World::Current()) {
         if (const PauseMenu* pause = world->FindObjectOfType<PauseMenu>(); pause && pause->paused()) return false;
-        for (engine::GameObject* go : world->FindGameObjectsWithTag("Player")) {
-            const PlayerStat* stat = go->GetComponent<PlayerStat>();
-            if (stat && stat->IsDeathStarted()) return false;
+        // The dying adventurer is untagged: the one seen before is remembered.
+        if (!_player) {
+            for (engine::GameObject* go : world->FindGameObjectsWithTag("Player"))
+                if (PlayerStat* stat = go->GetComponent<PlayerStat>()) _player = stat;
         }
+        if (_player && _player->IsDeathStarted()) return false;
     }
     // A focus panel that is not ours (pause, settings, a run's end) holds the keys.
     return NavigationFocus::Shown() <= OwnFocusPanelsShown();
@@ -181,6 +205,9 @@ void InterfaceManager::PressShownButton(const char* action, bool talk) {
 
 void InterfaceManager::Update() {
     if (!_instance) return;
+    if (!_player) {
+        if (engine::GameObject* hero = engine::GameObject::FindWithTag("Player")) _player = hero->GetComponent<PlayerStat>();
+    }
     const bool panel = PlayerPanelShown(), quick = QuickPanelShown();
     if (panel || quick) {
         // Escape is also the pause key: the pause menu takes it, a gamepad's Cancel closes the panel.

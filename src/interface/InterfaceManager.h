@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +11,7 @@
 
 class PlayerPanelManager;
 class PlayerButtonCallBack;
+class PlayerStat;
 namespace engine::ui {
 class Joystick;
 }
@@ -69,6 +72,8 @@ class InterfaceManager : public engine::Component {
     bool QuickPanelShown() const;
     /// The map view shown and the display hidden (a map trigger, the "OpenMap" action).
     void OpenMapView();
+    /// One trace line: what happened, the panel's window, the time scale and the bars' labels.
+    void LogState(const std::string& what) const;
 
   private:
     /// When first active: the panel's closing and the player button wired, the quick panel set up out
@@ -80,5 +85,6 @@ class InterfaceManager : public engine::Component {
     void PressShownButton(const char* action, bool talk);
 
     InterfaceManagerLinks _links{*this};
+    mutable engine::Ref<PlayerStat> _player;
     bool _instance = false;
 };

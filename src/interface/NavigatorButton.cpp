@@ -25,9 +25,6 @@ void NavigatorButton::Fields(engine::FieldVisitor& v) {
 
 void NavigatorButton::Awake() {
     if (!_image) _image = gameObject().GetComponent<engine::ui::Image>();
-    std::vector<std::string> missing;
-    if (!outline) missing.emplace_back("outline");
-    InterfaceFault::Missing(*this, "NavigatorButton", missing);
     engine::AnimationEvents::Register(*this, "Press", [this] { Press(); });
     if (_image && !_highlighted) _image->color = _unselectedColor;
 }
@@ -58,4 +55,10 @@ void NavigatorButton::Highlight(bool on) {
     const float s = on ? kLitScale : 1.0f;
     transform().SetLocalScale({s, s, 1.0f});
     if (_image) _image->color = on ? _selectedColor : _unselectedColor;
+}
+
+void NavigatorButton::Start() {
+    std::vector<std::string> missing;
+    if (!outline) missing.emplace_back("outline");
+    InterfaceFault::Missing(*this, "NavigatorButton", missing);
 }

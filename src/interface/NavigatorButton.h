@@ -24,6 +24,8 @@ class NavigatorButton : public engine::Component {
 
     /// Registers Press and ClickSound for the button's calls; a missing outline is a load error.
     void Awake() override;
+    /// A missing required reference is a load error naming the object.
+    void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 
     /// The outline off, then onWindowChanged(windowType, this), then the click sound.

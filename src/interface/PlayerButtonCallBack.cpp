@@ -15,14 +15,14 @@ void PlayerButtonCallBack::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerButtonCallBack::Awake() {
-    std::vector<std::string> missing;
-    if (!_outline) missing.emplace_back("_outline");
-    InterfaceFault::Missing(*this, "PlayerButtonCallBack", missing);
     engine::AnimationEvents::Register(*this, "ChangeState", [this] { ChangeState(); });
     engine::AnimationEvents::Register(*this, "ShowPanel", [this] { ShowPanel(); });
 }
 
 void PlayerButtonCallBack::Start() {
+    std::vector<std::string> missing;
+    if (!_outline) missing.emplace_back("_outline");
+    InterfaceFault::Missing(*this, "PlayerButtonCallBack", missing);
     if (!_interfaceManager) _interfaceManager = gameObject().GetComponentInParent<InterfaceManager>(true);
     if (_animator) SetOutline(false);
     if (_interfaceManager) Listen(_interfaceManager->HighlightNavButton, [this] { SetOutline(true); });

@@ -30,10 +30,6 @@ void PlayerPanelManager::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerPanelManager::Awake() {
-    std::vector<std::string> missing;
-    if (!navigator) missing.emplace_back("navigator");
-    if (!inventoryPanel) missing.emplace_back("inventoryPanel");
-    InterfaceFault::Missing(*this, "PlayerPanelManager", missing);
     if (!interfaceManager) interfaceManager = gameObject().GetComponentInParent<InterfaceManager>(true);
     if (navigator) {
         for (NavigatorButton* b : navigator->GetComponentsInChildren<NavigatorButton>(true)) {
@@ -137,6 +133,7 @@ void PlayerPanelManager::ChangeWindow(WindowType type, NavigatorButton* button) 
         for (const auto& child : window->children()) engine::AnimationEvents::Send(*child, "ShowPoints");
     }
     Select(button);
+    if (interfaceManager && IsOpen()) interfaceManager->LogState("window changed");
 }
 
 void PlayerPanelManager::SwitchTo(WindowType type, engine::GameObject* window, NavigatorButton*) {
@@ -155,4 +152,11 @@ void PlayerPanelManager::Select(NavigatorButton* button) {
 void PlayerPanelManager::HighlightPanel(WindowType type) {
     if (type == WindowType::SkillTree && skills) skills->SetOutline(true);
     if (type == WindowType::Stats && stats) stats->SetOutline(true);
+}
+
+void PlayerPanelManager::Start() {
+    std::vector<std::string> missing;
+    if (!navigator) missing.emplace_back("navigator");
+    if (!inventoryPanel) missing.emplace_back("inventoryPanel");
+    InterfaceFault::Missing(*this, "PlayerPanelManager", missing);
 }

@@ -36,6 +36,8 @@ class PlayerPanelManager : public engine::Component {
 
     /// Wires the buttons and the highlights, and sets the windows up out of sight.
     void Awake() override;
+    /// A missing required reference is a load error naming the object.
+    void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 
     void OpenSelf();

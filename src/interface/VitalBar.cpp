@@ -29,6 +29,7 @@ void VitalBar::Hear(PlayerStat& player) {
 
 void VitalBar::Changed(float v) {
     v = Clamped(v);
+    _heard = v;
     if (PlayerStat* p = player()) SetMaximum(Maximum(*p).Value());
     if (v > slider->value()) changedslider->SetValue(v);
     slider->SetValue(v);
@@ -38,6 +39,9 @@ void VitalBar::Changed(float v) {
 
 void VitalBar::Tick(PlayerStat& player, float dt) {
     SetMaximum(Maximum(player).Value());
+    // A vital set without its notification (a record applied on resume) is shown as a change.
+    const float current = Clamped(Current(player));
+    if (current != _heard) Changed(current);
     damagedHealthShrinkTimer -= dt;
     if (damagedHealthShrinkTimer < 0.0f && changedslider->value() > slider->value())
         changedslider->SetValue(std::max(slider->value(), changedslider->value() - kCatchUpPerSecond * dt));

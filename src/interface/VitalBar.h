@@ -27,4 +27,7 @@ class VitalBar : public Bar {
     virtual float Current(const PlayerStat& player) const = 0;
     virtual Stat& Maximum(PlayerStat& player) const = 0;
     virtual bool RoundsUpFraction() const { return false; }
+
+  private:
+    float _heard = -1.0f;  // the last value shown
 };

@@ -101,7 +101,7 @@ def vital_bar(kind, fill_sprite, y):
 def slider(name, sprite):
     return node(name, [fill(10), {"type": "Slider", "fields": {
         "fillRect": "Fill", "interactable": False, "navigation": "None", "maxValue": 100, "value": 0,
-        "transition": "None"}}], [node("Fill", [fill(), image(sprite)])])
+        "transition": "None"}}], [node("Fill", [fill(), image(sprite, sliced=True, ppu=0.5)])])
 
 
 def player_button():
@@ -113,7 +113,7 @@ def player_button():
         {"type": "UIButton"}, outline_pulse()],
         [outline_child(190),
          node("LevelBadge", [rect((1, 0), pivot=(0.5, 0.5), pos=(-18, 18), size=(64, 64)),
-                             image("ui/slot", color=[1, 0.92, 0.75, 1])],
+                             image("ui/slot", sliced=True, ppu=0.5, color=[1, 0.92, 0.75, 1])],
               [text("LevelBorder", fill(), size=34, color=WARM)])])
 
 
@@ -136,7 +136,8 @@ def quick_panel_button():
         rect((0, 1), pivot=(0, 1), pos=(800, 0), size=(128, 128)),
         image("ui/button_quick", raycast=True),
         click([("../../../..", "ShowQuickPanel"), (".", "ClickSound")], navigation="None"), {"type": "UIButton"}],
-        [text("Key", rect((0.5, 0), pivot=(0.5, 1), pos=(0, -2), size=(200, 40)), key="ui_hud_quick", size=32)])
+        [node("Icon", [rect(size=(72, 72)), image("ui/silhouette_ability", color=[1, 0.9, 0.7, 1])]),
+         text("Key", rect((0.5, 0), pivot=(0.5, 1), pos=(0, -2), size=(200, 40)), key="ui_hud_quick", size=32)])
 
 
 def interaction():
@@ -144,7 +145,8 @@ def interaction():
         return node(name, [rect((1, 0), pivot=(1, 0), pos=pos, size=(170, 170)), image(sprite, raycast=True),
                            click([("..", method), ("..", "ClickSound")], navigation="None")], active=False)
     interact = round_button("InteractButton", "ui/button_interact", (-80, 320), "Action")
-    interact["children"] = [text("Label", rect((0.5, 1), pivot=(0.5, 0), pos=(0, 8), size=(420, 44)), size=32)]
+    interact["children"] = [text("Label", rect((1, 1), pivot=(1, 0), pos=(0, 8), size=(420, 44)), size=32,
+                                 align="MiddleRight")]
     talk = round_button("TalkButton", "ui/button_talk", (-290, 320), "TalkAction")
     talk["children"] = [text("Label", rect((0.5, 1), pivot=(0.5, 0), pos=(0, 8), size=(220, 44)),
                              key="ui_hud_talk", size=32)]
@@ -155,7 +157,7 @@ def interaction():
 
 def weapon_icon():
     return node("WeaponIcon", [rect((1, 0), pivot=(1, 0), pos=(-350, 200), size=(112, 112)),
-                               image("ui/slot", color=[1, 1, 1, 0.95])],
+                               image("ui/slot", sliced=True, ppu=0.33, color=[1, 1, 1, 0.95])],
                 [node("Icon", [rect(size=(80, 80)), image("ui/fist", preserveAspect=True),
                                {"type": "WeaponDisplayIcon", "fields": {"baseIcon": "ui/fist", "icon": "."}}])])
 
@@ -222,7 +224,7 @@ def nav_button(kind, sprite, key):
 
 
 def panel_window(name, key, content, active=True):
-    frame = node(name, [rect(pos=(110, 0), size=(1560, 960)), image("ui/panel", sliced=True, ppu=0.25,
+    frame = node(name, [rect(pos=(80, 0), size=(1480, 960)), image("ui/panel", sliced=True, ppu=0.25,
                                                                        raycast=True)],
                  [text("Title", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -24), size=(-80, 56)), key=key,
                        size=44, color=WARM)] + content, active=active)
@@ -280,10 +282,10 @@ def quick_panel():
 
 
 def map_view():
-    frame = node("Frame", [rect(size=(1000, 1000)), image("ui/panel", sliced=True, ppu=0.25, raycast=True)], [
+    frame = node("Frame", [rect(size=(900, 900)), image("ui/panel", sliced=True, ppu=0.25, raycast=True)], [
         node("Picture", [fill(24), {"type": "Image", "fields": {"renderTexture": "Minimap",
                                                                 "raycastTarget": False}}]),
-        node("Close", [rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(128, 128)),
+        node("Close", [rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(128, 128)),
                        image("ui/button_close", raycast=True),
                        click([("../../..", "ClickSound"), ("../../..", "TurnOffMap")])])])
     return node("MapView", [fill(), {"type": "NavigationFocus"}, {"type": "MapController"},

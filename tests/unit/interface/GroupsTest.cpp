@@ -6,7 +6,7 @@
 #include "core/NavigationFocus.h"
 #include "engine/assets/LoadError.h"
 #include "interface/InterfaceManager.h"
-#include "interface/InterfaceWorld.h"
+#include "InterfaceWorld.h"
 #include "interface/PlayerButtonCallBack.h"
 #include "items/HudLink.h"
 #include "stats/InterfaceLink.h"

@@ -13,6 +13,8 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "interface/InterfaceManager.h"
+#include "engine/ui/Joystick.h"
+#include "interface/NavigatorButton.h"
 #include "interface/PlayerPanelManager.h"
 #include "stats/PlayerStat.h"
 

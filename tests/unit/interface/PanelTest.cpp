@@ -5,10 +5,13 @@
 #include "engine/input/InputActions.h"
 #include "engine/ui/EventSystem.h"
 #include "interface/InteractionUI.h"
-#include "interface/InterfaceWorld.h"
+#include "InterfaceWorld.h"
 #include "interface/NavigatorButton.h"
 #include "interface/PlayerButtonCallBack.h"
+#include "engine/core/Transform.h"
 #include "items/CharacterManager.h"
+#include "items/Inventory.h"
+#include "items/ItemSlot.h"
 #include "stats/InterfaceLink.h"
 
 namespace {
@@ -106,13 +109,14 @@ TEST_F(InterfaceWorld, ALevelUpToThreeOutlinesBothButtonsAndADeathHidesTheFace) 
     m.HideTavernUI();
     PlayerStat& p = Player();
     hw->Step(2);
-    p.GainXP(p.GetXPToNextLevel(1));
-    p.GainXP(p.GetXPToNextLevel(2));
+    p.GainXP(p.GetXPToNextLevel(1) + 1);
+    p.GainXP(p.GetXPToNextLevel(2) + 1);
     EXPECT_EQ(p.Level(), 3);
     EXPECT_TRUE(m.playerPanelManager->stats->OutlineShown());
     EXPECT_TRUE(m.playerPanelManager->skills->OutlineShown());
-    p.ModifyHealth(-1000);
+    p.ModifyHealth(-p.CurrentHealth());
     EXPECT_TRUE(p.IsDeathStarted());
+    p.OpenDiePanel();  // the death animation's end
     EXPECT_FALSE(m.faceElements->activeSelf());
 }
 
@@ -168,10 +172,14 @@ TEST_F(Actions, NothingActsWhilePausedOrOnceDeathHasStarted) {
         EXPECT_FALSE(m.mapView->activeSelf()) << action << " while paused";
     }
     pause->GetComponent<PauseMenu>()->ResumeButton();
-    hw->Step(2);
+    hw->StepSeconds(0.5f);
+    Tap("QuickPanel");
+    ASSERT_TRUE(m.QuickPanelShown()) << "resumed, the actions act again";
+    Tap("QuickPanel");
     PlayerStat& p = Player();
     hw->Step(1);
-    p.ModifyHealth(-1000);
+    p.ModifyHealth(-p.CurrentHealth());
+    ASSERT_TRUE(p.IsDeathStarted());
     m.ShowFaceElements();  // even with the face back, a dying adventurer opens nothing
     for (const char* action : {"OpenPanel", "QuickPanel", "OpenMap"}) {
         Tap(action);
