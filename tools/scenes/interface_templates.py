@@ -202,8 +202,10 @@ def face():
                 [top_left, minimap(), weapon_icon(), interaction(), quick_row,
                  node("TavernUI", [fill()])])
     # A nested canvas does not place itself: stretched over the display, its corners are the screen's.
-    controls = {"template": "interface/CombatControls", "overrides": {".": {"RectTransform": {
-        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}}}
+    # Its touch buttons are no stop for the keys that steer a menu shown above the display.
+    controls = {"template": "interface/CombatControls", "overrides": {
+        ".": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        "Safe/AttackButton": {"Button": {"navigation": "None"}}}}
     return node("FaceElements", [fill()], [controls, safe])
 
 
