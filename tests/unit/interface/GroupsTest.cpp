@@ -2,9 +2,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/FlowInterfaceLink.h"
 #include "core/NavigationFocus.h"
+#include "effects/EffectSlot.h"
+#include "effects/EffectsUI.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/LoadError.h"
+#include "stats/Effect.h"
 #include "interface/InterfaceManager.h"
 #include "InterfaceWorld.h"
 #include "interface/PlayerButtonCallBack.h"
@@ -99,6 +105,42 @@ TEST_F(InterfaceWorld, ThePlayerButtonOpensThePanelAndReturnClosesIt) {
     EXPECT_FALSE(m.PlayerPanelShown());
     EXPECT_TRUE(m.faceElements->activeSelf());
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterfaceWorld, ATemplateMissingARequiredReferenceIsALoadErrorNamingTheObjectAndTheFields) {
+    nlohmann::json bar = {{"name", "BrokenBar"},
+                          {"components", {{{"type", "RectTransform"}}, {{"type", "HealthBar"}}}}};
+    engine::LoadError error;
+    const engine::Template* t = engine::TemplateLibrary::Add("test/BrokenBar", bar, error);
+    ASSERT_NE(t, nullptr) << error.message;
+    const int before = hw->loadErrorCount();
+    engine::Instantiate(t);
+    hw->Step(2);
+    ASSERT_EQ(hw->loadErrorCount(), before + 1);
+    const std::string line = hw->lastError()->ToString();
+    EXPECT_NE(line.find("BrokenBar"), std::string::npos) << line;
+    EXPECT_NE(line.find("components[HealthBar]"), std::string::npos) << line;
+    EXPECT_NE(line.find("slider, changedslider"), std::string::npos) << line;
+}
+
+TEST_F(InterfaceWorld, APoisonShowsItsSlotInTheEffectsRow) {
+    InterfaceManager& m = Interface();
+    m.HideTavernUI();
+    PlayerStat& p = Player();
+    hw->Step(2);
+    EffectsUI* row = m.gameObject().GetComponentInChildren<EffectsUI>(true);
+    ASSERT_NE(row, nullptr) << "the effects row is placed in the display";
+    const Effect* poison = engine::AssetDatabase::Get<Effect>("effects/goblin_poison");
+    ASSERT_NE(poison, nullptr);
+    p.EffectController.AddEffect(poison->Clone(), &p);
+    hw->Step(1);
+    ASSERT_EQ(row->Slots().size(), 1u);
+    EXPECT_TRUE(row->Slots()[0]->gameObject().activeInHierarchy());
+    EXPECT_EQ(row->Slots()[0]->EffectName(), poison->EffectName);
 }
 
 }  // namespace
