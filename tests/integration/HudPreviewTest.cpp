@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/TestPaths.h"
 #include "player/PlayerEquipment.h"
@@ -34,13 +35,14 @@ TEST(HudPreview, TheScriptedPanelWalkLogsWindowsTimeScaleAndBars) {
     HeadlessWorld::Options options;
     options.loadAssets = true;
     HeadlessWorld hw(options);
+    Screen::SetSize(1920, 1080);  // as a headless run lays the screen out, which the pointer positions are for
     Log::SetLevel(LogLevel::Trace);
     ASSERT_TRUE(hw.LoadScene("HudPreview")) << (hw.lastError() ? hw.lastError()->ToString() : "");
     std::string error;
     auto script = InputScript::Load(TestPaths::SourceRoot() / "tests/integration/data/scripts/hud.txt", error);
     ASSERT_TRUE(script) << error;
     InputScript::Play(std::move(*script));
-    hw.StepSeconds(4.0f);
+    hw.StepSeconds(4.5f);
     InputScript::StopPlaying();
     Input::InjectReleaseAll();
     Log::SetLevel(LogLevel::Info);
@@ -50,7 +52,7 @@ TEST(HudPreview, TheScriptedPanelWalkLogsWindowsTimeScaleAndBars) {
     const std::vector<std::string> lines = InterfaceLines(hw.log());
     std::vector<std::string> opened;
     for (const std::string& l : lines)
-        if (Has(l, "window changed") || Has(l, "panel open") || Has(l, "panel closed")) opened.push_back(l);
+        if (Has(l, "window changed") || Has(l, "player panel ")) opened.push_back(l);
     ASSERT_GE(opened.size(), 9u);
     EXPECT_TRUE(Has(opened[1], "player panel open; window Inventory; time scale 0.00")) << opened[1];
     EXPECT_TRUE(Has(opened[2], "window Stats")) << opened[2];
@@ -66,6 +68,9 @@ TEST(HudPreview, TheScriptedPanelWalkLogsWindowsTimeScaleAndBars) {
     }
     EXPECT_TRUE(quickOpen);
     EXPECT_TRUE(quickClosed);
+    ASSERT_GE(opened.size(), 12u) << "the mouse opens the panel and its return button closes it";
+    EXPECT_TRUE(Has(opened[10], "player panel open")) << opened[10];
+    EXPECT_TRUE(Has(opened[11], "player panel closed")) << opened[11];
     // The preview's adventurer is hurt: the health bar shows less than its maximum, as "n/max".
     EXPECT_TRUE(Has(opened[1], "HealthBar ")) << opened[1];
     EXPECT_FALSE(Has(opened[1], "HealthBar 20/20")) << opened[1];
