@@ -4,15 +4,12 @@
 Laid out on the 1920x1080 reference canvas; run it again after a change and commit what it writes:
     python3 tools/scenes/interface_templates.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import flow_scenes  # noqa: E402  (the rooms and props of the play scenes)
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-DATA = os.path.join(ROOT, "data")
+import flow_scenes  # noqa: E402  (the rooms and props of the play scenes, the JSON writer)
+from flow_scenes import rect, write  # noqa: E402
 
 LIGHT = [0.97, 0.94, 0.88, 1]
 WARM = [1, 0.86, 0.62, 1]
@@ -21,20 +18,6 @@ BUTTON_COLORS = {"normalColor": [0.9, 0.88, 0.86, 1], "highlightedColor": [1, 1,
                  "selectedColor": [1, 1, 1, 1], "pressedColor": [0.65, 0.6, 0.56, 1],
                  "disabledColor": [0.4, 0.38, 0.37, 0.7], "colorMultiplier": 1.2}
 MINIMAP_MASK = ["MinimapIcon"]
-
-
-def write(rel, doc):
-    path = os.path.join(DATA, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
-        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
 
 
 def fill(inset=0):
