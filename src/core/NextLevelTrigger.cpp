@@ -16,7 +16,10 @@ REGISTER_COMPONENT(NextLevelTrigger);
 namespace {
 
 // The collider belongs to the adventurer when it or the body it rides on is tagged "Player".
+// The adventurer's body, not the areas it senses with (interaction, target lock): arriving beside a door
+// must not take the adventurer through it.
 bool IsPlayer(engine::Collider2D& c) {
+    if (c.isTrigger()) return false;
     if (c.gameObject().CompareTag("Player")) return true;
     engine::Rigidbody2D* body = c.attachedRigidbody();
     return body && body->gameObject().CompareTag("Player");

@@ -2,10 +2,17 @@
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
-/// The map view's own controls: closing it brings the display's face back.
+/// The map view's own controls: closing it brings the display's face back. While it shows, the minimap's
+/// camera looks `zoom` times as far, so the view shows the rooms around rather than the corner's close-up.
 class MapController : public engine::Component {
   public:
     EH_COMPONENT(MapController)
+
+    float zoom = 2.5f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fields(engine::FieldVisitor& v) override;
 
     /// Registers TurnOffMap and ClickSound for the buttons' calls.
     void Awake() override;
@@ -14,4 +21,7 @@ class MapController : public engine::Component {
     void ClickSound();
     /// "Cancel" closes the view.
     void Update() override;
+
+  private:
+    float _size = 0.0f;  // the camera's own size while zoomed out
 };

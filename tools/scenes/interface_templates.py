@@ -106,12 +106,15 @@ def experience_bar():
         text("Level", rect((0, 0.5), pivot=(1, 0.5), pos=(-12, 0), size=(120, 48)), size=32, color=WARM,
              align="MiddleRight"),
         text("Caption", fill(), key="ui_hud_experience", size=32)])
-    return node("ExperienceBar", [
-        rect((0.5, 0), pivot=(0.5, 0), pos=(60, 176), size=(640, 48)),
-        {"type": "ExperienceBar", "fields": {"slider": "Visual/Main", "changedslider": "Visual/Trail",
-                                             "Level": "Visual/Level",
-                                             "LevelBorder": "../../PlayerButton/LevelBadge/LevelBorder",
-                                             "VisualObject": "Visual"}}], [visual])
+    return node("ExperienceBar", [rect((0.5, 0), pivot=(0.5, 0), pos=(60, 176), size=(640, 48))], [visual])
+
+
+def experience_listener():
+    """Outside the bars, so the level on the player button is kept up in the tavern too."""
+    bar = "../Bars/ExperienceBar/Visual/"
+    return node("Experience", [fill(), {"type": "ExperienceBar", "fields": {
+        "slider": bar + "Main", "changedslider": bar + "Trail", "Level": bar + "Level",
+        "LevelBorder": "../PlayerButton/LevelBadge/LevelBorder", "VisualObject": "../Bars/ExperienceBar/Visual"}}])
 
 
 def quick_panel_button():
@@ -173,7 +176,8 @@ def face():
     effects = {"template": "interface/EffectsUI", "overrides": {".": {"RectTransform": {
         "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [184, -222],
         "sizeDelta": [800, 72]}}}}
-    top_left = node("TopLeft", [fill()], [player_button(), bars, effects, quick_panel_button()])
+    top_left = node("TopLeft", [fill()], [player_button(), bars, experience_listener(), effects,
+                                          quick_panel_button()])
     quick_row = node("QuickSlots", [fill()], [node("Row", [
         rect((0.5, 0), pivot=(0.5, 0), pos=(60, 0), size=(560, 128)),
         {"type": "HorizontalLayoutGroup", "fields": {"spacing": 16, "childControlWidth": False,

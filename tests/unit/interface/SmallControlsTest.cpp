@@ -96,12 +96,17 @@ TEST_F(InterfaceWorld, AMapTriggerOpensTheViewForTheAdventurerOnlyAndClosingBrin
     PlayerStat& p = Player();
     auto* heroCollider = p.gameObject().AddComponent<engine::BoxCollider2D>();
     m.ShowQuickPanel();
+    const engine::Camera* camera = Minimap::instance->mapCamera()->GetComponent<engine::Camera>();
+    const float size = camera->orthographicSize;
     open->OnTriggerEnter2D(*heroCollider);
     EXPECT_TRUE(m.mapView->activeSelf());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, size * m.mapView->GetComponent<MapController>()->zoom)
+        << "the view looks farther than the corner map";
     EXPECT_FALSE(m.faceElements->activeSelf());
     EXPECT_FALSE(m.QuickPanelShown()) << "the whole display hides";
     m.mapView->GetComponent<MapController>()->TurnOffMap();
     EXPECT_FALSE(m.mapView->activeSelf());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, size);
     EXPECT_TRUE(m.faceElements->activeSelf());
 }
 
