@@ -9,6 +9,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Image.h"
 #include "InterfaceWorld.h"
+#include "interface/AutoDestroy.h"
 #include "interface/MapController.h"
 #include "interface/Minimap.h"
 #include "interface/MinimapFollow.h"
@@ -123,6 +124,20 @@ TEST_F(InterfaceWorld, OpenURLOpensOnlyWebAddressesFromTheSetting) {
         EXPECT_FALSE(button->OpenWebURL()) << bad;
     }
     EXPECT_EQ(hw->urls().opened().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterfaceWorld, AutoDestroyRemovesItsObjectATenthOfASecondAfterItStarts) {
+    engine::GameObject* flash = engine::GameObject::Create("Flash");
+    flash->AddComponent<AutoDestroy>();
+    engine::Ref<engine::GameObject> kept = flash;
+    hw->StepSeconds(0.05f);
+    EXPECT_TRUE(kept);
+    hw->StepSeconds(0.1f);
+    EXPECT_FALSE(kept);
 }
 
 }  // namespace
