@@ -187,7 +187,8 @@ def face():
         [quick_slot(i) for i in range(4)])])
     safe = node("Safe", [fill(), {"type": "SafeArea", "fields": {"minimumMargin": 24}}],
                 [top_left, minimap(), weapon_icon(), interaction(), quick_row,
-                 node("TavernUI", [fill()])])
+                 node("TavernUI", [fill()], [held("interface/TavernUI", None, stretched(), name="Controls")]
+                      if landed("interface/TavernUI") else [])])
     # A nested canvas does not place itself: stretched over the display, its corners are the screen's.
     # Its touch buttons are no stop for the keys that steer a menu shown above the display.
     controls = {"template": "interface/CombatControls", "overrides": {
@@ -226,6 +227,24 @@ def place(name, note_key):
                                         color=[0.85, 0.8, 0.72, 1])])
 
 
+def landed(template):
+    return os.path.exists(os.path.join(flow_scenes.DATA, "templates", template + ".json"))
+
+
+def held(template, note_key, overrides=None, name="Content"):
+    """Another part of the game's window where it has landed; until then a line saying what comes."""
+    if not landed(template):
+        return place(name, note_key)
+    n = {"name": name, "template": template}
+    if overrides:
+        n["overrides"] = overrides
+    return n
+
+
+def stretched():
+    return {".": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}}
+
+
 def player_panel():
     column = node("Column", [rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(190, 900)),
                              image("ui/panel", sliced=True, ppu=0.25, raycast=True),
@@ -243,9 +262,10 @@ def player_panel():
         {"template": "interface/InventoryScreen", "overrides": {
             "EquipmentPanel": {"RectTransform": {"anchoredPosition": [-250, -50]}},
             "InventoryWindow": {"RectTransform": {"anchoredPosition": [310, -50]}}}}])
-    stats = panel_window("StatsWindow", "ui_panel_stats", [place("Content", "ui_panel_stats_soon")])
-    skills = panel_window("SkillsWindow", "ui_panel_skills", [place("Content", "ui_panel_skills_soon")])
-    quests = panel_window("QuestWindow", "ui_panel_quests", [place("Content", "ui_panel_quests_soon")])
+    stats = panel_window("StatsWindow", "ui_panel_stats", [held("interface/StatsWindow", "ui_panel_stats_soon")])
+    skills = panel_window("SkillsWindow", "ui_panel_skills",
+                          [held("interface/SkillWindow", "ui_panel_skills_soon", stretched())])
+    quests = panel_window("QuestWindow", "ui_panel_quests", [held("interface/QuestPanel", "ui_panel_quests_soon")])
     safe = node("Safe", [fill(), {"type": "SafeArea", "fields": {"minimumMargin": 24}}],
                 [navigator, inventory, stats, skills, quests])
     return node("PlayerPanel", [fill(), {"type": "PlayerPanelManager", "fields": {
