@@ -88,6 +88,7 @@ void InterfaceManager::HideTavernUI() {
 }
 
 void InterfaceManager::ShowPlayerPanel() {
+    _clockHeld = true;
     HideFaceElements();
     if (playerPanelManager) playerPanelManager->OpenSelf();
     LogState("player panel open");
@@ -96,11 +97,13 @@ void InterfaceManager::ShowPlayerPanel() {
 void InterfaceManager::HidePlayerPanel() {
     const bool wasOpen = PlayerPanelShown();
     if (playerPanelManager) playerPanelManager->CloseSelf();
+    _clockHeld = QuickPanelShown();
     ShowFaceElements();
     if (wasOpen) LogState("player panel closed");
 }
 
 void InterfaceManager::ShowQuickPanel() {
+    _clockHeld = true;
     engine::Time::timeScale = panelTimeScale;
     HideFaceElements();
     SetShown(quickPanel, true);
@@ -110,6 +113,7 @@ void InterfaceManager::ShowQuickPanel() {
 void InterfaceManager::HideQuickPanel() {
     const bool wasOpen = QuickPanelShown();
     SetShown(quickPanel, false);
+    _clockHeld = PlayerPanelShown();
     ShowFaceElements();
     engine::Time::timeScale = 1.0f;
     if (wasOpen) LogState("quick panel closed");
@@ -178,9 +182,15 @@ int InterfaceManager::OwnFocusPanelsShown() const {
     return shown;
 }
 
+bool InterfaceManager::Paused() const {
+    engine::World* world = engine::World::Current();
+    const PauseMenu* pause = world ? world->FindObjectOfType<PauseMenu>() : nullptr;
+    return pause && pause->paused();
+}
+
 bool InterfaceManager::ActionsAllowed() const {
+    if (Paused()) return false;
     if (engine::World* world = engine::World::Current()) {
-        if (const PauseMenu* pause = world->FindObjectOfType<PauseMenu>(); pause && pause->paused()) return false;
         // The dying adventurer is untagged: the one seen before is remembered.
         if (!_player) {
             for (engine::GameObject* go : world->FindGameObjectsWithTag("Player"))
@@ -210,6 +220,8 @@ void InterfaceManager::Update() {
     }
     const bool panel = PlayerPanelShown(), quick = QuickPanelShown();
     if (panel || quick) {
+        // A pause opened over the panel and resumed set the clock going: the panel keeps its own.
+        if (_clockHeld && !Paused()) engine::Time::timeScale = panelTimeScale;
         // Escape is also the pause key: the pause menu takes it, a gamepad's Cancel closes the panel.
         const bool cancel = engine::InputActions::WasPressed("Cancel") && !engine::InputActions::WasPressed("Pause");
         const bool close = cancel ||

@@ -80,6 +80,8 @@ class InterfaceManager : public engine::Component {
     /// of sight, the movement joystick found, the tavern controls shown.
     void SetUp();
     static void SetShown(const engine::Ref<engine::GameObject>& group, bool shown);
+    /// The pause menu's pause is on.
+    bool Paused() const;
     /// Focus panels of this display shown now (they count among NavigationFocus::Shown()).
     int OwnFocusPanelsShown() const;
     void PressShownButton(const char* action, bool talk);
@@ -87,4 +89,5 @@ class InterfaceManager : public engine::Component {
     InterfaceManagerLinks _links{*this};
     mutable engine::Ref<PlayerStat> _player;
     bool _instance = false;
+    bool _clockHeld = false;  // a panel opened by a player stops the clock (not the set-up's brief show)
 };

@@ -189,3 +189,23 @@ TEST_F(Actions, NothingActsWhilePausedOrOnceDeathHasStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterfaceWorld, APauseResumedOverTheOpenPanelLeavesTheClockStopped) {
+    InterfaceManager& m = Interface();
+    engine::GameObject* pause = engine::Instantiate(engine::TemplateLibrary::Get("interface/PauseMenu"));
+    hw->Step(2);
+    m.ShowPlayerPanel();
+    pause->GetComponent<PauseMenu>()->PauseButton();
+    hw->StepSeconds(0.5f);
+    pause->GetComponent<PauseMenu>()->ResumeButton();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the pause menu sets the clock going";
+    hw->Step(1);
+    EXPECT_EQ(engine::Time::timeScale, m.panelTimeScale) << "the open panel stops it again";
+    m.HidePlayerPanel();
+    hw->Step(1);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+}  // namespace
