@@ -11,6 +11,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/ui/Joystick.h"
 #include "interface/InteractionUI.h"
+#include "interface/InterfaceFault.h"
 #include "interface/PanelSetUp.h"
 #include "interface/PlayerButtonCallBack.h"
 #include "interface/PlayerPanelManager.h"
@@ -57,16 +58,19 @@ void InterfaceManager::OnDestroy() {
 }
 
 void InterfaceManager::SetUp() {
+    std::vector<std::string> notFound;
     if (!playerPanelManager) playerPanelManager = gameObject().GetComponentInChildren<PlayerPanelManager>(true);
     if (playerPanelManager) {
         Listen(playerPanelManager->ClosePanel, [this] { HidePlayerPanel(); });
     } else {
-        engine::Log::Warning("InterfaceManager: no player panel below '" + gameObject().name + "'");
+        notFound.emplace_back("the player panel (PlayerPanelManager)");
     }
     if (playerButton) Listen(playerButton->onStateChanged, [this] { ShowPlayerPanel(); });
     // Shown once, out of sight, so that what it holds is set up before the first real opening.
     if (quickPanel) PanelSetUp::ShowBriefly(*this, {quickPanel});
     if (!fixedJoystick) fixedJoystick = gameObject().GetComponentInChildren<engine::ui::Joystick>(true);
+    if (!fixedJoystick) notFound.emplace_back("the movement joystick (Joystick)");
+    InterfaceFault::NotFound(*this, notFound);
     ShowTavernUI();
 }
 

@@ -144,3 +144,27 @@ TEST_F(InterfaceWorld, APoisonShowsItsSlotInTheEffectsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterfaceWorld, AManagerMissingWhatItFindsBelowItNamesEverythingMissingInOneLine) {
+    nlohmann::json bare = {{"name", "BareInterface"},
+                           {"components", {{{"type", "RectTransform"}}, {{"type", "InterfaceManager"}}}}};
+    engine::LoadError error;
+    const engine::Template* t = engine::TemplateLibrary::Add("test/BareInterface", bare, error);
+    ASSERT_NE(t, nullptr) << error.message;
+    const int before = hw->loadErrorCount();
+    engine::GameObject* made = engine::Instantiate(t);
+    hw->Step(2);
+    ASSERT_EQ(hw->loadErrorCount(), before + 1) << "one line";
+    const std::string line = hw->lastError()->ToString();
+    EXPECT_NE(line.find("BareInterface"), std::string::npos) << line;
+    EXPECT_NE(line.find("PlayerPanelManager"), std::string::npos) << line;
+    EXPECT_NE(line.find("Joystick"), std::string::npos) << line;
+    InterfaceManager* m = made->GetComponent<InterfaceManager>();
+    m->ShowAll();  // what it has still works: nothing to show, no crash
+    m->HideAll();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+}  // namespace
