@@ -14,6 +14,8 @@ DATA = os.path.join(ROOT, "data")
 
 WARM = [1, 0.86, 0.62, 1]
 LIGHT = [0.95, 0.92, 0.86, 1]
+# Every layer but "MinimapIcon" (10): the map's icons are drawn by the minimap's own camera.
+MAIN_CAMERA_MASK = 0xFFFFFFFF & ~(1 << 10)
 
 
 def write(rel, doc):
@@ -336,7 +338,7 @@ def torch(name, pos, color=(1, 0.72, 0.42), look=("furniture/torch_4", "Torch"))
 def camera(pos=(0, 0), bg="#0C0A10"):
     return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [pos[0], pos[1], -10]},
             "components": [{"type": "Camera", "fields": {"orthographicSize": 5.625, "backgroundColor": bg,
-                                                         "pixelPerfect": True}}]}
+                                                         "pixelPerfect": True, "cullingMask": MAIN_CAMERA_MASK}}]}
 
 
 def ambient(intensity):
@@ -400,7 +402,7 @@ def recruitment():
     """The master's recruitment book (traits/RecruitBook), the spot where the recruit appears, and the player
     interface the book shows on confirmation."""
     return [{"name": "RecruitSpot", "transform": {"position": [-2.5, -0.4]}},
-            {"name": "PlayerInterface", "template": "traits/PlayerInterface", "active": False},
+            {"name": "PlayerInterface", "template": "interface/PlayerInterface", "active": False},
             {"name": "RecruitBook", "template": "traits/RecruitBook", "overrides": {"": {"TraitsGenerator": {
                 "Interface": "../PlayerInterface", "spawnPoint": "../RecruitSpot"}}}}]
 
@@ -552,8 +554,7 @@ def menu():
                      label("File", text="", size=24, color=[1, 0.95, 0.9, 1],
                            rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
     ui = canvas("MenuCanvas", 20, components=[{"type": "MainMenu", "fields": {
-        "characterTemplates": ["player/Adventurer", "core/StandInAdventurer"],
-        "playerInterface": "traits/PlayerInterface",
+        "characterTemplates": ["player/Adventurer"], "playerInterface": "interface/PlayerInterface",
         "resumeButton": "Book/Buttons/Continue", "confirmWindow": "ConfirmWindow", "mainMenuPanel": "Book",
         "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File",
         "settingsPanel": "interface/SettingsPanel"}}], children=[

@@ -151,6 +151,15 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     ASSERT_NE(portal, nullptr);
     EXPECT_TRUE(portal->transition) << "takes the level loader's cross-fade";
 
+    // Its sensing area (a trigger on a child) reaching into the portal does not take it through.
+    engine::GameObject* area = engine::GameObject::Create("InteractionArea", &hero->transform());
+    auto* sensing = area->AddComponent<engine::CircleCollider2D>();
+    sensing->SetRadius(0.8f);
+    sensing->SetIsTrigger(true);
+    hero->transform().SetPosition({6.3f, -1.0f, 0.0f});
+    hw.Step(3);
+    EXPECT_FALSE(portal->isLoaded()) << "only the area touches the portal";
+
     hero->transform().SetPosition({7.5f, -1.0f, 0.0f});
     hw.Step(3);
     EXPECT_TRUE(portal->isLoaded());
