@@ -1,0 +1,89 @@
+#include "autoplay/BotEyes.h"
+
+#include <cmath>
+
+#include "core/NextLevelTrigger.h"
+#include "core/PortalBack.h"
+#include "enemies/Archer.h"
+#include "enemies/EnemyAI.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "items/FlyingObject.h"
+#include "items/ItemPickUp.h"
+#include "items/ItemScene.h"
+#include "player/PlayerOnScene.h"
+#include "stats/EnemyStat.h"
+#include "stats/PlayerStat.h"
+
+namespace {
+
+engine::Vec2 At(const engine::Component& c) {
+    const engine::Vec3 p = c.transform().position();
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+engine::GameObject* BotEyes::FindPlayer(const engine::World& world) {
+    if (PlayerOnScene* p = PlayerOnScene::Instance.Get()) return &p->gameObject();
+    return world.FindWithTag("Player");
+}
+
+BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning) {
+    BotView v;
+    engine::GameObject* player = FindPlayer(world);
+    if (!player) return v;
+    v.hasPlayer = true;
+    // The body's middle: where it meets walls.
+    const engine::Vec3 p = player->transform().position();
+    v.player = {p.x, p.y};
+    if (const auto* body = player->GetComponent<engine::CircleCollider2D>()) {
+        const engine::Bounds b = body->bounds();
+        v.player = {b.center.x, b.center.y};
+        v.bodyRadius = b.size.x * 0.5f;
+    }
+    if (const PlayerStat* stats = player->GetComponent<PlayerStat>()) {
+        v.health = stats->CurrentHealth();
+        v.maxHealth = stats->MaxHealth();
+        v.dead = stats->IsDeathStarted();
+    }
+    auto inSight = [&](engine::Vec2 at) {
+        return std::hypot(at.x - v.player.x, at.y - v.player.y) <= tuning.sightDistance;
+    };
+    for (EnemyStat* enemy : world.FindObjectsOfType<EnemyStat>()) {
+        if (enemy->IsDeathStarted()) continue;
+        const engine::Vec2 at = At(*enemy);
+        if (!inSight(at)) continue;
+        SeenEnemy e;
+        e.id = enemy->gameObject().GetInstanceID();
+        e.position = at;
+        e.health = enemy->CurrentHealth();
+        e.maxHealth = enemy->MaxHealth();
+        if (const EnemyAI* ai = enemy->gameObject().GetComponent<EnemyAI>()) {
+            e.windingUp = ai->isAttack;
+            e.reach = ai->attackRange;
+            e.ranged = dynamic_cast<const Archer*>(ai) != nullptr;
+        }
+        v.enemies.push_back(e);
+    }
+    for (FlyingObject* shot : world.FindObjectsOfType<FlyingObject>()) {
+        if (shot->_damageEnemy || shot->HasHit()) continue;
+        const engine::Vec2 at = At(*shot);
+        if (inSight(at)) v.arrows.push_back({at, shot->Direction()});
+    }
+    for (ItemScene* item : world.FindObjectsOfType<ItemScene>()) {
+        const engine::Vec2 at = At(*item);
+        if (inSight(at)) v.loot.push_back(at);
+    }
+    for (ItemPickUp* item : world.FindObjectsOfType<ItemPickUp>()) {
+        const engine::Vec2 at = At(*item);
+        if (inSight(at)) v.loot.push_back(at);
+    }
+    for (PortalBack* exit : world.FindObjectsOfType<PortalBack>()) v.exit = At(*exit);
+    if (!v.exit) {
+        for (NextLevelTrigger* exit : world.FindObjectsOfType<NextLevelTrigger>()) v.exit = At(*exit);
+    }
+    return v;
+}
