@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "autoplay/BotEyes.h"
+#include "autoplay/BotPanels.h"
 #include "autoplay/RunTracker.h"
 #include "dungeon/DoorVisual.h"
 #include "dungeon/PhysicalRoom.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Layers.h"
+#include "text/LocalizationSystem.h"
 
 namespace {
 
@@ -159,9 +161,29 @@ void AutoplayBot::Unstick(const BotView& view, BotCommand& c) {
     c.move = _sideStep;
 }
 
+bool AutoplayBot::PressButtons() {
+    const std::vector<BotPanels::SeenButton> buttons = BotPanels::Look(_world);
+    if (buttons.empty()) return false;
+    std::vector<std::string> wanted;
+    for (const std::string& key : _tuning.buttons) wanted.push_back(LocalizationSystem::GetLocalisedValue(key));
+    const BotPanels::SeenButton* b = BotPanels::Pick(buttons, wanted);
+    if (!b) return false;
+    _hands.Release();
+    // A panel still laid out or sliding in is not clicked yet: the button must stand still a frame.
+    const bool still = b->label == _lastButton.label && b->middle == _lastButton.middle;
+    _lastButton = *b;
+    if (still && _now - _lastClick >= _tuning.clickSeconds) {
+        engine::Log::Trace("Autoplay: presses \"" + b->label + "\"");
+        _hands.Click(b->middle);
+        _lastClick = _now;
+    }
+    return true;
+}
+
 void AutoplayBot::OnInput() {
     _now = engine::Time::unscaledTime;
     if (_tracker && _tracker->ended()) return _hands.Release();
+    if (PressButtons()) return;
     const BotView view = BotEyes::Look(_world, _tuning);
     if (!view.hasPlayer || view.dead) return _hands.Release();
 

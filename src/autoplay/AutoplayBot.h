@@ -8,6 +8,7 @@
 #include "autoplay/BotExplorer.h"
 #include "autoplay/BotHands.h"
 #include "autoplay/BotMap.h"
+#include "autoplay/BotPanels.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputSystem.h"
 
@@ -34,6 +35,8 @@ class AutoplayBot : public engine::WorldSystem {
     BotCommand Explore(const BotView& view);
     std::string Name(uint64_t room) const;
     void Unstick(const BotView& view, BotCommand& c);
+    /// Presses a wanted button on screen; true while one is shown (the bot does nothing else then).
+    bool PressButtons();
 
     engine::World& _world;
     const AutoplayTuning& _tuning;
@@ -44,10 +47,11 @@ class AutoplayBot : public engine::WorldSystem {
     BotHands _hands;
     size_t _roomCount = 0;
     std::optional<uint64_t> _room, _hop;
-    double _now = 0, _lastPlan = -1e9, _lastScan = -1e9, _lastInteract = -1e9;
+    double _now = 0, _lastPlan = -1e9, _lastScan = -1e9, _lastInteract = -1e9, _lastClick = -1e9;
     uint32_t _wallMask = 0;
     float _bodyRadius = 0.25f;
     engine::Vec2 _stillSince, _sideStep;
     double _stillAt = 0, _sideStepUntil = -1;
     bool _sideLeft = false;
+    BotPanels::SeenButton _lastButton;
 };

@@ -32,6 +32,7 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
         {"drinkBelowHealth", &t.drinkBelowHealth},
         {"drinkCooldownSeconds", &t.drinkCooldownSeconds},
         {"interactReach", &t.interactReach},
+        {"clickSeconds", &t.clickSeconds},
         {"sightDistance", &t.sightDistance},
     };
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -60,18 +61,21 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
                 }
                 t.standInAttributes[i] = (*it)[i].get<float>();
             }
-        } else if (it.key() == "standIns") {
+        } else if (it.key() == "standIns" || it.key() == "buttons") {
+            const bool templates = it.key() == "standIns";
+            const char* what = templates ? "a template name" : "a text key";
             if (!it->is_array()) {
-                error = {file, at, "expected a list of template names"};
+                error = {file, at, std::string("expected a list of ") + (templates ? "template names" : "text keys")};
                 return std::nullopt;
             }
-            t.standIns.clear();
+            std::vector<std::string>& list = templates ? t.standIns : t.buttons;
+            list.clear();
             for (size_t i = 0; i < it->size(); ++i) {
                 if (!(*it)[i].is_string() || (*it)[i].get<std::string>().empty()) {
-                    error = {file, engine::JsonDocument::Index(at, i), "expected a template name"};
+                    error = {file, engine::JsonDocument::Index(at, i), std::string("expected ") + what};
                     return std::nullopt;
                 }
-                t.standIns.push_back((*it)[i].get<std::string>());
+                list.push_back((*it)[i].get<std::string>());
             }
         } else {
             error = {file, at, "unknown key '" + it.key() + "'"};

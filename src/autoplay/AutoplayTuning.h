@@ -30,6 +30,9 @@ struct AutoplayTuning {
     float drinkBelowHealth = 0.35f;
     float drinkCooldownSeconds = 3;
     std::string potionSlot = "QuickSlot1";
+    /// The buttons the bot presses when it sees them, first found first, by their texts' keys.
+    std::vector<std::string> buttons;
+    float clickSeconds = 0.75f;  ///< between two clicks
     float interactReach = 1.2f;
     float sightDistance = 9;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
 
 using engine::InputActions;
@@ -10,7 +11,18 @@ engine::Vec2 BotHands::Rounded(engine::Vec2 v) {
     return {std::round(v.x * 256.0f) / 256.0f, std::round(v.y * 256.0f) / 256.0f};
 }
 
+void BotHands::Click(engine::Vec2 at) {
+    const engine::Vec2 p = Rounded(at);
+    engine::Input::InjectPointer(0, engine::PointerPhase::Move, p);
+    engine::Input::InjectPointer(0, engine::PointerPhase::Down, p);
+    _clickUp = p;
+}
+
 void BotHands::Apply(const BotCommand& command) {
+    if (_clickUp) {
+        engine::Input::InjectPointer(0, engine::PointerPhase::Up, *_clickUp);
+        _clickUp.reset();
+    }
     const engine::Vec2 move = Rounded(command.move);
     if (move != _move) {
         InputActions::InjectValue("Move", move);

@@ -15,6 +15,8 @@ class BotHands {
     void Apply(const BotCommand& command);
     /// Lets go of everything held.
     void Release();
+    /// A mouse click at a screen point: pressed now, let go in the next frame (Apply or Release).
+    void Click(engine::Vec2 at);
 
     static engine::Vec2 Rounded(engine::Vec2 v);
 
@@ -22,4 +24,5 @@ class BotHands {
     std::string _potionSlot;
     engine::Vec2 _move, _aim;
     bool _attack = false;
+    std::optional<engine::Vec2> _clickUp;
 };

@@ -7,6 +7,7 @@
 #include "core/AccountManager.h"
 #include "core/StartPoint.h"
 #include "dungeon/PhysicalRoom.h"
+#include "enemies/EnemyAI.h"
 #include "enemies/EnemyEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -109,26 +110,32 @@ void RunTracker::MakeStandIns() {
     }
 }
 
-void RunTracker::FollowEnemy(EnemyStat& enemy, engine::Vec2 player) {
+void RunTracker::FollowEnemy(EnemyStat& enemy) {
     auto [it, fresh] = _enemies.try_emplace(enemy.gameObject().GetInstanceID());
     Seen& seen = it->second;
     if (fresh) {
-        seen.kind = enemy.CharacterName().empty() ? enemy.gameObject().name : enemy.CharacterName();
-        seen.health = enemy.CurrentHealth();
+        // The behaviour's kind, as the harm source names it ("Warrior", "Kaban", "GolemBoss").
+        if (const EnemyAI* ai = enemy.gameObject().GetComponent<EnemyAI>()) seen.kind = ai->TypeName();
+        if (seen.kind.empty()) seen.kind = enemy.CharacterName().empty() ? enemy.gameObject().name : enemy.CharacterName();
         (IsBoss(enemy) ? _line.bossLevels : _line.enemyLevels)[enemy.Level()]++;
         seen.hits = enemy.onReceivedDamage.Subscribe([this](float amount, bool) {
             ++_line.hits;
             if (amount <= 0.0f) ++_line.hitsNoDamage;
+            Progress();
         });
+        // Heard as it happens: a slain enemy may be gone before the end of the frame.
+        const uint64_t id = it->first;
+        seen.died = enemy.onDie.Subscribe([this, id] { CountKill(id); });
     }
-    if (enemy.CurrentHealth() < seen.health) Progress();
-    seen.health = enemy.CurrentHealth();
-    if (!seen.counted && enemy.IsDeathStarted()) {
-        seen.counted = true;
-        _line.kills[seen.kind]++;
-        Progress();
-    }
-    (void)player;
+    if (enemy.IsDeathStarted()) CountKill(it->first);
+}
+
+void RunTracker::CountKill(uint64_t enemy) {
+    auto it = _enemies.find(enemy);
+    if (it == _enemies.end() || it->second.counted) return;
+    it->second.counted = true;
+    _line.kills[it->second.kind]++;
+    Progress();
 }
 
 void RunTracker::Follow() {
@@ -140,7 +147,7 @@ void RunTracker::Follow() {
     std::vector<engine::Bounds> liveEnemyRooms;
     std::vector<engine::Vec2> liveEnemies;
     for (EnemyStat* enemy : _world.FindObjectsOfType<EnemyStat>()) {
-        FollowEnemy(*enemy, at);
+        FollowEnemy(*enemy);
         if (!enemy->IsDeathStarted()) liveEnemies.push_back(engine::Vec2(enemy->transform().position()));
     }
     if (player) {

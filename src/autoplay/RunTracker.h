@@ -52,7 +52,8 @@ class RunTracker : public engine::WorldSystem {
     void OnScene(const std::string& name);
     void MakeStandIns();
     void Follow();
-    void FollowEnemy(EnemyStat& enemy, engine::Vec2 player);
+    void FollowEnemy(EnemyStat& enemy);
+    void CountKill(uint64_t enemy);
     void Progress() { _lastProgress = _now; }
     void End(std::string outcome);
 
@@ -74,8 +75,7 @@ class RunTracker : public engine::WorldSystem {
     struct Seen {
         std::string kind;
         bool counted = false;
-        float health = 0;
-        engine::EventSubscription hits;
+        engine::EventSubscription hits, died;
     };
     std::map<uint64_t, Seen> _enemies;
     // Rooms by object id: entered, fought in, cleared.
