@@ -183,19 +183,29 @@ bool AutoplayBot::PressButtons() {
 void AutoplayBot::OnInput() {
     _now = engine::Time::unscaledTime;
     if (_tracker && _tracker->ended()) return _hands.Release();
-    if (PressButtons()) return;
-    const BotView view = BotEyes::Look(_world, _tuning);
+    // Panels, rooms, loot and the way out are looked at a few times a second (every frame while a
+    // wanted button shows); the adventurer, enemies and arrows every frame.
+    const bool glance = _buttonsShown || _now - _lastGlance >= _tuning.glanceSeconds;
+    if (glance) {
+        _lastGlance = _now;
+        _buttonsShown = PressButtons();
+        if (_buttonsShown) return;
+    }
+    _view = BotEyes::Look(_world, _tuning, glance ? nullptr : &_view);
+    const BotView& view = _view;
     if (!view.hasPlayer || view.dead) return _hands.Release();
 
     _bodyRadius = view.bodyRadius;
-    LearnLevel();
-    const std::optional<uint64_t> room = CurrentRoom(view.player);
-    if (room && room != _room) {
-        _room = room;
-        _explorer.Visit(*room);
-        Rescan(view.player);
+    if (glance) {
+        LearnLevel();
+        const std::optional<uint64_t> room = CurrentRoom(view.player);
+        if (room && room != _room) {
+            _room = room;
+            _explorer.Visit(*room);
+            Rescan(view.player);
+        }
+        if (!_map.Covers(view.player) || _now - _lastScan > 5.0) Rescan(view.player);
     }
-    if (!_map.Covers(view.player) || _now - _lastScan > 5.0) Rescan(view.player);
 
     BotCommand c;
     if (std::optional<BotCommand> fight = _combat.Decide(view, _now)) {

@@ -47,7 +47,9 @@ class AutoplayBot : public engine::WorldSystem {
     BotHands _hands;
     size_t _roomCount = 0;
     std::optional<uint64_t> _room, _hop;
-    double _now = 0, _lastPlan = -1e9, _lastScan = -1e9, _lastInteract = -1e9, _lastClick = -1e9;
+    double _now = 0, _lastPlan = -1e9, _lastScan = -1e9, _lastInteract = -1e9, _lastClick = -1e9, _lastGlance = -1e9;
+    bool _buttonsShown = false;
+    BotView _view;
     uint32_t _wallMask = 0;
     float _bodyRadius = 0.25f;
     engine::Vec2 _stillSince, _sideStep;

@@ -34,6 +34,7 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
         {"interactReach", &t.interactReach},
         {"clickSeconds", &t.clickSeconds},
         {"sightDistance", &t.sightDistance},
+        {"glanceSeconds", &t.glanceSeconds},
     };
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string at = engine::JsonDocument::Key("$", it.key());

@@ -35,6 +35,7 @@ struct AutoplayTuning {
     float clickSeconds = 0.75f;  ///< between two clicks
     float interactReach = 1.2f;
     float sightDistance = 9;
+    float glanceSeconds = 0.25f;  ///< between looks at panels, rooms, loot and the way out
 
     /// Reads the numbers from `doc`; every key must be known and of its type. None with the fault.
     static std::optional<AutoplayTuning> FromJson(const nlohmann::json& doc, const std::string& file,

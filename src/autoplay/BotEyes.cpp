@@ -31,7 +31,7 @@ engine::GameObject* BotEyes::FindPlayer(const engine::World& world) {
     return world.FindWithTag("Player");
 }
 
-BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning) {
+BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning, const BotView* recent) {
     BotView v;
     engine::GameObject* player = FindPlayer(world);
     if (!player) return v;
@@ -72,6 +72,11 @@ BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning) 
         if (shot->_damageEnemy || shot->HasHit()) continue;
         const engine::Vec2 at = At(*shot);
         if (inSight(at)) v.arrows.push_back({at, shot->Direction()});
+    }
+    if (recent) {
+        v.loot = recent->loot;
+        v.exit = recent->exit;
+        return v;
     }
     for (ItemScene* item : world.FindObjectsOfType<ItemScene>()) {
         const engine::Vec2 at = At(*item);

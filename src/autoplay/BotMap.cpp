@@ -18,10 +18,13 @@ engine::Vec2 Unit(engine::Vec2 v) {
 
 void BotMap::Scan(engine::Bounds area, float nodeSize, float clearance, uint32_t wallMask,
                   const std::vector<engine::Bounds>& openings) {
-    _area = area;
-    const int w = std::clamp(static_cast<int>(std::ceil(area.size.x / nodeSize)), 1, 2048);
-    const int d = std::clamp(static_cast<int>(std::ceil(area.size.y / nodeSize)), 1, 2048);
-    _graph.SetCenter({area.center.x, area.center.y, 0});
+    // Node middles on whole multiples of the node size, whatever the area: walls stand on whole cells,
+    // so a one-cell gap always has a row of nodes down its middle (an odd count keeps one on the centre).
+    auto odd = [nodeSize](float size) { return std::clamp(static_cast<int>(std::ceil(size / nodeSize)) | 1, 1, 2047); };
+    const int w = odd(area.size.x), d = odd(area.size.y);
+    const engine::Vec3 centre{std::round(area.center.x / nodeSize) * nodeSize, std::round(area.center.y / nodeSize) * nodeSize, 0};
+    _area = {centre, {static_cast<float>(w) * nodeSize, static_cast<float>(d) * nodeSize, 0}};
+    _graph.SetCenter(centre);
     _graph.SetDimensions(w, d, nodeSize);
     _graph.SetCollision(clearance, wallMask);
     _graph.Scan();

@@ -214,8 +214,11 @@ void RunTracker::OnEndOfFrame() {
             if (_ended) return;
         }
     }
-    Follow();
-    if (_ended) return;
+    // A few looks a second are enough for the line; kills are heard as they happen.
+    if (_now - _lastFollow >= _tuning.glanceSeconds) {
+        _lastFollow = _now;
+        Follow();
+    }
     if (_diedAt && _now - *_diedAt >= _tuning.endAfterDeathSeconds) return End("death");
     if (!_diedAt && idleSeconds() >= _tuning.stuckSeconds) return End("stuck");
     if (_now >= _tuning.longestRunSeconds) return End(_diedAt ? "death" : "stuck");

@@ -62,7 +62,7 @@ class RunTracker : public engine::WorldSystem {
     RunLine _line;
     std::string _recordFile;
     std::chrono::steady_clock::time_point _wallStart;
-    double _now = 0, _lastProgress = 0;
+    double _now = 0, _lastProgress = 0, _lastFollow = -1e9;
     std::optional<double> _diedAt;
     bool _ended = false;
     bool _inDungeon = false;
