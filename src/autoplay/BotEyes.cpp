@@ -13,6 +13,8 @@
 #include "items/FlyingObject.h"
 #include "items/ItemPickUp.h"
 #include "items/ItemScene.h"
+#include "items/EquipmentItem.h"
+#include "player/PlayerEquipment.h"
 #include "player/PlayerOnScene.h"
 #include "stats/EnemyStat.h"
 #include "stats/PlayerStat.h"
@@ -48,6 +50,11 @@ BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning, 
         v.health = stats->CurrentHealth();
         v.maxHealth = stats->MaxHealth();
         v.dead = stats->IsDeathStarted();
+    }
+    // The weapon icon on the screen tells a bow or a staff from a blade.
+    if (EquipmentItem* weapon = PlayerEquipment::Weapon()) {
+        const AttackType kind = weapon->Echo();
+        v.rangedWeapon = kind == AttackType::Range || kind == AttackType::Magic;
     }
     auto inSight = [&](engine::Vec2 at) {
         return std::hypot(at.x - v.player.x, at.y - v.player.y) <= tuning.sightDistance;
