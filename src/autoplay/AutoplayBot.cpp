@@ -191,7 +191,7 @@ void AutoplayBot::OnInput() {
         _buttonsShown = PressButtons();
         if (_buttonsShown) return;
     }
-    _view = BotEyes::Look(_world, _tuning, glance ? nullptr : &_view);
+    _view = BotEyes::Look(_world, _tuning, glance ? nullptr : &_view, &_player);
     const BotView& view = _view;
     if (!view.hasPlayer || view.dead) return _hands.Release();
 

@@ -9,12 +9,14 @@
 #include "autoplay/BotHands.h"
 #include "autoplay/BotMap.h"
 #include "autoplay/BotPanels.h"
+#include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 class RunTracker;
 
 /// The bot: each frame, before the input is read, it looks at the screen (BotEyes), fights (BotCombat),
@@ -50,6 +52,7 @@ class AutoplayBot : public engine::WorldSystem {
     double _now = 0, _lastPlan = -1e9, _lastScan = -1e9, _lastInteract = -1e9, _lastClick = -1e9, _lastGlance = -1e9;
     bool _buttonsShown = false;
     BotView _view;
+    engine::Ref<engine::GameObject> _player;
     uint32_t _wallMask = 0;
     float _bodyRadius = 0.25f;
     engine::Vec2 _stillSince, _sideStep;

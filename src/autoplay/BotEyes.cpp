@@ -28,14 +28,21 @@ engine::Vec2 At(const engine::Component& c) {
 
 }  // namespace
 
-engine::GameObject* BotEyes::FindPlayer(const engine::World& world) {
-    if (PlayerOnScene* p = PlayerOnScene::Instance.Get()) return &p->gameObject();
-    return world.FindWithTag("Player");
+engine::GameObject* BotEyes::FindPlayer(const engine::World& world, engine::Ref<engine::GameObject>* memory) {
+    if (memory) {
+        if (engine::GameObject* known = memory->Get(); known && !known->IsDestroying()) return known;
+    }
+    engine::GameObject* found = nullptr;
+    if (PlayerOnScene* p = PlayerOnScene::Instance.Get()) found = &p->gameObject();
+    if (!found) found = world.FindWithTag("Player");
+    if (memory) *memory = found;
+    return found;
 }
 
-BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning, const BotView* recent) {
+BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning, const BotView* recent,
+                      engine::Ref<engine::GameObject>* memory) {
     BotView v;
-    engine::GameObject* player = FindPlayer(world);
+    engine::GameObject* player = FindPlayer(world, memory);
     if (!player) return v;
     v.hasPlayer = true;
     // The body's middle: where it meets walls.

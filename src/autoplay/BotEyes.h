@@ -1,6 +1,7 @@
 #pragma once
 #include "autoplay/AutoplayTuning.h"
 #include "autoplay/BotView.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,8 @@ class World;
 class BotEyes {
   public:
     /// With `recent`, the loot and the way out are taken from it rather than looked for again.
-    static BotView Look(const engine::World& world, const AutoplayTuning& tuning, const BotView* recent = nullptr);
-    /// The adventurer's object (it stays the same one when death takes its tag), or null.
-    static engine::GameObject* FindPlayer(const engine::World& world);
+    static BotView Look(const engine::World& world, const AutoplayTuning& tuning, const BotView* recent = nullptr,
+                        engine::Ref<engine::GameObject>* player = nullptr);
+    /// The adventurer's object, or null. `memory` keeps the one found: death takes its tag, not the body.
+    static engine::GameObject* FindPlayer(const engine::World& world, engine::Ref<engine::GameObject>* memory = nullptr);
 };

@@ -81,7 +81,7 @@ void RunTracker::OnWorldTeardown() {
 }
 
 void RunTracker::MakeStandIns() {
-    if (BotEyes::FindPlayer(_world)) return;
+    if (BotEyes::FindPlayer(_world, &_player)) return;
     engine::Vec3 at;
     if (auto* start = _world.FindObjectOfType<StartPoint>()) at = start->transform().position();
     for (const std::string& name : _tuning.standIns) {
@@ -139,7 +139,7 @@ void RunTracker::CountKill(uint64_t enemy) {
 }
 
 void RunTracker::Follow() {
-    engine::GameObject* player = BotEyes::FindPlayer(_world);
+    engine::GameObject* player = BotEyes::FindPlayer(_world, &_player);
     PlayerStat* stats = player ? player->GetComponent<PlayerStat>() : nullptr;
     const engine::Vec2 at = player ? engine::Vec2(player->transform().position()) : engine::Vec2{};
 

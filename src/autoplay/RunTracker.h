@@ -10,6 +10,7 @@
 #include "autoplay/AutoplayTuning.h"
 #include "autoplay/RunLine.h"
 #include "engine/core/EventSubscription.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/WorldSystem.h"
 
@@ -82,4 +83,5 @@ class RunTracker : public engine::WorldSystem {
     std::set<uint64_t> _roomsEntered, _roomsFought, _roomsCleared;
 
     engine::EventSubscription _onScene, _onHarm;
+    engine::Ref<engine::GameObject> _player;
 };
