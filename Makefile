@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench assets fuzz mutants format clean soak balance
+.PHONY: all deps build run test bench assets package fuzz mutants format clean soak balance
 
 all: build
 
@@ -45,6 +45,10 @@ soak: deps
 balance: build
 	@scripts/autoplay_runs.sh build/bin/emberhollow $(BALANCE_RUNS) $(RUN_JOBS) $(RUN_SEED) build/balance.jsonl $(RUN_ARGS_BOT)
 	@python3 scripts/run_report.py balance build/balance.jsonl build/balance.md
+
+# A .deb of the Release build in build/release (cpack).
+package: build
+	@cd build/release && cpack -G DEB
 
 # The route table runs over the MovingAI maps beside the checkout (override with NAV_SAMPLES=DIR).
 NAV_SAMPLES ?= $(firstword $(wildcard ../shared/samples/nav ../../shared/samples/nav) ../shared/samples/nav)

@@ -77,7 +77,7 @@ CommandLineOptions& ActiveOptions() {
 const char* const kEngineFlags[] = {"--help",     "--headless",     "--offline", "--frames",   "--seconds",
                                     "--seed",     "--scene",        "--data-dir", "--save-dir", "--log-level",
                                     "--lang",     "--input-script", "--size",    "--screenshot", "--at",
-                                    "--speed",    "--frame-stats"};
+                                    "--speed",    "--frame-stats", "--version"};
 
 }  // namespace
 
@@ -150,6 +150,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (flag == "--headless") {
             if (!takesNoValue()) return fail("--headless takes no value");
             r.options.headless = true;
+        } else if (flag == "--version") {
+            if (!takesNoValue()) return fail("--version takes no value");
+            r.options.version = true;
         } else if (flag == "--offline") {
             if (!takesNoValue()) return fail("--offline takes no value");
             r.options.offline = true;
@@ -268,6 +271,7 @@ std::string CommandLine::Usage(std::string_view program) {
          "                    before its extension when there are several)\n"
          "  --speed X         window: X world steps of the frame time per shown frame (0.1 to 100)\n"
          "  --frame-stats     print the frame times and each frame phase's share at exit\n"
+         "  --version         print the version and the commit, and exit\n"
          "  --help            print this and exit\n";
     for (const GameFlag& f : Table().flags) {
         std::string head = "  " + f.name + (f.value.empty() ? "" : " " + f.value);

@@ -36,6 +36,7 @@ struct CommandLineOptions {
     double speed = 1.0;                          ///< window: world steps per shown frame (0.1 to 100)
     bool frameStats = false;                     ///< print the frame times and phase shares at exit
     bool help = false;
+    bool version = false;  ///< print the version and commit, then exit
     /// The game's own flags that were given (CommandLine::RegisterFlag), with their values ("" for a
     /// flag without one).
     std::map<std::string, std::string> gameFlags;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/Canvas.h"
 #include "core/Sheet.h"
 
 namespace artgen {
@@ -19,5 +20,8 @@ void BuildEffects(std::vector<Sheet>& out);
 void BuildItemIcons(std::vector<Sheet>& out);
 void BuildSymbolIcons(std::vector<Sheet>& out);
 void BuildInterface(std::vector<Sheet>& out);
+
+/// The square desktop icon at `size` pixels a side.
+Canvas DrawAppIcon(int size);
 
 }  // namespace artgen
