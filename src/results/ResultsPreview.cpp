@@ -12,6 +12,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "items/CharacterManager.h"
 #include "items/Contract.h"
 #include "items/Inventory.h"
@@ -46,7 +48,12 @@ void ResultsPreview::Awake() {
             i % 2 ? "icons_items/contract_major" : "icons_items/contract_regular");
         _contracts.push_back(std::move(contract));
     }
-    engine::GameObject* ui = engine::Instantiate(engine::TemplateLibrary::Get("core/StandInInterface"));
+    // A bare interface canvas to hold the bag the victory counts from.
+    engine::GameObject* ui = engine::GameObject::Create("PlayerInterface");
+    ui->AddComponent<engine::ui::RectTransform>();
+    ui->AddComponent<engine::ui::Canvas>();
+    engine::DontDestroyOnLoad(*ui);
+    engine::Instantiate(engine::TemplateLibrary::Get("interface/DeathScreen"), &ui->transform());
     engine::GameObject* adventurer = engine::GameObject::Create("Adventurer(Clone)");
     adventurer->tag = "Player";
     engine::DontDestroyOnLoad(*adventurer);

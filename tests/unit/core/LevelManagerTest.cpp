@@ -8,7 +8,9 @@
 #include "core/PortalBack.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/scene/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -185,6 +187,13 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
 // body does.
 TEST_F(SceneFlow, OnlyTheAdventurersBodyGoesThroughALevelTrigger) {
     ASSERT_TRUE(hw.LoadScene("DB2"));
+    engine::GameObject* door = engine::GameObject::Create("Portal");
+    door->SetLayer(engine::Layers::NameToLayer("Interaction"));
+    door->transform().SetPosition({7.5f, -1.0f, 0.0f});
+    auto* box = door->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.2f, 1.6f});
+    box->SetIsTrigger(true);
+    door->AddComponent<NextLevelTrigger>()->SetNextLevel(LevelManager::Scenes::DB3);
     engine::GameObject* hero = MakeAdventurer({7.5f, -1.0f});
     hero->AddComponent<engine::Rigidbody2D>();
     auto* area = hero->AddComponent<engine::CircleCollider2D>();

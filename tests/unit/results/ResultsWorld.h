@@ -25,6 +25,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -97,8 +99,12 @@ class ResultsWorld : public ::testing::Test {
         ASSERT_TRUE(LevelManager::Instance);
         ASSERT_TRUE(RunRecorder::Instance);
         InDungeon("DB3");
-        interfaceRoot = engine::Instantiate(engine::TemplateLibrary::Get("core/StandInInterface"));
-        ASSERT_NE(interfaceRoot, nullptr);
+        // The part of the player interface the run's end uses: a canvas holding the death screen.
+        interfaceRoot = engine::GameObject::Create("PlayerInterface");
+        interfaceRoot->AddComponent<engine::ui::RectTransform>();
+        interfaceRoot->AddComponent<engine::ui::Canvas>();
+        ASSERT_NE(engine::Instantiate(engine::TemplateLibrary::Get("interface/DeathScreen"), &interfaceRoot->transform()),
+                  nullptr);
         engine::DontDestroyOnLoad(*interfaceRoot);
         engine::GameObject* screen = engine::Instantiate(engine::TemplateLibrary::Get("interface/InventoryScreen"),
                                                          &interfaceRoot->transform());

@@ -185,7 +185,8 @@ TEST_F(Victory, ARunEndsOnce) {
 TEST_F(Victory, ThePortalBackOfTheLastLevelEndsTheRunInTheTavern) {
     ASSERT_TRUE(hw->LoadScene("DB3"));
     Carry("treasures/Emerald", 2);
-    engine::GameObject* portal = engine::GameObject::Find("PortalBack");
+    // The event rooms' portal back, as the rooms place it (which rooms a level draws is the seed's).
+    engine::GameObject* portal = engine::Instantiate(engine::TemplateLibrary::Get("dungeon/PortalBack"));
     ASSERT_NE(portal, nullptr);
     portal->GetComponent<PortalBack>()->Interact();
     Step();
