@@ -187,6 +187,8 @@ def face():
         [quick_slot(i) for i in range(4)])])
     safe = node("Safe", [fill(), {"type": "SafeArea", "fields": {"minimumMargin": 24}}],
                 [top_left, minimap(), weapon_icon(), interaction(), quick_row,
+                 held("interface/AbilityBar", None, {".": {"RectTransform": {"anchoredPosition": [60, 150]}}},
+                      name="AbilityBar") if landed("interface/AbilityBar") else node("AbilityBar", [fill()]),
                  node("TavernUI", [fill()], [held("interface/TavernUI", None, stretched(), name="Controls")]
                       if landed("interface/TavernUI") else [])])
     # A nested canvas does not place itself: stretched over the display, its corners are the screen's.
@@ -313,7 +315,10 @@ def player_interface():
             "playerButton": "FaceElements/Safe/TopLeft/PlayerButton", "Bars": "FaceElements/Safe/TopLeft/Bars",
             "TavernUI": "FaceElements/Safe/TavernUI", "QuickSlots": "FaceElements/Safe/QuickSlots",
             "mapView": "MapView"}}],
-        "children": [face(), quick_panel(), player_panel(), map_view()]}
+        "children": [face(), quick_panel(), player_panel(), map_view(),
+                     # Outside what HideAll hides: the death screen and the low-health glow.
+                     {"name": "LowHealthWarning", "template": "player/LowHealthWarning"},
+                     {"name": "DeathScreen", "template": "interface/DeathScreen"}]}
 
 
 def minimap_camera():

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/FrameStats.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -231,12 +232,12 @@ bool App::SetUp() {
     _world = std::make_unique<World>();
     _world->renderEnabled = !_options.headless;
     _scenes = std::make_unique<SceneManager>(*_world);
+    // From here every data fault ends the run with status 1 (modules read data of their own too).
+    _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
     _modules = ModuleRegistry::CreateAll(ModuleContext{*_world, _options.headless});
     if (!_options.headless && !Application::hasWindow)
         Log::Warning("No window backend is built in; running without a window");
-
-    // From here every data fault ends the run with status 1.
-    _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
+    if (Application::quitRequested()) return false;
 
     if (!AssetDatabase::LoadAll()) return false;
     _onSceneActive = _world->activeSceneChanged.Subscribe(
@@ -268,6 +269,12 @@ void App::Loop() {
     auto last = Clock::now();
     int64_t frames = 0;
     double elapsed = 0.0;
+    double speedCredit = 0.0;
+    std::unique_ptr<FrameStats> stats;
+    if (_options.frameStats) {
+        stats = std::make_unique<FrameStats>();
+        _world->measurePhases = true;
+    }
     TakeScreenshots(elapsed, false);
     while (!Application::quitRequested()) {
         if (g_signal) {
@@ -292,9 +299,27 @@ void App::Loop() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        _world->Step(dt);
-        ++frames;
-        elapsed += Time::unscaledDeltaTime;
+        // --speed in the window: several world steps of the frame time per shown frame (only the last
+        // drawn), or one shortened step below 1.
+        int steps = 1;
+        float stepDt = dt;
+        if (!_options.headless && _options.speed != 1.0) {
+            if (_options.speed < 1.0) {
+                stepDt = dt * static_cast<float>(_options.speed);
+            } else {
+                speedCredit += _options.speed;
+                steps = static_cast<int>(speedCredit);
+                speedCredit -= steps;
+            }
+        }
+        for (int i = 0; i < steps; ++i) {
+            if (steps > 1) _world->renderEnabled = i == steps - 1;
+            const auto before = Clock::now();
+            _world->Step(stepDt);
+            if (stats) stats->Add(std::chrono::duration<double>(Clock::now() - before).count(), _world->lastPhases);
+            ++frames;
+            elapsed += Time::unscaledDeltaTime;
+        }
         TakeScreenshots(elapsed, false);
         // A headless run asked only for timed screenshots ends once the last one is taken.
         if (_options.headless && !_options.frames && !_options.seconds && !_options.screenshotAt.empty() &&
@@ -302,6 +327,7 @@ void App::Loop() {
             break;
     }
     if (Application::exitCode() == 0) TakeScreenshots(elapsed, true);
+    if (stats) std::fprintf(stderr, "%s\n", stats->Report().c_str());
 }
 
 void App::ShutDown() {
@@ -316,6 +342,7 @@ void App::ShutDown() {
 }
 
 int App::Run() {
+    CommandLine::SetActive(_options);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (!SetUp()) {

@@ -74,7 +74,59 @@ bool ParseMoments(std::string_view text, std::vector<ScreenshotMoment>& out, std
     return true;
 }
 
+struct FlagTable {
+    std::vector<GameFlag> flags;
+    std::vector<std::function<std::string(const CommandLineOptions&)>> checks;
+};
+FlagTable& Table() {
+    static FlagTable table;
+    return table;
+}
+CommandLineOptions& ActiveOptions() {
+    static CommandLineOptions options;
+    return options;
+}
+
+const char* const kEngineFlags[] = {"--help",     "--headless",     "--offline", "--frames",   "--seconds",
+                                    "--seed",     "--scene",        "--data-dir", "--save-dir", "--log-level",
+                                    "--lang",     "--input-script", "--size",    "--screenshot", "--at",
+                                    "--speed",    "--frame-stats", "--version"};
+
 }  // namespace
+
+std::string CommandLineOptions::Value(std::string_view flag, std::string fallback) const {
+    auto it = gameFlags.find(std::string(flag));
+    return it == gameFlags.end() ? fallback : it->second;
+}
+
+bool CommandLine::RegisterFlag(GameFlag flag) {
+    bool taken = flag.name.size() < 3 || flag.name.rfind("--", 0) != 0 ||
+                 flag.name.find('=') != std::string::npos;
+    for (const char* name : kEngineFlags) taken = taken || flag.name == name;
+    for (const GameFlag& f : Table().flags) taken = taken || f.name == flag.name;
+    if (taken) {
+        Log::Error("Command-line flag '" + flag.name + "' is taken or not a flag name");
+        return false;
+    }
+    Table().flags.push_back(std::move(flag));
+    return true;
+}
+
+void CommandLine::RegisterCheck(std::function<std::string(const CommandLineOptions&)> check) {
+    Table().checks.push_back(std::move(check));
+}
+
+std::vector<GameFlag> CommandLine::GameFlags() {
+    return Table().flags;
+}
+
+const CommandLineOptions& CommandLine::Active() {
+    return ActiveOptions();
+}
+
+void CommandLine::SetActive(CommandLineOptions options) {
+    ActiveOptions() = std::move(options);
+}
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     Result r;
@@ -176,12 +228,39 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             std::string why;
             if (!value(v)) return fail("--at needs moments in seconds such as 0.5,2,10");
             if (!ParseMoments(v, r.options.screenshotAt, why)) return fail("--at: " + why);
+        } else if (flag == "--speed") {
+            double x = 0;
+            if (!value(v)) return fail("--speed needs a number of steps per frame");
+            if (!ParseSeconds(v, x) || x < 0.1 || x > 100)
+                return fail("--speed: '" + v + "' is not a number from 0.1 to 100");
+            r.options.speed = x;
+        } else if (flag == "--frame-stats") {
+            if (!takesNoValue()) return fail("--frame-stats takes no value");
+            r.options.frameStats = true;
         } else {
-            return fail("unknown argument '" + std::string(arg) + "'");
+            const GameFlag* game = nullptr;
+            for (const GameFlag& f : Table().flags)
+                if (f.name == flag) game = &f;
+            if (!game) return fail("unknown argument '" + std::string(arg) + "'");
+            if (game->value.empty()) {
+                if (!takesNoValue()) return fail(game->name + " takes no value");
+                r.options.gameFlags[game->name] = "";
+                continue;
+            }
+            if (!value(v) || v.empty()) return fail(game->name + " needs " + game->value);
+            if (game->check) {
+                std::string why = game->check(v);
+                if (!why.empty()) return fail(game->name + ": " + why);
+            }
+            r.options.gameFlags[game->name] = v;
         }
     }
     if (!r.options.screenshotAt.empty() && r.options.screenshot.empty())
         return fail("--at needs --screenshot FILE");
+    for (const auto& check : Table().checks) {
+        std::string why = check(r.options);
+        if (!why.empty()) return fail(why);
+    }
     r.ok = true;
     return r;
 }
@@ -210,8 +289,16 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --screenshot F    write a screenshot to the PNG file F at the end of the run\n"
          "  --at T1,T2,...    take the screenshot at these seconds instead (F gets -<T>s\n"
          "                    before its extension when there are several)\n"
+         "  --speed X         window: X world steps of the frame time per shown frame (0.1 to 100)\n"
+         "  --frame-stats     print the frame times and each frame phase's share at exit\n"
          "  --version         print the version and the commit, and exit\n"
          "  --help            print this and exit\n";
+    for (const GameFlag& f : Table().flags) {
+        std::string head = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
+        if (head.size() < 20) head.resize(20, ' ');
+        else head += ' ';
+        u += head + f.usage + "\n";
+    }
     return u;
 }
 
