@@ -326,7 +326,7 @@ def player_interface():
             "mapView": "MapView"}}],
         "children": [face(), quick_panel(), player_panel(), map_view(),
                      # Outside what HideAll hides: the death screen and the low-health glow.
-                     {"name": "LowHealthWarning", "template": "player/LowHealthWarning"},
+                     {"name": "LowHealthWarning", "template": "player/LowHealthWarning", "overrides": stretched()},
                      {"name": "DeathScreen", "template": "interface/DeathScreen"}]}
 
 
