@@ -59,7 +59,9 @@ class Layout : public InterfaceWorld {
             const Box box = ScreenBox(b->gameObject());
             const bool theirs = Borrowed(path);
             const engine::ui::Rect r = b->gameObject().GetComponent<engine::ui::RectTransform>()->rect();
-            if (!theirs) EXPECT_GE(std::min(r.width, r.height), 128.0f) << state << ": button " << path << " is small";
+            if (!theirs) {
+                EXPECT_GE(std::min(r.width, r.height), 128.0f) << state << ": button " << path << " is small";
+            }
             if (corners) {
                 EXPECT_GE(box.l, safe.x - 0.5f) << state << ": " << path << " outside the safe area";
                 EXPECT_GE(box.b, safe.y - 0.5f) << state << ": " << path;
