@@ -1,5 +1,6 @@
 #include "tavern/NearbyInteraction.h"
 
+#include "core/FlowInterfaceLink.h"
 #include "core/IInteractable.h"
 #include "core/NavigationFocus.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,8 @@
 REGISTER_COMPONENT(NearbyInteraction);
 
 void NearbyInteraction::Update() {
-    if (_inside <= 0 || !NavigationFocus::GameplayInputAllowed()) return;
+    // With a head-up display the actions press its interaction buttons instead: one use a press.
+    if (_inside <= 0 || !NavigationFocus::GameplayInputAllowed() || FlowInterfaceLink::Current()) return;
     if (engine::InputActions::WasPressed("Interact")) {
         if (auto* target = gameObject().GetComponent<IInteractable>()) target->Interact();
     } else if (engine::InputActions::WasPressed("Talk")) {

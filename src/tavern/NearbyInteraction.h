@@ -9,7 +9,8 @@ class GameObject;
 
 /// Lets the adventurer standing in this object's trigger area use it with the "Interact" action (the
 /// object's IInteractable) and talk to it with "Talk" (its ITalkable), while play has the input. The
-/// interaction display of the head-up display does the same through its buttons.
+/// interaction display of the head-up display does the same through its buttons, and takes the actions
+/// itself while it exists.
 class NearbyInteraction : public engine::Component {
   public:
     EH_COMPONENT(NearbyInteraction)
