@@ -290,13 +290,16 @@ def dice_ui():
 def dwarf():
     # The dwarf brings its own trade window, for the dungeon's shop rooms.
     return {"name": "Dwarf", "layer": "Interaction", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "tavern_people/dwarf_idle_30", "sortingOrder": 5}},
+        {"type": "Animator", "fields": {"controller": "tavern/Dwarf"}},
+        {"type": "NPCAnimationHandler", "fields": {"isEnemy": False}},
         {"type": "CircleCollider2D", "fields": {"radius": 0.9, "isTrigger": True}},
         {"type": "NPCInventory", "fields": {"relation": 3}},
         {"type": "DwarfSeller", "fields": {"characterName": "Dwarf", "speechKey": "dialog_Dwarf_", "speechLines": 3,
                                            "movementSpeed": 0}},
         {"type": "NearbyInteraction"}],
-        "children": [bubble(), {"name": "Trade", "template": "interface/TradeUIDwarf"}]}
+        "children": [{"name": "Body", "components": [{"type": "SpriteRenderer", "fields": {
+            "sprite": "tavern_people/dwarf_idle_30", "sortingOrder": 5}}]},
+                     bubble(), {"name": "Trade", "template": "interface/TradeUIDwarf"}]}
 
 
 def main():
