@@ -1,0 +1,68 @@
+// A tavern visit played from the menu over stored records: the master's contract window and its upgrade
+// driven by the scripted keys and clicks, told by the run's info lines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/AccountManager.h"
+#include "core/GPGSManger.h"
+#include "core/RecordJson.h"
+#include "core/SaveManager.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "engine/testing/TestPaths.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Lines(const LogCapture& log, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind(prefix, 0) == 0) out.push_back(line.text);
+    return out;
+}
+
+void Store(const std::filesystem::path& folder, const char* record, const char* file) {
+    std::ifstream in(TestPaths::SourceRoot() / "tests/scenarios" / record);
+    const std::string json{std::istreambuf_iterator<char>(in), {}};
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(RecordJson::JsonToStream(json, bytes, error)) << error;
+    std::ofstream(folder / file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(TavernVisit, TheScriptTakesAndGivesBackAContractAndUpgradesTheMaster) {
+    HeadlessWorld::Options options;
+    options.loadAssets = true;
+    HeadlessWorld hw(options);
+    GPGSManger::Reset();
+    SaveManager::SetDataFolder(hw.dataFolder().string());
+    Store(hw.dataFolder(), "tavern_player.json", "player.dat");
+    Store(hw.dataFolder(), "tavern_account.json", "account.dat");
+    ASSERT_TRUE(hw.Boot());
+    ASSERT_TRUE(hw.LoadScene("Menu"));
+    std::string error;
+    auto script = InputScript::Load(TestPaths::SourceRoot() / "tests/integration/data/scripts/tavern.txt", error);
+    ASSERT_TRUE(script) << error;
+    InputScript::Play(std::move(*script));
+    hw.StepSeconds(11.6f);
+    InputScript::StopPlaying();
+    Input::InjectReleaseAll();
+
+    EXPECT_EQ(Lines(hw.log(), "Contracts: "),
+              (std::vector<std::string>{"Contracts: took Cutthroat Contract (1 held)",
+                                        "Contracts: gave up Cutthroat Contract at 0/5"}));
+    EXPECT_EQ(Lines(hw.log(), "Upgrade: "), (std::vector<std::string>{"Upgrade: master to level 2, renown 5000"}));
+    ASSERT_TRUE(AccountManager::Instance);
+    EXPECT_EQ(AccountManager::Instance->MasterLevel(), 2);
+    SaveManager::SetDataFolder("");
+}
