@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/TestPaths.h"
 
@@ -44,6 +45,7 @@ TEST(TavernVisit, TheScriptTakesAndGivesBackAContractAndUpgradesTheMaster) {
     HeadlessWorld::Options options;
     options.loadAssets = true;
     HeadlessWorld hw(options);
+    Screen::SetSize(1920, 1080);  // the script's pointer positions
     GPGSManger::Reset();
     SaveManager::SetDataFolder(hw.dataFolder().string());
     Store(hw.dataFolder(), "tavern_player.json", "player.dat");
