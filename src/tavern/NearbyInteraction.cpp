@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputActions.h"
 #include "engine/physics/Collider2D.h"
-#include "tavern/ITalkable.h"
+#include "core/ITalkable.h"
 
 REGISTER_COMPONENT(NearbyInteraction);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the talk button of the interaction display offers: a tavern character that speaks.
+/// What the talk button of the head-up display offers: a tavern character with something to say.
 class ITalkable {
   public:
     virtual ~ITalkable() = default;
