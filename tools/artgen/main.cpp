@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     BuildSymbolIcons(sheets);
     BuildInterface(sheets);
     BuildWarning(sheets);
+    BuildPrompts(sheets);
 
     std::vector<std::pair<std::string, Canvas>> packed;
     for (const Sheet& s : sheets) {
