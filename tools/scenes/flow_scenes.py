@@ -7,7 +7,7 @@ The rooms are drawn here as text maps; run it again after changing a map and com
 import json
 import os
 
-from tavern_people import tavern_people
+from tavern_people import tavern_people, write_controllers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 DATA = os.path.join(ROOT, "data")
@@ -577,6 +577,7 @@ def main():
     write("templates/interface/SettingsPanel.json", settings_panel())
     write("templates/core/Managers.json", managers())
     write("scenes/Menu.json", menu())
+    write_controllers(write)
     write("scenes/Tavern.json", tavern(False))
     write("scenes/StartTavern.json", tavern(True))
     write("scenes/TutorialTavern.json", tutorial())
