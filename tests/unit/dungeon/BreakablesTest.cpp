@@ -116,11 +116,13 @@ TEST(ExplosiveBox, ABoxInTheBlastLightsItsOwnFuseOrGoesOffAtOnceWhenItsFuseBurns
         auto* first = w.MakeWith<ExplosiveBox>("dungeon/ExplosiveBox", {0.0f, 0.0f});
         auto* second = w.MakeWith<ExplosiveBox>("dungeon/ExplosiveBox", {2.0f, 0.0f});
         Target* beyond = w.Hittable({4.2f, 0.0f}, "Enemy");  // out of the first's reach, in the second's
+        auto* jar = w.MakeWith<Jar>("dungeon/Jar", {-1.5f, 0.5f});
         w.headless.Step();
         if (alreadyBurning) second->TakeDamage(0, 0);
         first->TakeDamage(0, 0);
         first->TakeDamage(0, 0);
         EXPECT_TRUE(second->_isTriggered);
+        EXPECT_TRUE(jar->IsBroken());  // the jar's own template lies where blasts reach
         EXPECT_EQ(second->HasExploded(), alreadyBurning);
         EXPECT_EQ(beyond->hits.size(), alreadyBurning ? 1u : 0u);
         if (alreadyBurning) continue;
