@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RoomFixture.h"
 #include "dungeon/BossFightPortal.h"
 #include "dungeon/DoorManager.h"
@@ -13,10 +16,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "stats/BossStats.h"
 
-// The boss room of each level that goes on: walking in brings out the golem and shuts the room and the
-// niche of the way on; its death opens the portal (with the win trigger) and the niche.
+// The boss room of each level: walking in brings out the golem and shuts the room (and, in the levels
+// that go on, the niche of the way on); its death opens the portal (with the win trigger) and the niche.
 TEST(BossRoom, TheGolemsDeathOpensThePortalAndTheWayOn) {
-    for (const char* level : {"DB1", "DB2"}) {
+    for (const char* level : {"DB1", "DB2", "DB3"}) {
+        const bool goesOn = std::string(level) != "DB3";
         SCOPED_TRACE(level);
         engine::HeadlessWorld hw(WithAssets());
         std::vector<PhysicalRoom*> rooms;
@@ -30,13 +34,14 @@ TEST(BossRoom, TheGolemsDeathOpensThePortalAndTheWayOn) {
         ASSERT_NE(boss, nullptr);
         boss->gameObject().SetActive(true);
         auto* gate = boss->gameObject().GetComponent<DoorsController>();
-        ASSERT_NE(gate, nullptr);
         auto* onward = boss->gameObject().GetComponentInChildren<NextLevelTrigger>(true);
-        ASSERT_NE(onward, nullptr) << "the way on to the next level";
+        EXPECT_EQ(onward != nullptr, goesOn) << "the way on to the next level";
+        EXPECT_EQ(gate != nullptr, goesOn);
+        std::vector<engine::Ref<engine::GameObject>> bars = gate ? gate->doors : std::vector<engine::Ref<engine::GameObject>>{};
         ASSERT_NE(BossFightPortal::Instance.Get(), nullptr);
         EXPECT_FALSE(BossFightPortal::Instance->IsOpen());
         hw.Step(2);
-        for (auto& bar : gate->doors) EXPECT_FALSE(bar->GetComponent<engine::BoxCollider2D>()->enabled());
+        for (auto& bar : bars) EXPECT_FALSE(bar->GetComponent<engine::BoxCollider2D>()->enabled());
 
         // The adventurer made for the level walks onto the entry trigger.
         engine::GameObject* player = engine::GameObject::FindWithTag("Player");
@@ -50,11 +55,11 @@ TEST(BossRoom, TheGolemsDeathOpensThePortalAndTheWayOn) {
             if (auto* b = g->GetComponent<BossStats>()) golem = b;
         ASSERT_NE(golem, nullptr) << "the golem came out";
         EXPECT_TRUE(boss->gameObject().GetComponent<DoorManager>()->_isSent) << "the room shut";
-        for (auto& bar : gate->doors) EXPECT_TRUE(bar->GetComponent<engine::BoxCollider2D>()->enabled());
+        for (auto& bar : bars) EXPECT_TRUE(bar->GetComponent<engine::BoxCollider2D>()->enabled());
 
         golem->TakeDamage(1e6f, 1e6f);
         hw.StepSeconds(4.0f);
         EXPECT_TRUE(BossFightPortal::Instance->IsOpen());
-        for (auto& bar : gate->doors) EXPECT_FALSE(bar->GetComponent<engine::BoxCollider2D>()->enabled());
+        for (auto& bar : bars) EXPECT_FALSE(bar->GetComponent<engine::BoxCollider2D>()->enabled());
     }
 }
