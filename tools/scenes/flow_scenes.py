@@ -7,11 +7,15 @@ The rooms are drawn here as text maps; run it again after changing a map and com
 import json
 import os
 
+from tavern_people import tavern_people
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 DATA = os.path.join(ROOT, "data")
 
 WARM = [1, 0.86, 0.62, 1]
 LIGHT = [0.95, 0.92, 0.86, 1]
+# Every layer but "MinimapIcon" (10): the map's icons are drawn by the minimap's own camera.
+MAIN_CAMERA_MASK = 0xFFFFFFFF & ~(1 << 10)
 
 
 def write(rel, doc):
@@ -267,6 +271,9 @@ def managers():
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
         {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
         {"template": "items/Catalogue"},
+        {"name": "Pickups", "components": [{"type": "DungeonPickups"}]},
+        {"template": "traits/TraitsCatalogue"},
+        {"name": "RunRecorder", "components": [{"type": "RunRecorder"}]},
     ]}
 
 
@@ -331,7 +338,7 @@ def torch(name, pos, color=(1, 0.72, 0.42), look=("furniture/torch_4", "Torch"))
 def camera(pos=(0, 0), bg="#0C0A10"):
     return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [pos[0], pos[1], -10]},
             "components": [{"type": "Camera", "fields": {"orthographicSize": 5.625, "backgroundColor": bg,
-                                                         "pixelPerfect": True}}]}
+                                                         "pixelPerfect": True, "cullingMask": MAIN_CAMERA_MASK}}]}
 
 
 def ambient(intensity):
@@ -375,10 +382,10 @@ def tavern(start_recruit):
              prop("Barrel0", "furniture/barrel", (-9, -1.5)), prop("Barrel1", "furniture/barrel", (-9, -2.4)),
              prop("Crates", "furniture/crate_stack", (9, -3.9)), prop("Sack", "furniture/sack", (8, -4.2)),
              prop("Notice", "furniture/notice_board", (2, 2.6), order=3),
-             prop("Plant", "furniture/plant", (-9, -4.3)),
-             prop("Keeper", "tavern_people/keeper_idle_0", (7, 1.8), order=4)]
+             prop("Plant", "furniture/plant", (-9, -4.3))]
+    objs += tavern_people(start_recruit)
     if start_recruit:
-        objs.append(prop("Master", "tavern_people/master_idle_20", (-2.5, 0.5)))
+        objs += recruitment()
     # The cellar door in the north wall leads down to the first level.
     objs += [prop("DoorFrame", "tiles_tavern/door_frame_n", (-7.5, 2.5), order=3),
              prop("Door", "tiles_tavern/door_ns_open", (-7.5, 2.5), order=2),
@@ -389,6 +396,15 @@ def tavern(start_recruit):
 POOLS = {"Start": "PossibleStartRooms", "Normal": "PossibleNormalRooms", "Hub": "PossibleHubRooms",
          "Reward": "PossibleRewardRooms", "Shop": "PossibleShopRooms", "Event": "PossibleEventRooms",
          "Boss": "PossibleBossRooms"}
+
+
+def recruitment():
+    """The master's recruitment book (traits/RecruitBook), the spot where the recruit appears, and the player
+    interface the book shows on confirmation."""
+    return [{"name": "RecruitSpot", "transform": {"position": [-2.5, -0.4]}},
+            {"name": "PlayerInterface", "template": "interface/PlayerInterface", "active": False},
+            {"name": "RecruitBook", "template": "traits/RecruitBook", "overrides": {"": {"TraitsGenerator": {
+                "Interface": "../PlayerInterface", "spawnPoint": "../RecruitSpot"}}}}]
 
 
 def generator(theme, room_num):
@@ -538,7 +554,7 @@ def menu():
                      label("File", text="", size=24, color=[1, 0.95, 0.9, 1],
                            rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
     ui = canvas("MenuCanvas", 20, components=[{"type": "MainMenu", "fields": {
-        "characterTemplates": ["core/StandInAdventurer"], "playerInterface": "core/StandInInterface",
+        "characterTemplates": ["player/Adventurer"], "playerInterface": "interface/PlayerInterface",
         "resumeButton": "Book/Buttons/Continue", "confirmWindow": "ConfirmWindow", "mainMenuPanel": "Book",
         "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File",
         "settingsPanel": "interface/SettingsPanel"}}], children=[
@@ -546,7 +562,8 @@ def menu():
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(1400, 140))),
-        book, confirm, error] + build_notes())
+        book, confirm, error] + build_notes()
+        + [{"name": "RunHistory", "template": "interface/RunHistory"}])  # the "Runs" button and its window
     return {"objects": [{"name": "Managers", "template": "core/Managers"}, camera(), ambient(0.4), bg,
                         torch("Torch0", (-7, 3.1)), torch("Torch1", (7, 3.1)),
                         prop("Fireplace", "furniture/fireplace_0", (0, 3.0), order=4, anim="Fireplace"),

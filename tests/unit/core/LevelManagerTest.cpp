@@ -8,7 +8,9 @@
 #include "core/PortalBack.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/scene/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -151,6 +153,15 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     ASSERT_NE(portal, nullptr);
     EXPECT_TRUE(portal->transition) << "takes the level loader's cross-fade";
 
+    // Its sensing area (a trigger on a child) reaching into the portal does not take it through.
+    engine::GameObject* area = engine::GameObject::Create("InteractionArea", &hero->transform());
+    auto* sensing = area->AddComponent<engine::CircleCollider2D>();
+    sensing->SetRadius(0.8f);
+    sensing->SetIsTrigger(true);
+    hero->transform().SetPosition({6.3f, -1.0f, 0.0f});
+    hw.Step(3);
+    EXPECT_FALSE(portal->isLoaded()) << "only the area touches the portal";
+
     hero->transform().SetPosition({7.5f, -1.0f, 0.0f});
     hw.Step(3);
     EXPECT_TRUE(portal->isLoaded());
@@ -170,6 +181,31 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     FinishLoad();
     EXPECT_EQ(Active(), "DB3");
     EXPECT_TRUE(Exists("account.dat")) << "saved before the level";
+}
+
+// An adventurer's trigger areas (the interaction area) overlapping a level trigger take it nowhere; its
+// body does.
+TEST_F(SceneFlow, OnlyTheAdventurersBodyGoesThroughALevelTrigger) {
+    ASSERT_TRUE(hw.LoadScene("DB2"));
+    engine::GameObject* door = engine::GameObject::Create("Portal");
+    door->SetLayer(engine::Layers::NameToLayer("Interaction"));
+    door->transform().SetPosition({7.5f, -1.0f, 0.0f});
+    auto* box = door->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.2f, 1.6f});
+    box->SetIsTrigger(true);
+    door->AddComponent<NextLevelTrigger>()->SetNextLevel(LevelManager::Scenes::DB3);
+    engine::GameObject* hero = MakeAdventurer({7.5f, -1.0f});
+    hero->AddComponent<engine::Rigidbody2D>();
+    auto* area = hero->AddComponent<engine::CircleCollider2D>();
+    area->SetRadius(0.8f);
+    area->SetIsTrigger(true);
+    hw.Step(3);
+    auto* portal = engine::GameObject::Find("Portal")->GetComponent<NextLevelTrigger>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_FALSE(portal->isLoaded());
+    hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    hw.Step(3);
+    EXPECT_TRUE(portal->isLoaded());
 }
 
 // How a run ends from inside a dungeon: the portal back opens the victory panel once; the teleport
