@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench assets fuzz mutants format clean
+.PHONY: all deps build run test bench assets package fuzz mutants format clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: deps
 	@cmake --build build/asan -j $(JOBS)
 	@cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# A .deb of the Release build in build/release (cpack).
+package: build
+	@cd build/release && cpack -G DEB
 
 # The route table runs over the MovingAI maps beside the checkout (override with NAV_SAMPLES=DIR).
 NAV_SAMPLES ?= $(firstword $(wildcard ../shared/samples/nav ../../shared/samples/nav) ../shared/samples/nav)

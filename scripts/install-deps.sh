@@ -3,11 +3,11 @@
 # `install-deps.sh fuzz` adds the compiler the fuzz targets are built with.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache mold
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libpng-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  mono-mcs mono-runtime python3
+  mono-mcs mono-runtime python3 appstream
 )
 # Clang 16: older ones fail on coroutines under coverage instrumentation with address sanitizing.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-16 libclang-rt-16-dev)

@@ -1,5 +1,9 @@
 #include "core/BindingRow.h"
 
+#include <utility>
+
+#include "core/TextLookup.h"
+
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
@@ -7,6 +11,25 @@
 #include "engine/input/InputActions.h"
 
 REGISTER_COMPONENT(BindingRow);
+
+namespace {
+
+// "Keyboard/F is already bound to Interact in play" tells the player "F is used by Interact".
+std::string RefusalText(const std::string& control, const std::string& error) {
+    const std::string marker = " is already bound to ";
+    const size_t at = error.find(marker);
+    if (at == std::string::npos) return TextLookup::Get("ui_settings_key_refused");
+    const size_t from = at + marker.size();
+    const std::string other = error.substr(from, error.find(' ', from) - from);
+    std::string text = TextLookup::Get("ui_settings_key_taken");
+    const std::string shown = BindingRow::ControlName(control);
+    const std::string name = TextLookup::Get("ui_action_" + other);
+    for (auto [slot, value] : {std::pair<std::string, std::string>{"{0}", shown}, {"{1}", name}})
+        if (const size_t p = text.find(slot); p != std::string::npos) text.replace(p, slot.size(), value);
+    return text;
+}
+
+}  // namespace
 
 int BindingRow::_capturingRows = 0;
 int64_t BindingRow::_lastStopFrame = -1;
@@ -20,6 +43,7 @@ void BindingRow::Fields(engine::FieldVisitor& v) {
     v("scheme", scheme);
     v("valueText", valueText);
     v("waiting", waiting);
+    v("notice", notice);
 }
 
 engine::InputScheme BindingRow::Scheme() const {
@@ -29,6 +53,7 @@ engine::InputScheme BindingRow::Scheme() const {
 
 void BindingRow::Awake() {
     engine::AnimationEvents::Register(*this, "Rebind", [this] { Rebind(); });
+    engine::AnimationEvents::Register(*this, "ResetRow", [this] { ResetRow(); });
 }
 
 void BindingRow::Start() {
@@ -39,17 +64,17 @@ void BindingRow::Start() {
 void BindingRow::Show() {
     const auto bindings = engine::InputActions::Bindings(action, Scheme());
     if (valueText) {
-        std::string text = bindings.empty() ? std::string("-") : bindings.front();
-        // "Keyboard/F" reads as "F", "Mouse/Left" as "Mouse Left".
-        if (text.rfind("Keyboard/", 0) == 0) {
-            text = text.substr(9);
-        } else if (const size_t slash = text.find('/'); slash != std::string::npos) {
-            text[slash] = ' ';
-        }
-        valueText->text = text;
+        valueText->text = bindings.empty() ? std::string("-") : ControlName(bindings.front());
         valueText->gameObject().SetActive(!_capturing);
     }
     if (waiting) waiting->SetActive(_capturing);
+}
+
+std::string BindingRow::ControlName(std::string text) {
+    // "Keyboard/F" reads as "F", "Mouse/Left" as "Mouse Left".
+    if (text.rfind("Keyboard/", 0) == 0) return text.substr(9);
+    if (const size_t slash = text.find('/'); slash != std::string::npos) text[slash] = ' ';
+    return text;
 }
 
 void BindingRow::Rebind() {
@@ -57,6 +82,13 @@ void BindingRow::Rebind() {
     _capturing = true;
     ++_capturingRows;
     _startFrame = engine::Time::frameCount;  // the press that chose the row is not the new key
+    Show();
+}
+
+void BindingRow::ResetRow() {
+    if (_capturing) StopCapture();
+    engine::InputActions::ResetBindings(action);
+    if (notice) notice->text.clear();
     Show();
 }
 
@@ -81,7 +113,11 @@ void BindingRow::Update() {
     const auto control = engine::InputActions::CapturePressedControl(Scheme());
     if (!control) return;
     std::string error;
-    if (!engine::InputActions::Rebind(action, Scheme(), 0, *control, &error))
+    if (engine::InputActions::Rebind(action, Scheme(), 0, *control, &error)) {
+        if (notice) notice->text.clear();
+    } else {
         engine::Log::Warning("Could not bind " + *control + " to " + action + ": " + error);
+        if (notice) notice->text = RefusalText(*control, error);
+    }
     StopCapture();
 }

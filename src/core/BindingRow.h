@@ -21,6 +21,8 @@ class BindingRow : public engine::Component {
     engine::Ref<engine::ui::Text> valueText;
     /// Shown instead of the value while waiting for a key.
     engine::Ref<engine::GameObject> waiting;
+    /// Where a refused key says which action holds it (shared by the panel's rows).
+    engine::Ref<engine::ui::Text> notice;
 
     void Awake() override;
     void Start() override;
@@ -29,11 +31,15 @@ class BindingRow : public engine::Component {
     void Fields(engine::FieldVisitor& v) override;
 
     void Rebind();
+    /// This row's action back to the file's bindings.
+    void ResetRow();
     void Show();
     bool capturing() const { return _capturing; }
     /// True while any row waits for a key (the panel's Cancel then ends the wait, not the panel).
     /// A wait that ended this frame still counts, so the key that ended it closes nothing else.
     static bool AnyCapturing();
+    /// A binding text as the player reads it: "F", "Mouse Left", "Gamepad A".
+    static std::string ControlName(std::string binding);
 
   private:
     engine::InputScheme Scheme() const;

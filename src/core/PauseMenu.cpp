@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -35,6 +37,23 @@ void PauseMenu::Awake() {
     engine::AnimationEvents::Register(*this, "ResumeButton", [this] { ResumeButton(); });
     engine::AnimationEvents::Register(*this, "SettingsButton", [this] { SettingsButton(); });
     engine::AnimationEvents::Register(*this, "ExitButton", [this] { ExitButton(); });
+}
+
+void PauseMenu::OnEnable() {
+    _focus = engine::Input::focusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
+}
+
+void PauseMenu::OnDisable() {
+    _focus.Reset();
+}
+
+// A game left in the background stops rather than fighting on without the player.
+void PauseMenu::OnFocusChanged(bool focused) {
+    if (focused || _paused) return;
+    const engine::SettingsTable& table = engine::SettingsTable::Main();
+    if (table.Find("PauseOnFocusLoss") && !table.GetBool("PauseOnFocusLoss")) return;
+    if (!pauseButton || !pauseButton->activeInHierarchy()) return;  // nothing to pause: a menu, a load
+    PauseButton();
 }
 
 void PauseMenu::Start() {

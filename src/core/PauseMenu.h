@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/EventSubscription.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -28,6 +29,8 @@ class PauseMenu : public engine::Component {
     std::vector<std::string> survivors;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
@@ -44,6 +47,9 @@ class PauseMenu : public engine::Component {
     engine::Coroutine DelayedPause();
     void CancelPendingPause();
 
+    void OnFocusChanged(bool focused);
+
     bool _paused = false;
     engine::CoroutineHandle _pending;
+    engine::EventSubscription _focus;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Instantiate.h"
 #include "stats/EnemyStat.h"
@@ -28,6 +29,8 @@ engine::GameObject* FloatingNumber::ReceiveDamage(float damage, bool isCrit) {
     if (!textPb || !isActiveAndEnabled()) return nullptr;
     const engine::Vec3 at = transform().position();
     const float x = engine::Random::Range(at.x - 0.25f, at.x + 0.25f);
+    // Drawn either way, so the setting never changes what a seeded run does.
+    if (!engine::SettingsTable::Main().GetBoolOr("DamageNumbers", true)) return nullptr;
     engine::GameObject* number =
         engine::Instantiate(textPb, engine::Vec3{x, at.y + 0.5f, at.z}, engine::Vec3{});
     if (!number) return nullptr;

@@ -5,6 +5,8 @@
 #include "engine/assets/LoadError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -72,8 +74,18 @@ bool ItemSlot::CanReceiveItem(const ::Item*) const {
     return true;
 }
 
+// The colour aid: the tier as a numeral in the slot's corner, for players who cannot tell the frames apart.
+static std::string TierMark(const ::Item* item) {
+    static const char* const numerals[] = {"", "I", "II", "III", "IV", "V"};
+    if (!item || !engine::SettingsTable::Main().GetBoolOr("ColourAid", false)) return {};
+    const int tier = static_cast<int>(item->tier);
+    return tier > 0 && tier <= 5 ? numerals[tier] : std::string();
+}
+
 void ItemSlot::SetTier(const ::Item* other) {
     if (auto* frame = gameObject().GetComponent<engine::ui::Image>()) frame->color = TierColor(other);
+    if (engine::Transform* mark = transform().Find("TierMark"))
+        if (auto* text = mark->gameObject().GetComponent<engine::ui::Text>()) text->text = TierMark(other);
 }
 
 void ItemSlot::Click() {

@@ -7,6 +7,7 @@
 #include "core/AccountManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Instantiate.h"
 #include "stats/CameraLink.h"
@@ -100,7 +101,7 @@ void PlayerStat::CreatePlayerSign(float number, engine::Color color, float fontS
 
 // The textPb template at the offset from the adventurer, its WorldText showing the sign.
 void PlayerStat::ShowSign(std::string text, engine::Vec3 offset, engine::Color color, float fontSize) {
-    if (!textPb) return;
+    if (!textPb || !engine::SettingsTable::Main().GetBoolOr("DamageNumbers", true)) return;
     engine::GameObject* sign = engine::Instantiate(textPb, transform().position() + offset, engine::Vec3{});
     if (!sign) return;
     auto* label = sign->GetComponentInChildren<engine::WorldText>(true);

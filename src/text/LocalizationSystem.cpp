@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/TextLookup.h"
 #include "engine/platform/SystemLanguage.h"
 
 LocalizationSystem::Language LocalizationSystem::language = LocalizationSystem::Language::English;
@@ -48,6 +49,11 @@ void LocalizationSystem::Init() {
     language = LanguageFromSystemName(engine::SystemLanguage::Get());
     FollowSystemLanguage();
 }
+
+namespace {
+// The panels below this folder read their texts through this.
+const bool g_lookupSet = (TextLookup::Set(&LocalizationSystem::GetLocalisedValue), true);
+}  // namespace
 
 std::string LocalizationSystem::GetLocalisedValue(const std::string& key) {
     if (!isInit && !_loadFailed) Init();

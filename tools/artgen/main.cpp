@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     BuildItemIcons(sheets);
     BuildSymbolIcons(sheets);
     BuildInterface(sheets);
+    BuildWarning(sheets);
+    BuildPrompts(sheets);
 
     std::vector<std::pair<std::string, Canvas>> packed;
     for (const Sheet& s : sheets) {
@@ -154,6 +156,17 @@ int main(int argc, char** argv) {
         for (const char* t : {"tiles_tavern", "tiles_db1", "tiles_db2", "tiles_db3"})
             WritePng(preview + "/mock_" + t + ".png",
                      RoomMock(sheets, t, std::string(t) == "tiles_tavern" ? tavern : cast).Scaled(2));
+    }
+    if (only.empty() || std::string("icons").find(only) != std::string::npos) {
+        fs::create_directories(assets / "icons", ec);
+        for (int size : {64, 128, 256}) {
+            const std::string file = (assets / "icons" / ("emberhollow-" + std::to_string(size) + ".png")).string();
+            if (!WritePng(file, DrawAppIcon(size))) {
+                std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+                return 1;
+            }
+            std::printf("icon    %dx%d\n", size, size);
+        }
     }
     if (!only.empty()) return 0;  // a partial run leaves the contact sheet, fonts and sounds alone
     if (!WritePng((assets / "contact_sheet.png").string(), ContactSheet(packed))) {

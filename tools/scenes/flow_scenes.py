@@ -99,6 +99,21 @@ def crossfade():
             fill(), {"type": "Image", "fields": {"color": [0, 0, 0, 1], "raycastTarget": False}}]}])
 
 
+def prompt(name, action, rt):
+    """How to press `action` on the device used last: a key name, or a gamepad glyph."""
+    return {"name": name, "layer": "UI", "components": [
+        rt, {"type": "ActionPrompt", "fields": {"action": action, "keyText": "Key/Name", "keyCap": "Key",
+                                                   "glyph": "Glyph"}}],
+        "children": [
+            {"name": "Glyph", "layer": "UI", "components": [
+                fill(), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False,
+                                                     "color": [1, 1, 1, 1]}}]},
+            {"name": "Key", "layer": "UI", "components": [
+                fill(), {"type": "Image", "fields": {"sprite": "ui/slot", "raycastTarget": False,
+                                                     "color": [0.2, 0.14, 0.12, 0.85]}}],
+             "children": [label("Name", text="", size=22, color=[1, 0.95, 0.85, 1], bold=True)]}]}
+
+
 def pause_menu():
     buttons = [
         label("Title", "ui_pause", size=46, color=WARM, bold=True,
@@ -107,6 +122,7 @@ def pause_menu():
         button("Settings", "ui_pause_settings", "../../../..", "SettingsButton"),
         button("Exit", "ui_pause_exit", "../../../..", "ExitButton"),
     ]
+    buttons[1]["children"].append(prompt("Prompt", "Cancel", rect((1, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(76, 48))))
     panel = {"name": "Panel", "layer": "UI", "active": False, "components": [
         fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.6]}},
         {"type": "CanvasGroup"}, {"type": "NavigationFocus"}],
@@ -139,11 +155,11 @@ def small_button(name, target, method, children, width=260, height=56):
         "children": children}
 
 
-def row_frame(name, key, control, comps=(), height=64):
+def row_frame(name, key, control, comps=(), height=58, extra=()):
     return {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [0, height]}}] + list(comps),
         "children": [label("Label", key, size=30, color=[0.25, 0.16, 0.1, 1], align="MiddleLeft",
-                           rt=rect((0, 0), (0.55, 1), size=(0, 0))), control]}
+                           rt=rect((0, 0), (0.55, 1), size=(0, 0))), control] + list(extra)}
 
 
 def value_labels(pairs):
@@ -192,8 +208,12 @@ def binding_row(action):
     ctl = small_button("Value", "..", "Rebind", [
         label("Key", text="", size=28, color=[1, 0.97, 0.9, 1]),
         label("Waiting", "ui_settings_press_key", size=24, color=[1, 0.9, 0.6, 1])], width=240, height=50)
+    reset = small_button("Reset", "..", "ResetRow", [label("Glyph", text="\u21ba", size=30, color=[1, 0.97, 0.9, 1])],
+                         width=50, height=50)
+    reset["components"][0]["fields"]["anchoredPosition"] = [-250, 0]
     return row_frame(action, "ui_action_" + action, ctl, [{"type": "BindingRow", "fields": {
-        "action": action, "valueText": "Value/Key", "waiting": "Value/Waiting"}}], height=56)
+        "action": action, "valueText": "Value/Key", "waiting": "Value/Waiting",
+        "notice": "../../KeysNotice"}}], height=56, extra=[reset])
 
 
 def settings_panel():
@@ -208,7 +228,12 @@ def settings_panel():
             choice_row("Language", "ui_settings_language", "Language", ["", "en", "ru"],
                        [("Device", "ui_settings_language_device", ""), ("English", None, "English"),
                         ("Russian", None, "Русский")]),
-            toggle_row("Keyboard", "ui_settings_keyboard", "isKeyboardAllowed", player=True)]
+            toggle_row("Keyboard", "ui_settings_keyboard", "isKeyboardAllowed", player=True),
+            toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss"),
+            toggle_row("DamageNumbers", "ui_settings_damage_numbers", "DamageNumbers"),
+            toggle_row("LargeText", "ui_settings_large_text", "LargeText"),
+            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid"),
+            toggle_row("LowHealthWarning", "ui_settings_low_health", "LowHealthWarning")]
     actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
     right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
                    rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
@@ -216,15 +241,18 @@ def settings_panel():
     reset["components"][0] = rect((1, 0), pivot=(1, 0), pos=(-60, 40), size=(420, 64))
     close = button("Close", "ui_close", "../../..", "Close", height=60)
     close["components"][0] = rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(420, 64))
+    close["children"].append(prompt("Prompt", "Cancel", rect((1, 0.5), pivot=(0, 0.5), pos=(16, 0), size=(76, 52))))
     win = window("Window", [
         label("Title", "ui_settings_title", size=48, color=[0.45, 0.2, 0.1, 1], bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(800, 70))),
-        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -120), size=(700, 600)), spacing=10,
+        column("Settings", left, rect((0, 1), pivot=(0, 1), pos=(60, -112), size=(700, 768)), spacing=0,
                padding=(0, 0, 0, 0)),
         column("Keys", right, rect((1, 1), pivot=(1, 1), pos=(-60, -110), size=(620, 620)), spacing=4,
                padding=(0, 0, 0, 0)),
+        label("KeysNotice", text="", size=24, color=[0.6, 0.12, 0.08, 1],
+              rt=rect((1, 0), pivot=(1, 0), pos=(-60, 112), size=(620, 40))),
         {"name": "Buttons", "layer": "UI", "components": [fill()], "children": [close, reset]}],
-        (1500, 880), sprite="ui/panel_parchment")
+        (1500, 1030), sprite="ui/panel_parchment")
     return canvas("SettingsPanel", 80, components=[{"type": "SettingsPanel"}, {"type": "NavigationFocus"}],
                   children=[{"name": "Shade", "layer": "UI", "components": [
                       fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.65]}}]}, win])
@@ -237,6 +265,8 @@ def managers():
          "children": [{"name": "LoadScreen", "template": "interface/LoadScreen"}]},
         {"name": "AccountManager", "components": [{"type": "AccountManager"}]},
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
+        {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
+        {"template": "items/Catalogue"},
     ]}
 
 
@@ -442,6 +472,24 @@ def tutorial():
     return {"objects": [camera(), ambient(0.45)] + objs + [{"name": "LevelLoader", "template": "interface/Crossfade"}]}
 
 
+def build_notes():
+    """The version in a corner, and the once-only word that the last run crashed."""
+    version = {"name": "Version", "layer": "UI", "components": [
+        rect((1, 0), pivot=(1, 0), pos=(-24, 14), size=(520, 40)),
+        {"type": "Text", "fields": {"text": "", "fontSize": 22, "color": [0.85, 0.78, 0.7, 0.7],
+                                    "alignment": "LowerRight", "raycastTarget": False}},
+        {"type": "VersionLabel"}]}
+    crash = {"name": "CrashNotice", "layer": "UI", "components": [
+        rect((0.5, 1), pivot=(0.5, 1), pos=(0, -215), size=(1500, 90)),
+        {"type": "Image", "fields": {"color": [0.3, 0.18, 0.05, 0.85]}},
+        {"type": "CrashNotice", "fields": {"reportFile": "File"}}],
+        "children": [label("Line", "ui_menu_crash_notice", size=28, color=[1, 0.9, 0.75, 1],
+                           rt=rect((0, 0.5), (1, 1), size=(-40, 0))),
+                     label("File", text="", size=22, color=[1, 0.95, 0.9, 1],
+                           rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
+    return [version, crash]
+
+
 def menu():
     bg = room("Room", "tiles_tavern", box(22, 12, top=3), (-11, -6))
     buttons = [
@@ -484,7 +532,7 @@ def menu():
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(1400, 140))),
-        book, confirm, error])
+        book, confirm, error] + build_notes())
     return {"objects": [{"name": "Managers", "template": "core/Managers"}, camera(), ambient(0.4), bg,
                         torch("Torch0", (-7, 3.1)), torch("Torch1", (7, 3.1)),
                         prop("Fireplace", "furniture/fireplace_0", (0, 3.0), order=4, anim="Fireplace"),

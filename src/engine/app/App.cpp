@@ -15,6 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildInfo.h"
+#include "engine/platform/CrashGuard.h"
 #include "engine/platform/ModuleRegistry.h"
 #include "engine/platform/PersistentData.h"
 #include "engine/platform/ScreenCapture.h"
@@ -23,21 +25,36 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/BootList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+// "Large text" draws every label this much bigger where it fits.
+constexpr float kLargeTextScale = 1.25f;
 
 volatile std::sig_atomic_t g_signal = 0;
 extern "C" void OnSignal(int sig) {
     g_signal = sig;
 }
 
-// The content folders: --data-dir, else data/ in the working folder, else the source tree's.
-fs::path DefaultContent(const char* folder) {
+// The folder holding data/ and assets/, beside the binary: an installed game's ../share/emberhollow,
+// else the source tree a build-tree binary was made from. An installed game never looks further, so a
+// data/ in the working folder or a stale source tree cannot stand in for its own.
+fs::path ContentRoot(std::vector<fs::path>& searched) {
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) return fs::absolute(folder, ec);
-    return fs::path(EH_SOURCE_DIR) / folder;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && !exe.empty()) {
+        const fs::path installed = (exe.parent_path() / ".." / "share" / "emberhollow").lexically_normal();
+        searched.push_back(installed);
+        if (fs::is_directory(installed / "data", ec)) return installed;
+        if (fs::exists(installed, ec)) return {};
+    }
+    const fs::path source = EH_SOURCE_DIR;
+    searched.push_back(source);
+    if (fs::is_directory(source / "data", ec)) return source;
+    return {};
 }
 
 }  // namespace
@@ -57,6 +74,10 @@ int App::Main(int argc, const char* const* argv) {
     }
     if (r.options.help) {
         std::fputs(CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (r.options.version) {
+        std::printf("Ember Hollow %s (commit %s)\n", BuildInfo::Version(), BuildInfo::Commit());
         return 0;
     }
     App app(r.options);
@@ -121,7 +142,12 @@ void App::ApplyPlatformSettings() {
         const char* name;
         std::function<void(const SettingValue&)> apply;
     };
-    const Binding bindings[] = {{"TargetFrameRate", frameRate},
+    auto largeText = [](const SettingValue& v) {
+        const bool* on = std::get_if<bool>(&v);
+        ui::Text::sizeScale = on && *on ? kLargeTextScale : 1.0f;
+    };
+    const Binding bindings[] = {{"LargeText", largeText},
+                               {"TargetFrameRate", frameRate},
                                {"VSync", vSync},
                                {"Fullscreen", fullscreen},
                                {"Language", language}};
@@ -151,13 +177,22 @@ bool App::SetUp() {
     Random::InitState(seed);
     Log::Debug("Random seed " + std::to_string(seed));
 
-    fs::path data = _options.dataDir.empty() ? DefaultContent("data") : fs::path(_options.dataDir);
+    std::vector<fs::path> searched;
+    const fs::path root = ContentRoot(searched);
+    fs::path data = _options.dataDir.empty() ? root / "data" : fs::path(_options.dataDir);
     std::error_code ec;
+    if (_options.dataDir.empty() && root.empty()) {
+        std::string places;
+        for (const fs::path& p : searched) places += (places.empty() ? "" : ", ") + p.string();
+        Log::Error("No game content found (looked in " + places + "); name it with --data-dir");
+        return false;
+    }
     if (!fs::is_directory(data, ec)) {
         Log::Error("The data folder " + data.string() + " does not exist");
         return false;
     }
-    Resources::SetContent(data, DefaultContent("assets"));
+    // Sprites, sounds and texts are the game's own, whichever data folder is read.
+    Resources::SetContent(data, (root.empty() ? fs::path(EH_SOURCE_DIR) : root) / "assets");
 
     const fs::path save = PersistentData::Resolve(_options.saveDir);
     std::string why;
@@ -166,6 +201,13 @@ bool App::SetUp() {
         return false;
     }
     PersistentData::SetPath(save);
+    const fs::path crashes = save / "crash";
+    if (fs::path last = CrashGuard::Unnoticed(crashes); !last.empty()) {
+        Log::Warning("An earlier run crashed; its report is " + last.string());
+        CrashGuard::SetPendingReport(std::move(last));
+    }
+    CrashGuard::Install(crashes);
+    CrashGuard::SetSeed(seed);
     auto settings = std::make_unique<SettingsStore>(PersistentData::SettingsFile());
     settings->Load();
     SettingsStore::SetMain(std::move(settings));
@@ -193,7 +235,10 @@ bool App::SetUp() {
 
     if (!AssetDatabase::LoadAll()) return false;
     _onSceneActive = _world->activeSceneChanged.Subscribe(
-        [](Scene& scene) { Log::Trace("Active scene: " + scene.name()); });
+        [](Scene& scene) {
+            CrashGuard::SetScene(scene.name());
+            Log::Trace("Active scene: " + scene.name());
+        });
 
     if (!_options.inputScript.empty()) {
         std::string error;
@@ -270,12 +315,14 @@ int App::Run() {
     std::signal(SIGTERM, OnSignal);
     if (!SetUp()) {
         ShutDown();
+        CrashGuard::Uninstall();
         return 1;
     }
     Loop();
     int status = Application::exitCode();
     if (status == 0 && _screenshotFailed) status = 1;
     ShutDown();
+    CrashGuard::Uninstall();
     return status;
 }
 

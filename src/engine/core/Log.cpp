@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/LogRing.h"
+
 namespace engine {
 namespace {
 LogLevel g_level = LogLevel::Info;
@@ -18,7 +20,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         c->_lines.push_back({level, std::string(message)});
         echo = echo && c->_echo;
     }
-    if (!echo || level == LogLevel::Off) return;
+    if (level == LogLevel::Off) return;
+    // A crash report ends with what the log said last, shown or not.
+    if (level >= LogLevel::Info || level >= g_level) LogRing::Add(level, message);
+    if (!echo) return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 

@@ -55,11 +55,11 @@ struct PadAxisEvent {
     GamepadAxis axis;
     float value;
 };
-using Event = std::variant<KeyEvent, TextEvent, MouseMoveEvent, MouseButtonEvent, WheelEvent, TouchEvent,
+using QueuedEvent = std::variant<KeyEvent, TextEvent, MouseMoveEvent, MouseButtonEvent, WheelEvent, TouchEvent,
                            PadConnectEvent, PadButtonEvent, PadAxisEvent>;
 
 struct State {
-    std::vector<Event> queue;
+    std::vector<QueuedEvent> queue;
 
     std::array<bool, kKeys> keyHeld{};
     std::array<bool, kKeys> keyDown{};
@@ -97,7 +97,7 @@ State& S() {
     return s;
 }
 
-void Queue(Event e) {
+void Queue(QueuedEvent e) {
     InputSystem::InstallOnCurrent();
     S().queue.push_back(std::move(e));
 }
@@ -131,7 +131,7 @@ Vec2 Stick(GamepadAxis x, GamepadAxis y) {
     return v.Magnitude() < Input::stickDeadZone ? Vec2{} : v;
 }
 
-void Apply(State& s, const Event& e) {
+void Apply(State& s, const QueuedEvent& e) {
     if (auto* k = std::get_if<KeyEvent>(&e)) {
         auto i = static_cast<size_t>(k->key);
         if (i == 0 || i >= kKeys) return;
@@ -219,7 +219,7 @@ void Input::BeginFrame() {
     for (auto& [f, t] : s.touches) t.start = t.position;
     auto queue = std::move(s.queue);
     s.queue.clear();
-    for (const Event& e : queue) Apply(s, e);
+    for (const QueuedEvent& e : queue) Apply(s, e);
 
     s.pointers.clear();
     s.pointers.push_back({0, s.mouse, s.mouse - s.mousePrevious, s.mouseHeld[0], false});
@@ -405,6 +405,16 @@ void Input::InjectReleaseAll() {
     for (size_t i = 1; i < kKeys; ++i) Queue(KeyEvent{static_cast<Key>(i), false});
     for (int b = 0; b < kMouseButtons; ++b) Queue(MouseButtonEvent{b, false, S().mouse});
     for (size_t i = 0; i < kButtons; ++i) Queue(PadButtonEvent{static_cast<GamepadButton>(i), false});
+}
+
+void Input::InjectFocus(bool focused) {
+    if (!focused) InjectReleaseAll();
+    focusChanged().Invoke(focused);
+}
+
+engine::Event<bool>& Input::focusChanged() {
+    static engine::Event<bool> event;
+    return event;
 }
 
 void Input::InjectGamepadConnected(bool connected) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
@@ -79,6 +80,10 @@ class Input {
     /// Releases every held key, mouse button and gamepad button and cancels every touch (the window lost
     /// the focus, the app went to the background).
     static void InjectReleaseAll();
+    /// The window gained (true) or lost (false) the keyboard focus: losing it lets go of everything held,
+    /// and either way focusChanged is raised at once.
+    static void InjectFocus(bool focused);
+    static Event<bool>& focusChanged();
 
     /// Applies what was fed since the last frame. Called once per frame by InputSystem.
     static void BeginFrame();

@@ -20,6 +20,7 @@ constexpr float kTriggerPress = 0.5f;
 
 struct Action {
     InputActions::Type type = InputActions::Type::Button;
+    std::string context;  ///< bindings may not clash within one context; empty: never checked
     std::vector<InputBinding> defaults[kSchemes];
     std::vector<InputBinding> bindings[kSchemes];
     bool held = false, pressed = false, released = false;
@@ -86,6 +87,18 @@ std::string Join(const std::vector<InputBinding>& list) {
     std::string out;
     for (size_t i = 0; i < list.size(); ++i) out += (i ? ";" : "") + list[i].ToString();
     return out;
+}
+
+// The first action of `a`'s context, other than `name`, with a binding of `scheme` overlapping `b`.
+const std::string* ClashWith(const State& s, std::string_view name, const Action& a, InputScheme scheme,
+                             const InputBinding& b) {
+    if (a.context.empty()) return nullptr;
+    for (const auto& [other, o] : s.actions) {
+        if (other == name || o.context != a.context) continue;
+        for (const InputBinding& ob : o.bindings[static_cast<size_t>(scheme)])
+            if (b.Overlaps(ob)) return &other;
+    }
+    return nullptr;
 }
 
 void ApplyStored(const std::string& name, Action& a) {
@@ -169,9 +182,15 @@ bool InputActions::Load(const std::filesystem::path& file) {
         for (auto f = j.begin(); f != j.end(); ++f) {
             const std::string fpath = JsonDocument::Key(path, f.key());
             if (f.key() == "type") continue;
+            if (f.key() == "context") {
+                if (!f.value().is_string() || f.value().get<std::string>().empty())
+                    return Fail(file, fpath, "expected a context name such as \"play\" or \"menus\"");
+                a.context = f.value().get<std::string>();
+                continue;
+            }
             InputScheme scheme;
             if (!InputSchemeFromName(f.key(), scheme))
-                return Fail(file, fpath, "unknown key (type, keyboard or gamepad)");
+                return Fail(file, fpath, "unknown key (type, context, keyboard or gamepad)");
             if (!f.value().is_array())
                 return Fail(
                     file, fpath,
@@ -196,6 +215,23 @@ bool InputActions::Load(const std::filesystem::path& file) {
     s.loaded = true;
     s.warned.clear();
     for (auto& [name, a] : s.actions) ApplyStored(name, a);
+    // A hand-edited store can bind one control twice in a context: that action's row goes back to the file's.
+    for (auto& [name, a] : s.actions) {
+        for (size_t k = 0; k < kSchemes; ++k) {
+            const auto scheme = static_cast<InputScheme>(k);
+            if (a.bindings[k] == a.defaults[k]) continue;
+            for (const InputBinding& b : a.bindings[k]) {
+                if (const std::string* other = ClashWith(s, name, a, scheme, b)) {
+                    Log::Warning("Setting " + StoreKey(name, scheme) + ": " + b.ToString() +
+                                 " is already bound to " + *other + " in " + a.context +
+                                 "; the default bindings are used");
+                    a.bindings[k] = a.defaults[k];
+                    Store(name, a, scheme);
+                    break;
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -293,6 +329,8 @@ bool InputActions::Rebind(std::string_view action, InputScheme scheme, size_t in
     if (index > list.size()) return fail("no binding " + std::to_string(index) + " to replace");
     auto b = ParseFor(binding, a->type, scheme, why);
     if (!b) return fail(why);
+    if (const std::string* other = ClashWith(S(), action, *a, scheme, *b))
+        return fail(b->ToString() + " is already bound to " + *other + " in " + a->context);
     if (index == list.size())
         list.push_back(*b);
     else

@@ -201,4 +201,53 @@ Vec2 InputBinding::Value() const {
     }
 }
 
+namespace {
+
+// The keys a keyboard binding presses, the pad buttons a pad binding presses (the D-pad value: all four).
+int KeysOf(const InputBinding& b, Key out[4]) {
+    if (b.kind == InputBinding::Kind::Key) {
+        out[0] = b.keys[0];
+        return 1;
+    }
+    if (b.kind != InputBinding::Kind::KeyQuad) return 0;
+    for (int i = 0; i < 4; ++i) out[i] = b.keys[i];
+    return 4;
+}
+
+int PadButtonsOf(const InputBinding& b, GamepadButton out[4]) {
+    if (b.kind == InputBinding::Kind::PadButton) {
+        out[0] = b.padButton;
+        return 1;
+    }
+    if (b.kind != InputBinding::Kind::DPad) return 0;
+    out[0] = GamepadButton::DPadUp, out[1] = GamepadButton::DPadDown;
+    out[2] = GamepadButton::DPadLeft, out[3] = GamepadButton::DPadRight;
+    return 4;
+}
+
+}  // namespace
+
+bool InputBinding::Overlaps(const InputBinding& other) const {
+    Key a[4], b[4];
+    const int na = KeysOf(*this, a), nb = KeysOf(other, b);
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j)
+            if (a[i] == b[j]) return true;
+    GamepadButton pa[4], pb[4];
+    const int ma = PadButtonsOf(*this, pa), mb = PadButtonsOf(other, pb);
+    for (int i = 0; i < ma; ++i)
+        for (int j = 0; j < mb; ++j)
+            if (pa[i] == pb[j]) return true;
+    if (kind != other.kind) return false;
+    switch (kind) {
+        case Kind::Mouse:
+            return mouseButton == other.mouseButton;
+        case Kind::PadTrigger:
+        case Kind::Stick:
+            return axis == other.axis;
+        default:
+            return false;
+    }
+}
+
 }  // namespace engine

@@ -38,6 +38,10 @@ struct InputBinding {
     /// A 2D value control (KeyQuad, Stick, DPad) rather than a button.
     bool isValue() const { return kind == Kind::KeyQuad || kind == Kind::Stick || kind == Kind::DPad; }
     InputScheme scheme() const;
+    bool operator==(const InputBinding&) const = default;
+    /// True when the two listen to a control in common (a key inside a W,S,A,D quad counts; the D-pad
+    /// value is its four buttons).
+    bool Overlaps(const InputBinding& other) const;
 
     // Readings of the current input frame (Input's state after BeginFrame).
     bool Held() const;

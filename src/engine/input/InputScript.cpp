@@ -373,7 +373,7 @@ void InputScript::FeedDue() {
                 break;
             }
             case Step::Kind::FocusLost:
-                Input::InjectReleaseAll();
+                Input::InjectFocus(false);
                 for (const std::string& name : InputActions::Names()) {
                     InputActions::InjectHeld(name, false);
                     InputActions::InjectValue(name, {});

@@ -29,7 +29,8 @@ namespace engine {
 ///   button NAME down|up                a gamepad button ("A", "Start", "DPadUp")
 ///   axis NAME VALUE                    a gamepad axis: LeftX, LeftY, RightX, RightY, LeftTrigger or
 ///                                      RightTrigger
-///   focus lost                         the window loses the focus: everything held is let go
+///   focus lost                         the window loses the focus: everything held is let go, and
+///                                      Input::focusChanged is raised (the game pauses)
 ///   quit                               ends the run (status 0)
 /// A line that does not parse stops the load with "FILE:LINE: what is wrong".
 class InputScript {

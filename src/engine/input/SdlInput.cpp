@@ -280,10 +280,11 @@ bool SdlInput::Feed(const SDL_Event& e) {
             return true;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::InjectReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::InjectFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::InjectFocus(true);
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            Input::InjectReleaseAll();
+            Input::InjectFocus(false);
             return false;
         default:
             return false;

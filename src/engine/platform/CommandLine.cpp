@@ -98,6 +98,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (flag == "--headless") {
             if (!takesNoValue()) return fail("--headless takes no value");
             r.options.headless = true;
+        } else if (flag == "--version") {
+            if (!takesNoValue()) return fail("--version takes no value");
+            r.options.version = true;
         } else if (flag == "--offline") {
             if (!takesNoValue()) return fail("--offline takes no value");
             r.options.offline = true;
@@ -187,6 +190,7 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --screenshot F    write a screenshot to the PNG file F at the end of the run\n"
          "  --at T1,T2,...    take the screenshot at these seconds instead (F gets -<T>s\n"
          "                    before its extension when there are several)\n"
+         "  --version         print the version and the commit, and exit\n"
          "  --help            print this and exit\n";
     return u;
 }

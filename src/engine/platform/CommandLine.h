@@ -32,6 +32,7 @@ struct CommandLineOptions {
     std::vector<ScreenshotMoment> screenshotAt;  ///< when to take it, in order (empty: at the end)
     std::string inputScript;                     ///< timed input to play (see InputScript)
     bool help = false;
+    bool version = false;  ///< print the version and commit, then exit
 };
 
 /// Parses the game's flags. Values follow the flag ("--frames 300") or are joined to it ("--frames=300").

@@ -294,6 +294,10 @@ bool SettingsTable::GetBool(std::string_view name) const {
     return false;
 }
 
+bool SettingsTable::GetBoolOr(std::string_view name, bool fallback) const {
+    return Find(name) ? GetBool(name) : fallback;
+}
+
 int SettingsTable::GetInt(std::string_view name) const {
     SettingValue v = Get(name);
     if (const int* i = std::get_if<int>(&v)) return *i;

@@ -49,6 +49,9 @@ class SettingsTable {
     /// Typed reads; a setting of another type logs an error and gives false, 0 or "" (GetFloat also
     /// reads int settings).
     bool GetBool(std::string_view name) const;
+    /// A bool setting, or `fallback` without a word when the table has no such row (a game option read
+    /// by code that also runs over other data).
+    bool GetBoolOr(std::string_view name, bool fallback) const;
     int GetInt(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     std::string GetString(std::string_view name) const;

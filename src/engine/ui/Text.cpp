@@ -18,6 +18,8 @@ namespace engine::ui {
 
 REGISTER_COMPONENT(Text);
 
+float Text::sizeScale = 1.0f;
+
 Vec2 Text::preferredSize() const {
     TextStyle style;
     style.font = {font, std::max(1, fontSize), bold};
@@ -139,7 +141,21 @@ void Text::Draw(UiPainter& p, const Rect& rect, Color colour) {
         return;
     }
 
-    const TextBlock block = TextLayout::Layout(text, style, box);
+    TextBlock block = TextLayout::Layout(text, style, box);
+    if (sizeScale > 1.0f) {
+        // Larger where it fits: no extra line past the bottom, no line past the sides it was kept inside.
+        TextStyle large = style;
+        large.font.pixelSize = static_cast<int>(std::lround(static_cast<float>(pixelSize) * sizeScale));
+        if (large.font.pixelSize <= TextRasterizer::kMaxPixelSize) {
+            TextBlock bigger = TextLayout::Layout(text, large, box);
+            const bool fitsHigh = bigger.size.y <= box.h + 0.5f;
+            const bool fitsWide = bigger.size.x <= std::max(box.w, block.size.x) + 0.5f;
+            if (fitsHigh && fitsWide) {
+                style = large;
+                block = std::move(bigger);
+            }
+        }
+    }
     const bool truncate = verticalOverflow == VerticalWrapMode::Truncate;
     DrawLines(p, block, style.font, colour,
               truncate ? box.y + box.h + 1.0f : std::numeric_limits<float>::infinity());

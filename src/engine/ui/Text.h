@@ -37,6 +37,10 @@ class Text : public Graphic {
     Color effectColor{0, 0, 0, 0.5f};  ///< its alpha is multiplied by the text's final alpha
     Vec2 effectDistance{1, -1};        ///< canvas units (y up); the outline mirrors it on both axes
 
+    /// Every text's size is multiplied by this (the players' "large text" option) where the text still
+    /// fits its rectangle at that size; where it would not, it keeps its own size, so no layout breaks.
+    static float sizeScale;
+
     /// Code points in `text` (a malformed byte counts as one): the steps a typer takes.
     int characterCount() const;
 

@@ -1,7 +1,9 @@
 #include "FlowWorld.h"
 #include "audio/AudioManager.h"
 #include "core/PauseMenu.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
@@ -68,6 +70,27 @@ TEST_F(PauseFlow, ThePauseActionPressesTheButtonAndCancelResumes) {
     hw.Step(2);
     EXPECT_FALSE(pause.paused());
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(PauseFlow, LosingTheWindowFocusPausesUnlessTheSettingIsOff) {
+    PauseMenu& pause = Enter("DB1");
+    engine::Input::InjectFocus(true);
+    EXPECT_FALSE(pause.paused()) << "gaining the focus does nothing";
+    engine::Input::InjectFocus(false);
+    EXPECT_TRUE(pause.paused());
+    hw.StepSeconds(0.5f);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    pause.ResumeButton();
+
+    engine::SettingsTable::Main().Set("PauseOnFocusLoss", false);
+    engine::Input::InjectFocus(false);
+    EXPECT_FALSE(pause.paused());
+    engine::SettingsTable::Main().Set("PauseOnFocusLoss", true);
+
+    // With the pause button hidden (a run-ending panel, a load) there is nothing to pause.
+    pause.pauseButton->SetActive(false);
+    engine::Input::InjectFocus(false);
+    EXPECT_FALSE(pause.paused());
 }
 
 // Exit to the menu: saves only from a tavern, always ends the survivors, and loads "Menu" directly.

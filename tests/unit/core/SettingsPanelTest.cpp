@@ -133,3 +133,26 @@ TEST_F(SettingsPanelFlow, ABindingRowTakesTheNextKeyAndResetBringsTheFileBack) {
     EXPECT_EQ(interact.valueText->text, "F");
     EXPECT_EQ(engine::InputActions::Bindings("Interact", engine::InputScheme::KeyboardMouse).front(), "Keyboard/F");
 }
+
+TEST_F(SettingsPanelFlow, AKeyTakenInTheSameContextIsRefusedByNameAndARowResetsAlone) {
+    Open();
+    auto& attack = Row<BindingRow>("Attack");
+    auto& roll = Row<BindingRow>("Roll");
+    ASSERT_TRUE(attack.notice);
+    attack.Rebind();
+    Press(engine::Key::F);  // Interact's key
+    EXPECT_FALSE(attack.capturing());
+    EXPECT_EQ(attack.valueText->text, "Mouse Left") << "refused: nothing changes";
+    EXPECT_NE(attack.notice->text.find("F"), std::string::npos) << attack.notice->text;
+    EXPECT_NE(attack.notice->text.find("Interact"), std::string::npos) << "names the other action: " << attack.notice->text;
+
+    roll.Rebind();
+    Press(engine::Key::G);
+    EXPECT_EQ(roll.valueText->text, "G");
+    EXPECT_TRUE(attack.notice->text.empty()) << "a good key clears the notice";
+    attack.Rebind();
+    Press(engine::Key::K);
+    roll.ResetRow();
+    EXPECT_EQ(roll.valueText->text, "Space");
+    EXPECT_EQ(attack.valueText->text, "K") << "a row's reset leaves the others";
+}

@@ -11,6 +11,7 @@
 #include "enemies/EnemyLayers.h"
 #include "enemies/EnemyTemplateCheck.h"
 #include "enemies/FloatingNumber.h"
+#include "engine/platform/SettingsTable.h"
 #include "enemies/Goblin.h"
 #include "enemies/GolemBoss.h"
 #include "enemies/NPCAnimationHandler.h"
@@ -271,6 +272,13 @@ TEST_F(Templates, DamageNumbersTruncateRiseAndGo) {
     EXPECT_NEAR(At(plain).y, 0.5f + 0.625f, 0.05f);
     Seconds(0.6f);
     EXPECT_FALSE(ref);
+
+    // Turned off in the settings: no number, but the same draw, so a seeded run plays the same.
+    engine::SettingsTable::Main().Set("DamageNumbers", false);
+    hw.random().Push({0.5});
+    EXPECT_EQ(numbers->ReceiveDamage(3.0f, false), nullptr);
+    EXPECT_EQ(hw.random().Remaining(), 0u);
+    engine::SettingsTable::Main().Set("DamageNumbers", true);
 }
 
 // The feed: facing and speed every 0.3 s; a stopped character keeps its facing with "Speed" 0; it

@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "CharacterManagerFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/SettingsTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -87,23 +89,32 @@ TEST_F(Slot, WhatEachKindOfSlotTakes) {
     EXPECT_TRUE(Worn(kArmorSlot)->CanReceiveItem(plate));
 }
 
-TEST_F(Slot, FrameColourFollowsTheTier) {
-    const std::tuple<Tier, engine::Color> cases[] = {
-        {Tier::Null, {1, 1, 1, 1}},
-        {Tier::First, {0.5019608f, 0.5019608f, 0.5019608f, 1}},
-        {Tier::Second, {0.11764706f, 0.5647059f, 1, 1}},
-        {Tier::Third, {0, 1, 0.08235294f, 1}},
-        {Tier::Fourth, {1, 0, 1, 1}},
-        {Tier::Fifth, {1, 0.84313726f, 0, 1}},
+TEST_F(Slot, FrameColourFollowsTheTierAndTheColourAidAddsItsNumeral) {
+    const std::tuple<Tier, engine::Color, const char*> cases[] = {
+        {Tier::Null, {1, 1, 1, 1}, ""},
+        {Tier::First, {0.5019608f, 0.5019608f, 0.5019608f, 1}, "I"},
+        {Tier::Second, {0.11764706f, 0.5647059f, 1, 1}, "II"},
+        {Tier::Third, {0, 1, 0.08235294f, 1}, "III"},
+        {Tier::Fourth, {1, 0, 1, 1}, "IV"},
+        {Tier::Fifth, {1, 0.84313726f, 0, 1}, "V"},
     };
     auto* frame = Bag(0)->gameObject().GetComponent<engine::ui::Image>();
-    for (const auto& [tier, colour] : cases) {
-        treasure->tier = tier;
-        Bag(0)->SetTier(treasure);
-        EXPECT_EQ(frame->color, colour) << static_cast<int>(tier);
+    engine::Transform* markAt = Bag(0)->transform().Find("TierMark");
+    ASSERT_NE(markAt, nullptr);
+    auto* mark = markAt->gameObject().GetComponent<engine::ui::Text>();
+    for (bool aid : {false, true}) {
+        engine::SettingsTable::Main().Set("ColourAid", aid);
+        for (const auto& [tier, colour, numeral] : cases) {
+            treasure->tier = tier;
+            Bag(0)->SetTier(treasure);
+            EXPECT_EQ(frame->color, colour) << static_cast<int>(tier);
+            EXPECT_EQ(mark->text, aid ? numeral : "") << static_cast<int>(tier);
+        }
     }
     Bag(0)->SetTier(nullptr);
     EXPECT_EQ(frame->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(mark->text, "");
+    engine::SettingsTable::Main().Set("ColourAid", false);
 }
 
 TEST_F(Slot, ClickAndBeginDragSayNothingForAnEmptySlot) {

@@ -32,16 +32,16 @@ TEST(SandboxDriver, WalksByTheMoveActionAndFollowsARebinding) {
 
     std::string error;
     ASSERT_TRUE(InputActions::Rebind("Move", InputScheme::KeyboardMouse, 0,
-                                     "Keyboard/UpArrow,DownArrow,LeftArrow,RightArrow", &error))
+                                     "Keyboard/Y,H,G,K", &error))
         << error;
     Input::InjectKey(Key::D, true);
     hw.Step(10);
     Input::InjectKey(Key::D, false);
     EXPECT_EQ(go->transform().position().x, afterD) << "D is no longer bound";
 
-    Input::InjectKey(Key::LeftArrow, true);
+    Input::InjectKey(Key::G, true);
     hw.Step(10);
-    Input::InjectKey(Key::LeftArrow, false);
+    Input::InjectKey(Key::G, false);
     EXPECT_LT(go->transform().position().x, afterD);
     InputActions::ResetBindings();
 }

@@ -44,8 +44,10 @@ TEST(Utf8, EachIllFormedByteBecomesOneReplacement) {
     Utf8::Append(back, U'😀');
     EXPECT_EQ(back, "Ж😀");
     // The ASCII fast path must still see a bad byte after a long plain run.
-    EXPECT_FALSE(Utf8::IsValid(std::string(17, 'a') + "\xC0\xAF"));
-    EXPECT_TRUE(Utf8::IsValid(std::string(17, 'a') + "Ж"));
+    std::string run(17, 'a');
+    EXPECT_FALSE(Utf8::IsValid(run + "\xC0\xAF"));
+    run += "Ж";
+    EXPECT_TRUE(Utf8::IsValid(run));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(Actions, FocusLossAndAnUnpluggedGamepadLetGoOfEverythingHeld) {
 TEST_F(Actions, RebindingTakesEffectAtOnceAndSurvivesARestart) {
     std::string error;
     ASSERT_TRUE(InputActions::Rebind("Attack", InputScheme::KeyboardMouse, 1, "Keyboard/K", &error)) << error;
-    ASSERT_TRUE(InputActions::Rebind("Move", InputScheme::Gamepad, 1, "GamepadStick/DPad", &error)) << error;
+    ASSERT_TRUE(InputActions::Rebind("Navigate", InputScheme::Gamepad, 1, "GamepadStick/Right", &error)) << error;
     Input::InjectKey(Key::J, true);
     Frame();
     EXPECT_FALSE(InputActions::IsHeld("Attack"));
@@ -178,16 +178,37 @@ TEST_F(Actions, RebindingTakesEffectAtOnceAndSurvivesARestart) {
     InputActions::Unload();
     EXPECT_EQ(InputActions::Bindings("Attack", InputScheme::KeyboardMouse),
               (std::vector<std::string>{"Mouse/Left", "Keyboard/K"}));
-    EXPECT_EQ(InputActions::Bindings("Move", InputScheme::Gamepad),
-              (std::vector<std::string>{"GamepadStick/Left", "GamepadStick/DPad"}));
+    EXPECT_EQ(InputActions::Bindings("Navigate", InputScheme::Gamepad),
+              (std::vector<std::string>{"GamepadStick/Left", "GamepadStick/Right"}));
 
     InputActions::ResetBindings("Attack");
     EXPECT_EQ(InputActions::Bindings("Attack", InputScheme::KeyboardMouse),
               (std::vector<std::string>{"Mouse/Left", "Keyboard/J"}));
     EXPECT_FALSE(SettingsStore::Main().HasKey("input.Attack.keyboard"));
-    EXPECT_TRUE(SettingsStore::Main().HasKey("input.Move.gamepad"));
+    EXPECT_TRUE(SettingsStore::Main().HasKey("input.Navigate.gamepad"));
     ASSERT_TRUE(InputActions::RemoveBinding("Roll", InputScheme::KeyboardMouse, 1));
     EXPECT_EQ(SettingsStore::Main().GetString("input.Roll.keyboard"), "Keyboard/Space");
+}
+
+TEST_F(Actions, AControlMayServeOneActionPerContext) {
+    std::string error;
+    // F interacts in play; in the menus it may submit.
+    EXPECT_TRUE(InputActions::Rebind("Submit", InputScheme::KeyboardMouse, 0, "Keyboard/F", &error)) << error;
+    // Its own other binding is no clash.
+    EXPECT_TRUE(InputActions::Rebind("Attack", InputScheme::KeyboardMouse, 0, "Keyboard/J", &error)) << error;
+    // The D-pad value reads the four D-pad buttons: in the menus nothing else holds them.
+    EXPECT_TRUE(InputActions::Rebind("Navigate", InputScheme::Gamepad, 1, "GamepadStick/DPad", &error)) << error;
+}
+
+TEST_F(Actions, AStoredClashPutsThatRowBackAndKeepsTheRest) {
+    SettingsStore::Main().SetString("input.Roll.keyboard", "Keyboard/Q");  // Ability1's key
+    SettingsStore::Main().SetString("input.Attack.keyboard", "Keyboard/K");
+    LogCapture log;
+    EXPECT_EQ(InputActions::Bindings("Roll", InputScheme::KeyboardMouse),
+              (std::vector<std::string>{"Keyboard/Space", "Mouse/Right"}));
+    EXPECT_EQ(InputActions::Bindings("Attack", InputScheme::KeyboardMouse), (std::vector<std::string>{"Keyboard/K"}));
+    EXPECT_TRUE(log.Contains("input.Roll.keyboard: Keyboard/Q is already bound to Ability1 in play"));
+    EXPECT_FALSE(SettingsStore::Main().HasKey("input.Roll.keyboard")) << "the clashing row is forgotten";
 }
 
 TEST_F(Actions, RefusedRebindingsSayWhyAndChangeNothing) {
@@ -208,6 +229,12 @@ TEST_F(Actions, RefusedRebindingsSayWhyAndChangeNothing) {
         {"Attack", InputScheme::KeyboardMouse, 5, "Keyboard/K", "no binding 5"},
         {"Attack", InputScheme::Gamepad, 0, "Gamepad/Z", "unknown gamepad button 'Z'"},
         {"Attack", InputScheme::KeyboardMouse, 0, "Mouse/Side", "unknown mouse button 'Side'"},
+        // A control another action of the same context listens to.
+        {"Attack", InputScheme::KeyboardMouse, 0, "Keyboard/F", "Keyboard/F is already bound to Interact in play"},
+        {"Attack", InputScheme::KeyboardMouse, 1, "Keyboard/W", "already bound to Move in play"},
+        {"Attack", InputScheme::KeyboardMouse, 1, "Mouse/Right", "already bound to Roll in play"},
+        {"Attack", InputScheme::Gamepad, 0, "Gamepad/DPadUp", "already bound to QuickSlot1 in play"},
+        {"Submit", InputScheme::KeyboardMouse, 0, "Keyboard/Escape", "already bound to Cancel in menus"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -221,11 +248,11 @@ TEST_F(Actions, RefusedRebindingsSayWhyAndChangeNothing) {
 
 TEST_F(Actions, AStoredBindingThatDoesNotParseLogsItsKeyAndKeepsTheDefaults) {
     SettingsStore::Main().SetString("input.Attack.keyboard", "Keyboard/K;Keyboard/Nope");
-    SettingsStore::Main().SetString("input.Roll.gamepad", "Gamepad/Y");
+    SettingsStore::Main().SetString("input.Roll.gamepad", "Gamepad/LeftTrigger");
     LogCapture log;
     EXPECT_EQ(InputActions::Bindings("Attack", InputScheme::KeyboardMouse),
               (std::vector<std::string>{"Mouse/Left", "Keyboard/J"}));
-    EXPECT_EQ(InputActions::Bindings("Roll", InputScheme::Gamepad), (std::vector<std::string>{"Gamepad/Y"}));
+    EXPECT_EQ(InputActions::Bindings("Roll", InputScheme::Gamepad), (std::vector<std::string>{"Gamepad/LeftTrigger"}));
     EXPECT_TRUE(log.Contains("input.Attack.keyboard"));
 }
 
@@ -251,6 +278,8 @@ TEST_F(Actions, BadBindingFilesNameTheFileAndThePath) {
         {R"({"actions": {"Hit": {"type": "button", "keyboard": [3]}}})", "$.actions.Hit.keyboard[0]",
          "expected a binding text"},
         {R"({"actions": []})", "$.actions", "expected an object"},
+        {R"({"actions": {"Hit": {"type": "button", "context": 3}}})", "$.actions.Hit.context",
+         "expected a context name"},
     };
     const auto file = dir / "bindings.json";
     InputActions::EnsureLoaded();

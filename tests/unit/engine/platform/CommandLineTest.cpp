@@ -32,6 +32,8 @@ TEST(CommandLine, GoodFlags) {
     ASSERT_TRUE(last.ok);
     EXPECT_EQ(last.options.frames, 0) << "a later flag wins; zero frames is a valid run";
     EXPECT_TRUE(CommandLine::Parse({"--help"}).options.help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}).options.version);
+    EXPECT_FALSE(CommandLine::Parse({"--help"}).options.version);
 }
 
 TEST(CommandLine, SizeAndScreenshots) {
@@ -57,6 +59,7 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {"-headless"},
         {"--headless=yes"},
         {"--offline=1"},
+        {"--version=2"},
         {"--frames"},
         {"--frames", "ten"},
         {"--frames", "-5"},

@@ -219,6 +219,31 @@ TEST_F(UiText, EffectFadesWithTheText) {
     }
 }
 
+// Large text: bigger where the label has room, its own size where the bigger one would not fit.
+TEST_F(UiText, LargeTextGrowsOnlyWhereItFits) {
+    UseScreen(1920, 1080);
+    struct Case {
+        const char* name;
+        Vec2 box;
+        float expectScale;
+    };
+    const Case cases[] = {
+        {"room to spare", {600, 200}, 1.25f},
+        {"one line that would wrap into a box one line high", {150, 60}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text* t = Label("HHHH", c.box, 40);
+        t->alignment = TextAnchor::MiddleCenter;
+        const int normal = InkBox(Render()).height();
+        Text::sizeScale = 1.25f;
+        const int large = InkBox(Render()).height();
+        Text::sizeScale = 1.0f;
+        EXPECT_NEAR(static_cast<double>(large) / normal, c.expectScale, 0.06) << normal << " -> " << large;
+        DestroyImmediate(&t->gameObject());
+    }
+}
+
 TEST_F(UiText, GlyphsAreRasterisedAtTheirSizeOnScreen) {
     struct Case {
         const char* name;
