@@ -336,3 +336,21 @@ TEST(Abilities, WithoutAnAdventurerACastDoesNothing) {
     EXPECT_TRUE(EffectsOn(*enemy).empty());
     EXPECT_TRUE(engine::World::Current()->FindObjectsOfType<FlyingObject>().empty());
 }
+
+// What the placed kinds and the fire ball meet: enemies, breakables and walls only; never the
+// adventurer's own colliders, his lock and interaction areas, or the level and room triggers.
+TEST(AbilityLayers, PlacedAbilitiesMeetOnlyEnemiesBreakablesAndWalls) {
+    AbilityWorld w;
+    const int own = engine::Layers::NameToLayer("PlayerAbility");
+    ASSERT_GE(own, 0);
+    for (const char* zone : {"abilities/DashZone", "abilities/FireBall", "abilities/FireShield", "abilities/FireTrap"}) {
+        engine::GameObject* go = w.Spawn(zone, {20, 20});
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->layer(), own) << zone;
+    }
+    for (int layer = 0; layer < 32; ++layer) {
+        const std::string name(engine::Layers::LayerToName(layer));
+        const bool meets = name == "Enemy" || name == "EnvObjects" || name == "Wall";
+        EXPECT_EQ(engine::Physics2D::LayersCollide(own, layer), meets) << layer << " " << name;
+    }
+}
