@@ -11,6 +11,7 @@
 #include "abilities/Windblow.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/World.h"
+#include "engine/render/TrailRenderer.h"
 #include "items/AttackType.h"
 #include "items/EquipmentItem.h"
 #include "items/FlyingObject.h"
@@ -72,8 +73,15 @@ TEST(Dash, PushesStopsControlAndPlacesAFollowingZone) {
         DamageLog log;
         log.Watch(*enemy);
         const float healthBefore = p->stats->currentHealth;
+        auto trails = [&] {
+            int drawn = 0;
+            for (auto* t : p->gameObject().GetComponentsInChildren<engine::TrailRenderer>()) drawn += t->enabled();
+            return drawn;
+        };
+        EXPECT_EQ(trails(), 0);
         AbilityWorld::Get("Dash")->Activate();
         EXPECT_TRUE(p->playerMovement->IsStopped());
+        EXPECT_EQ(trails(), 1) << "the trail drawn on the adventurer";
         auto zones = engine::World::Current()->FindObjectsOfType<DamageArea>();
         ASSERT_EQ(zones.size(), 1u);
         EXPECT_EQ(zones[0]->damage, bonus ? 10.0f : 7.0f);
@@ -88,6 +96,9 @@ TEST(Dash, PushesStopsControlAndPlacesAFollowingZone) {
         EXPECT_FALSE(p->playerMovement->IsStopped()) << "control back after 0.4 s";
         w.Seconds(0.4f);
         EXPECT_TRUE(engine::World::Current()->FindObjectsOfType<DamageArea>().empty()) << "gone after 0.8 s";
+        EXPECT_EQ(trails(), 1) << "the trail stays 1 s";
+        w.Seconds(0.15f);
+        EXPECT_EQ(trails(), 0) << "the trail gone after 1 s";
         EXPECT_EQ(p->stats->currentHealth, healthBefore);
     }
 }
