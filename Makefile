@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench assets package fuzz mutants format clean
+.PHONY: all deps build run test bench assets package fuzz mutants format clean soak balance
 
 all: build
 
@@ -24,6 +24,27 @@ test: deps
 	@cmake --build build/asan -j $(JOBS)
 	@cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Machine-played runs: SOAK_RUNS under the sanitizers (fails on a crash, a sanitizer report, a leak or a
+# stuck run), BALANCE_RUNS in Release written up in build/balance.md. RUN_JOBS series run side by side;
+# RUN_ARGS_BOT go to every run (the scene the runs start in, for one).
+SOAK_RUNS ?= 50
+BALANCE_RUNS ?= 200
+RUN_JOBS ?= 5
+RUN_SEED ?= 1
+RUN_ARGS_BOT ?= --scene DB1
+
+soak: deps
+	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_SANITIZE=ON -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/asan/bin $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/asan -j $(JOBS) --target emberhollow
+	@start=$$(date +%s); ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		scripts/autoplay_runs.sh build/asan/bin/emberhollow $(SOAK_RUNS) $(RUN_JOBS) $(RUN_SEED) build/soak.jsonl $(RUN_ARGS_BOT); \
+		echo "soak took $$(( $$(date +%s) - start )) s; lines in build/soak.jsonl, messages in build/soak.jsonl.log"; \
+		python3 scripts/run_report.py summary build/soak.jsonl
+
+balance: build
+	@scripts/autoplay_runs.sh build/bin/emberhollow $(BALANCE_RUNS) $(RUN_JOBS) $(RUN_SEED) build/balance.jsonl $(RUN_ARGS_BOT)
+	@python3 scripts/run_report.py balance build/balance.jsonl build/balance.md
 
 # A .deb of the Release build in build/release (cpack).
 package: build

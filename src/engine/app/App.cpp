@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/FrameStats.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
 #include "engine/platform/CrashGuard.h"
@@ -166,6 +168,10 @@ bool App::SetUp() {
     Application::SetOffline(_options.offline);
     Application::windowWidth = _options.width > 0 ? _options.width : Application::kDefaultWidth;
     Application::windowHeight = _options.height > 0 ? _options.height : Application::kDefaultHeight;
+    if (_options.safeArea) {
+        const auto& m = *_options.safeArea;  // left, top, right, bottom
+        Screen::SetSafeArea(ScreenInsets{.left = m[0], .bottom = m[3], .right = m[2], .top = m[1]});
+    }
     if (!_options.screenshot.empty()) {
         const fs::path file = _options.screenshot;
         if (_options.screenshotAt.empty()) RequestScreenshot(file, -1.0);
@@ -226,12 +232,12 @@ bool App::SetUp() {
     _world = std::make_unique<World>();
     _world->renderEnabled = !_options.headless;
     _scenes = std::make_unique<SceneManager>(*_world);
+    // From here every data fault ends the run with status 1 (modules read data of their own too).
+    _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
     _modules = ModuleRegistry::CreateAll(ModuleContext{*_world, _options.headless});
     if (!_options.headless && !Application::hasWindow)
         Log::Warning("No window backend is built in; running without a window");
-
-    // From here every data fault ends the run with status 1.
-    _onLoadError = LoadErrors::reported().Subscribe([](const LoadError&) { Application::Quit(1); });
+    if (Application::quitRequested()) return false;
 
     if (!AssetDatabase::LoadAll()) return false;
     _onSceneActive = _world->activeSceneChanged.Subscribe(
@@ -263,6 +269,12 @@ void App::Loop() {
     auto last = Clock::now();
     int64_t frames = 0;
     double elapsed = 0.0;
+    double speedCredit = 0.0;
+    std::unique_ptr<FrameStats> stats;
+    if (_options.frameStats) {
+        stats = std::make_unique<FrameStats>();
+        _world->measurePhases = true;
+    }
     TakeScreenshots(elapsed, false);
     while (!Application::quitRequested()) {
         if (g_signal) {
@@ -287,9 +299,27 @@ void App::Loop() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        _world->Step(dt);
-        ++frames;
-        elapsed += Time::unscaledDeltaTime;
+        // --speed in the window: several world steps of the frame time per shown frame (only the last
+        // drawn), or one shortened step below 1.
+        int steps = 1;
+        float stepDt = dt;
+        if (!_options.headless && _options.speed != 1.0) {
+            if (_options.speed < 1.0) {
+                stepDt = dt * static_cast<float>(_options.speed);
+            } else {
+                speedCredit += _options.speed;
+                steps = static_cast<int>(speedCredit);
+                speedCredit -= steps;
+            }
+        }
+        for (int i = 0; i < steps; ++i) {
+            if (steps > 1) _world->renderEnabled = i == steps - 1;
+            const auto before = Clock::now();
+            _world->Step(stepDt);
+            if (stats) stats->Add(std::chrono::duration<double>(Clock::now() - before).count(), _world->lastPhases);
+            ++frames;
+            elapsed += Time::unscaledDeltaTime;
+        }
         TakeScreenshots(elapsed, false);
         // A headless run asked only for timed screenshots ends once the last one is taken.
         if (_options.headless && !_options.frames && !_options.seconds && !_options.screenshotAt.empty() &&
@@ -297,6 +327,7 @@ void App::Loop() {
             break;
     }
     if (Application::exitCode() == 0) TakeScreenshots(elapsed, true);
+    if (stats) std::fprintf(stderr, "%s\n", stats->Report().c_str());
 }
 
 void App::ShutDown() {
@@ -311,6 +342,7 @@ void App::ShutDown() {
 }
 
 int App::Run() {
+    CommandLine::SetActive(_options);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (!SetUp()) {

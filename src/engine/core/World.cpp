@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <unordered_map>
 
@@ -283,16 +284,30 @@ void World::Step(float unscaledDt) {
     Time::frameCount = ++_frame;
     _stepping = true;
 
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark;
+    if (measurePhases) mark = Clock::now();
+    // Adds the time since the last mark to one phase.
+    auto lap = [&](double& phase) {
+        if (!measurePhases) return;
+        const Clock::time_point now = Clock::now();
+        phase = std::chrono::duration<double>(now - mark).count();
+        mark = now;
+    };
+
     RunStarts();
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnInput();
+    lap(lastPhases.input);
 
     RunFixedSteps();
+    lap(lastPhases.fixedSteps);
 
     RunStarts();
     ForUpdates([](Component& c) { c.Update(); });
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnAfterUpdate();
 
     _scheduler.RunFrame();
+    lap(lastPhases.update);
 
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems))
         s->OnAnimate(Time::deltaTime, Time::unscaledDeltaTime);
@@ -301,10 +316,12 @@ void World::Step(float unscaledDt) {
     ProcessDestroys();
     _stepping = false;  // end-of-frame work (scene loads) may rebuild the scene
     for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnEndOfFrame();
+    lap(lastPhases.animation);
 
     if (renderEnabled) {
         for (WorldSystem* s : std::vector<WorldSystem*>(_systems)) s->OnRender();
     }
+    lap(lastPhases.render);
 }
 
 void World::RunFixedSteps() {

@@ -34,6 +34,13 @@ class World {
     /// Whether Step draws (phase 7).
     bool renderEnabled = false;
 
+    /// Wall seconds spent in each phase of the last Step, when measurePhases is on (--frame-stats).
+    struct PhaseTimes {
+        double input = 0, fixedSteps = 0, update = 0, animation = 0, render = 0;
+    };
+    bool measurePhases = false;
+    PhaseTimes lastPhases;
+
     Scene& CreateScene(std::string name);
     Scene& ActiveScene() const { return *_active; }
     void SetActiveScene(Scene& scene);

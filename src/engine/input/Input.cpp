@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -371,6 +372,7 @@ void Input::InjectKey(Key key, bool down) {
     Queue(KeyEvent{key, down});
 }
 void Input::InjectText(std::string_view utf8) {
+    InputRecorder::Text(utf8);
     std::string clean = Utf8::SanitizeTyped(utf8);
     if (!clean.empty()) Queue(TextEvent{std::move(clean)});
 }
@@ -390,6 +392,7 @@ void Input::InjectTouch(int64_t fingerId, PointerPhase phase, Vec2 position) {
 }
 void Input::InjectPointer(int pointerId, PointerPhase phase, Vec2 position) {
     if (!position.IsFinite() || pointerId < 0 || pointerId > 1024) return;
+    InputRecorder::Pointer(pointerId, phase, position);
     if (pointerId == 0) {
         if (phase == PointerPhase::Move) {
             Queue(MouseMoveEvent{position});

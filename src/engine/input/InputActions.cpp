@@ -1,4 +1,5 @@
 #include "engine/input/InputActions.h"
+#include "engine/input/InputRecorder.h"
 
 #include <map>
 #include <set>
@@ -387,16 +388,19 @@ std::optional<std::string> InputActions::CapturePressedControl(InputScheme schem
 
 void InputActions::InjectHeld(std::string_view action, bool held) {
     InputSystem::InstallOnCurrent();
+    InputRecorder::Held(action, held);
     if (Action* a = Find(action)) a->injectedHeld = held;
 }
 
 void InputActions::InjectTap(std::string_view action) {
     InputSystem::InstallOnCurrent();
+    InputRecorder::Tap(action);
     if (Action* a = Find(action)) a->injectedTap = true;
 }
 
 void InputActions::InjectValue(std::string_view action, Vec2 value) {
     InputSystem::InstallOnCurrent();
+    InputRecorder::Value(action, value);
     if (Action* a = Find(action)) a->injectedValue = value;
 }
 

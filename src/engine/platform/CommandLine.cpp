@@ -1,5 +1,6 @@
 #include "engine/platform/CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,6 +30,18 @@ bool ParseSize(std::string_view text, int& w, int& h) {
     if (x == std::string_view::npos) return false;
     if (!ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h)) return false;
     return w >= 1 && w <= 16384 && h >= 1 && h <= 16384;
+}
+
+// "90,0,0,0": four pixel margins, left, top, right, bottom, each 0 to 16384.
+bool ParseInsets(std::string_view text, std::array<int, 4>& out) {
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string_view::npos) return false;
+        if (!ParseInteger(text.substr(start, comma - start), out[i]) || out[i] < 0 || out[i] > 16384) return false;
+        start = comma + 1;
+    }
+    return true;
 }
 
 // "0.5,2,10": moments of zero or more seconds, each once.
@@ -61,7 +74,59 @@ bool ParseMoments(std::string_view text, std::vector<ScreenshotMoment>& out, std
     return true;
 }
 
+struct FlagTable {
+    std::vector<GameFlag> flags;
+    std::vector<std::function<std::string(const CommandLineOptions&)>> checks;
+};
+FlagTable& Table() {
+    static FlagTable table;
+    return table;
+}
+CommandLineOptions& ActiveOptions() {
+    static CommandLineOptions options;
+    return options;
+}
+
+const char* const kEngineFlags[] = {"--help",     "--headless",     "--offline", "--frames",   "--seconds",
+                                    "--seed",     "--scene",        "--data-dir", "--save-dir", "--log-level",
+                                    "--lang",     "--input-script", "--size",    "--screenshot", "--at",
+                                    "--speed",    "--frame-stats", "--version"};
+
 }  // namespace
+
+std::string CommandLineOptions::Value(std::string_view flag, std::string fallback) const {
+    auto it = gameFlags.find(std::string(flag));
+    return it == gameFlags.end() ? fallback : it->second;
+}
+
+bool CommandLine::RegisterFlag(GameFlag flag) {
+    bool taken = flag.name.size() < 3 || flag.name.rfind("--", 0) != 0 ||
+                 flag.name.find('=') != std::string::npos;
+    for (const char* name : kEngineFlags) taken = taken || flag.name == name;
+    for (const GameFlag& f : Table().flags) taken = taken || f.name == flag.name;
+    if (taken) {
+        Log::Error("Command-line flag '" + flag.name + "' is taken or not a flag name");
+        return false;
+    }
+    Table().flags.push_back(std::move(flag));
+    return true;
+}
+
+void CommandLine::RegisterCheck(std::function<std::string(const CommandLineOptions&)> check) {
+    Table().checks.push_back(std::move(check));
+}
+
+std::vector<GameFlag> CommandLine::GameFlags() {
+    return Table().flags;
+}
+
+const CommandLineOptions& CommandLine::Active() {
+    return ActiveOptions();
+}
+
+void CommandLine::SetActive(CommandLineOptions options) {
+    ActiveOptions() = std::move(options);
+}
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     Result r;
@@ -150,6 +215,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--size needs a size such as 1280x720");
             if (!ParseSize(v, r.options.width, r.options.height))
                 return fail("--size: '" + v + "' is not a size such as 1280x720 (1 to 16384 pixels a side)");
+        } else if (flag == "--safe-area") {
+            std::array<int, 4> m{};
+            if (!value(v)) return fail("--safe-area needs four margins such as 90,0,0,0");
+            if (!ParseInsets(v, m))
+                return fail("--safe-area: '" + v + "' is not four pixel margins L,T,R,B such as 90,0,0,0");
+            r.options.safeArea = m;
         } else if (flag == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             r.options.screenshot = v;
@@ -157,12 +228,39 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             std::string why;
             if (!value(v)) return fail("--at needs moments in seconds such as 0.5,2,10");
             if (!ParseMoments(v, r.options.screenshotAt, why)) return fail("--at: " + why);
+        } else if (flag == "--speed") {
+            double x = 0;
+            if (!value(v)) return fail("--speed needs a number of steps per frame");
+            if (!ParseSeconds(v, x) || x < 0.1 || x > 100)
+                return fail("--speed: '" + v + "' is not a number from 0.1 to 100");
+            r.options.speed = x;
+        } else if (flag == "--frame-stats") {
+            if (!takesNoValue()) return fail("--frame-stats takes no value");
+            r.options.frameStats = true;
         } else {
-            return fail("unknown argument '" + std::string(arg) + "'");
+            const GameFlag* game = nullptr;
+            for (const GameFlag& f : Table().flags)
+                if (f.name == flag) game = &f;
+            if (!game) return fail("unknown argument '" + std::string(arg) + "'");
+            if (game->value.empty()) {
+                if (!takesNoValue()) return fail(game->name + " takes no value");
+                r.options.gameFlags[game->name] = "";
+                continue;
+            }
+            if (!value(v) || v.empty()) return fail(game->name + " needs " + game->value);
+            if (game->check) {
+                std::string why = game->check(v);
+                if (!why.empty()) return fail(game->name + ": " + why);
+            }
+            r.options.gameFlags[game->name] = v;
         }
     }
     if (!r.options.screenshotAt.empty() && r.options.screenshot.empty())
         return fail("--at needs --screenshot FILE");
+    for (const auto& check : Table().checks) {
+        std::string why = check(r.options);
+        if (!why.empty()) return fail(why);
+    }
     r.ok = true;
     return r;
 }
@@ -187,11 +285,20 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --offline         signed out of online services (the cloud copy of the account)\n"
          "  --input-script F  play the timed input in file F (actions, pointers, drags, text)\n"
          "  --size WxH        window and screenshot size in pixels (default 1280x720)\n"
+         "  --safe-area L,T,R,B  screen margins in pixels kept clear (a phone's notch)\n"
          "  --screenshot F    write a screenshot to the PNG file F at the end of the run\n"
          "  --at T1,T2,...    take the screenshot at these seconds instead (F gets -<T>s\n"
          "                    before its extension when there are several)\n"
+         "  --speed X         window: X world steps of the frame time per shown frame (0.1 to 100)\n"
+         "  --frame-stats     print the frame times and each frame phase's share at exit\n"
          "  --version         print the version and the commit, and exit\n"
          "  --help            print this and exit\n";
+    for (const GameFlag& f : Table().flags) {
+        std::string head = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
+        if (head.size() < 20) head.resize(20, ' ');
+        else head += ' ';
+        u += head + f.usage + "\n";
+    }
     return u;
 }
 

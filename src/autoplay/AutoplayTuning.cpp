@@ -1,0 +1,108 @@
+#include "autoplay/AutoplayTuning.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/assets/JsonDocument.h"
+#include "engine/assets/Resources.h"
+
+std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc, const std::string& file,
+                                                       engine::LoadError& error) {
+    AutoplayTuning t;
+    if (!doc.is_object()) {
+        error = {file, "$", "expected an object"};
+        return std::nullopt;
+    }
+    std::map<std::string, float*> numbers = {
+        {"stuckSeconds", &t.stuckSeconds},
+        {"longestRunSeconds", &t.longestRunSeconds},
+        {"endAfterDeathSeconds", &t.endAfterDeathSeconds},
+        {"mapNodeSize", &t.mapNodeSize},
+        {"mapClearance", &t.mapClearance},
+        {"mapMargin", &t.mapMargin},
+        {"repathSeconds", &t.repathSeconds},
+        {"waypointReach", &t.waypointReach},
+        {"unstickSeconds", &t.unstickSeconds},
+        {"meleeReach", &t.meleeReach},
+        {"rangedReach", &t.rangedReach},
+        {"rollOnWindUpDistance", &t.rollOnWindUpDistance},
+        {"arrowDangerDistance", &t.arrowDangerDistance},
+        {"rollCooldownSeconds", &t.rollCooldownSeconds},
+        {"drinkBelowHealth", &t.drinkBelowHealth},
+        {"drinkCooldownSeconds", &t.drinkCooldownSeconds},
+        {"interactReach", &t.interactReach},
+        {"clickSeconds", &t.clickSeconds},
+        {"sightDistance", &t.sightDistance},
+        {"glanceSeconds", &t.glanceSeconds},
+    };
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string at = engine::JsonDocument::Key("$", it.key());
+        if (auto n = numbers.find(it.key()); n != numbers.end()) {
+            if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
+                error = {file, at, "expected a number of 0 or more"};
+                return std::nullopt;
+            }
+            *n->second = it->get<float>();
+        } else if (it.key() == "potionSlot") {
+            if (!it->is_string() || it->get<std::string>().empty()) {
+                error = {file, at, "expected an action name"};
+                return std::nullopt;
+            }
+            t.potionSlot = it->get<std::string>();
+        } else if (it.key() == "standInAttributes") {
+            if (!it->is_array() || it->size() != 3) {
+                error = {file, at, "expected three numbers: strength, agility, intelligence"};
+                return std::nullopt;
+            }
+            for (size_t i = 0; i < 3; ++i) {
+                if (!(*it)[i].is_number() || (*it)[i].get<double>() < 0) {
+                    error = {file, engine::JsonDocument::Index(at, i), "expected a number of 0 or more"};
+                    return std::nullopt;
+                }
+                t.standInAttributes[i] = (*it)[i].get<float>();
+            }
+        } else if (it.key() == "standIns" || it.key() == "buttons") {
+            const bool templates = it.key() == "standIns";
+            const char* what = templates ? "a template name" : "a text key";
+            if (!it->is_array()) {
+                error = {file, at, std::string("expected a list of ") + (templates ? "template names" : "text keys")};
+                return std::nullopt;
+            }
+            std::vector<std::string>& list = templates ? t.standIns : t.buttons;
+            list.clear();
+            for (size_t i = 0; i < it->size(); ++i) {
+                if (!(*it)[i].is_string() || (*it)[i].get<std::string>().empty()) {
+                    error = {file, engine::JsonDocument::Index(at, i), std::string("expected ") + what};
+                    return std::nullopt;
+                }
+                list.push_back((*it)[i].get<std::string>());
+            }
+        } else {
+            error = {file, at, "unknown key '" + it.key() + "'"};
+            return std::nullopt;
+        }
+    }
+    if (t.mapNodeSize <= 0) {
+        error = {file, "$.mapNodeSize", "must be more than 0"};
+        return std::nullopt;
+    }
+    return t;
+}
+
+AutoplayTuning AutoplayTuning::Load() {
+    engine::LoadError error;
+    auto path = engine::Resources::FindFile("autoplay/Bot.json");
+    if (!path) {
+        engine::LoadErrors::Report({"autoplay/Bot.json", {}, "no such file in the data folder"});
+        return {};
+    }
+    auto doc = engine::JsonDocument::Load(*path, error);
+    std::optional<AutoplayTuning> t;
+    if (doc) t = FromJson(*doc, path->string(), error);
+    if (!t) {
+        engine::LoadErrors::Report(error);
+        return {};
+    }
+    return *t;
+}

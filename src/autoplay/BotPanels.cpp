@@ -1,0 +1,33 @@
+#include "autoplay/BotPanels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+std::vector<BotPanels::SeenButton> BotPanels::Look(const engine::World& world) {
+    std::vector<SeenButton> out;
+    for (engine::ui::Button* button : world.FindObjectsOfType<engine::ui::Button>()) {
+        if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+        auto* rect = button->gameObject().GetComponent<engine::ui::RectTransform>();
+        engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
+        if (!canvas || canvas->renderMode != engine::ui::RenderMode::ScreenSpaceOverlay) continue;
+        SeenButton seen;
+        if (auto* text = button->gameObject().GetComponentInChildren<engine::ui::Text>()) seen.label = text->text;
+        engine::Vec2 corners[4];
+        rect->GetWorldCorners(corners);
+        seen.middle = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        out.push_back(std::move(seen));
+    }
+    return out;
+}
+
+const BotPanels::SeenButton* BotPanels::Pick(const std::vector<SeenButton>& buttons,
+                                             const std::vector<std::string>& wanted) {
+    for (const std::string& w : wanted)
+        for (const SeenButton& b : buttons)
+            if (!w.empty() && b.label == w) return &b;
+    return nullptr;
+}

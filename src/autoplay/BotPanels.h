@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class World;
+}
+
+/// The buttons a player sees on the screen's panels: each interactable button shown on a screen canvas,
+/// with the text on it and its middle in screen pixels (origin at the bottom left, as pointers give it).
+class BotPanels {
+  public:
+    struct SeenButton {
+        std::string label;  ///< the text shown on the button
+        engine::Vec2 middle;
+    };
+    static std::vector<SeenButton> Look(const engine::World& world);
+
+    /// The first button, in the order of `wanted` (texts as shown), that is on screen; null when none.
+    static const SeenButton* Pick(const std::vector<SeenButton>& buttons, const std::vector<std::string>& wanted);
+};
