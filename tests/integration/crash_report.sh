@@ -35,4 +35,19 @@ grep -q "An earlier run crashed; its report is $report" "$dir/next.err" ||
   { echo "the next start did not name the report"; tail -20 "$dir/next.err"; exit 1; }
 expected="[trace] Active scene: Menu [trace] Active scene: Tavern [trace] Active scene: DB1 [trace] Active scene: Menu "
 [ "$scenes" = "$expected" ] || { echo "the saves did not play on: $scenes"; tail -20 "$dir/next.err"; exit 1; }
+
+# A crash folder that cannot be written: one line on standard error, and nothing else goes wrong.
+mkdir -p "$dir/blocked" && : > "$dir/blocked/crash"
+"$game" --headless --seconds 100000 --save-dir "$dir/blocked" 2>"$dir/blocked.err" &
+pid=$!
+i=0
+until grep -q "Settings have been loaded" "$dir/blocked.err"; do
+  i=$((i + 1)); [ $i -gt 600 ] && { kill -KILL $pid; echo "the blocked run never started"; exit 1; }
+  sleep 0.1
+done
+kill -ABRT $pid
+wait $pid
+grep -q "no crash report written: cannot write" "$dir/blocked.err" ||
+  { echo "no word of the unwritable crash folder:"; tail -5 "$dir/blocked.err"; exit 1; }
+[ -f "$dir/blocked/crash" ] || { echo "the blocking file went"; exit 1; }
 rm -rf "$dir"
