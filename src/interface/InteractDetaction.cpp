@@ -1,7 +1,7 @@
 #include "interface/InteractDetaction.h"
 
 #include "core/IInteractable.h"
-#include "tavern/ITalkable.h"
+#include "core/ITalkable.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

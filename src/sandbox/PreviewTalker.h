@@ -1,5 +1,5 @@
 #pragma once
-#include "tavern/ITalkable.h"
+#include "core/ITalkable.h"
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 

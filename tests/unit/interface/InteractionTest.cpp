@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/IInteractable.h"
-#include "tavern/ITalkable.h"
+#include "core/ITalkable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
