@@ -33,6 +33,8 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
         {"drinkCooldownSeconds", &t.drinkCooldownSeconds},
         {"interactReach", &t.interactReach},
         {"clickSeconds", &t.clickSeconds},
+        {"abilitySeconds", &t.abilitySeconds},
+        {"abilityMana", &t.abilityMana},
         {"sightDistance", &t.sightDistance},
         {"glanceSeconds", &t.glanceSeconds},
     };
@@ -62,14 +64,17 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
                 }
                 t.standInAttributes[i] = (*it)[i].get<float>();
             }
-        } else if (it.key() == "standIns" || it.key() == "buttons") {
+        } else if (it.key() == "standIns" || it.key() == "buttons" || it.key() == "abilities") {
             const bool templates = it.key() == "standIns";
-            const char* what = templates ? "a template name" : "a text key";
+            const bool keys = it.key() == "buttons";
+            const char* what = templates ? "a template name" : keys ? "a text key" : "an action name";
+            const char* whats = templates ? "template names" : keys ? "text keys" : "action names";
             if (!it->is_array()) {
-                error = {file, at, std::string("expected a list of ") + (templates ? "template names" : "text keys")};
+                error = {file, at, std::string("expected a list of ") + whats};
                 return std::nullopt;
             }
-            std::vector<std::string>& list = templates ? t.standIns : t.buttons;
+            std::vector<std::string>& list =
+                templates ? t.standIns : it.key() == "buttons" ? t.buttons : t.abilities;
             list.clear();
             for (size_t i = 0; i < it->size(); ++i) {
                 if (!(*it)[i].is_string() || (*it)[i].get<std::string>().empty()) {

@@ -30,6 +30,11 @@ struct AutoplayTuning {
     float drinkBelowHealth = 0.35f;
     float drinkCooldownSeconds = 3;
     std::string potionSlot = "QuickSlot1";
+    /// Ability buttons tapped in turn in a fight, one every abilitySeconds while the mana bar holds
+    /// at least abilityMana.
+    std::vector<std::string> abilities;
+    float abilitySeconds = 3;
+    float abilityMana = 0.3f;
     /// The buttons the bot presses when it sees them, first found first, by their texts' keys.
     std::vector<std::string> buttons;
     float clickSeconds = 0.75f;  ///< between two clicks

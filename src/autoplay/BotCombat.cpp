@@ -80,6 +80,12 @@ std::optional<BotCommand> BotCombat::Decide(const BotView& view, double now) {
     const float d = Distance(target->position, view.player);
     const engine::Vec2 toTarget = Unit({target->position.x - view.player.x, target->position.y - view.player.y});
     if (view.rangedWeapon) c.aim = toTarget;
+    // Abilities in turn while the fight is close and the mana bar allows.
+    if (!_tuning.abilities.empty() && d <= reach * 2 && view.manaShare >= _tuning.abilityMana &&
+        now - _lastAbility >= _tuning.abilitySeconds) {
+        c.ability = _tuning.abilities[_nextAbility++ % _tuning.abilities.size()];
+        _lastAbility = now;
+    }
     if (d <= reach) {
         c.attack = true;
         // A bow keeps its distance; fists and blades stay on the target.

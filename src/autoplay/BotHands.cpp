@@ -40,6 +40,7 @@ void BotHands::Apply(const BotCommand& command) {
     if (command.roll) InputActions::InjectTap("Roll");
     if (command.interact) InputActions::InjectTap("Interact");
     if (command.drink) InputActions::InjectTap(_potionSlot);
+    if (!command.ability.empty()) InputActions::InjectTap(command.ability);
 }
 
 void BotHands::Release() {

@@ -78,6 +78,13 @@ void RunTracker::OnScene(const std::string& name) {
 void RunTracker::OnWorldTeardown() {
     _enemies.clear();
     _onScene.Reset();
+    // A run cut short (--seconds, a closed window) keeps what was fed up to then.
+    if (!_ended && !_recordFile.empty()) {
+        std::string error;
+        engine::InputRecorder::Stop();
+        if (!engine::InputRecorder::Write(_recordFile, error))
+            engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
+    }
 }
 
 void RunTracker::MakeStandIns() {

@@ -17,6 +17,8 @@ TEST(AutoplayTuning, TheGameDataLoads) {
     ASSERT_TRUE(t) << error.ToString();
     EXPECT_EQ(t->stuckSeconds, 60.0f);
     EXPECT_FALSE(t->standIns.empty());
+    EXPECT_FALSE(t->buttons.empty());
+    EXPECT_FALSE(t->abilities.empty());
 }
 
 TEST(AutoplayTuning, FaultsNameTheKey) {
@@ -43,3 +45,4 @@ TEST(AutoplayTuning, FaultsNameTheKey) {
         EXPECT_EQ(error.message, c.message) << c.json;
     }
 }
+
