@@ -50,13 +50,16 @@ RunTracker::RunTracker(engine::World& world, AutoplayTuning tuning, std::optiona
         [this](std::string_view kind, std::string_view) { _lastHarm = std::string(kind); });
     if (!_recordFile.empty()) {
         // A file that cannot be written stops the run before it starts, not after it was played.
-        std::string error;
         engine::InputRecorder::Start();
-        if (!engine::InputRecorder::Write(_recordFile, error)) {
-            engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
-            engine::Application::Quit(1);
-        }
+        if (!WriteRecording()) engine::Application::Quit(1);
     }
+}
+
+bool RunTracker::WriteRecording() const {
+    std::string error;
+    if (engine::InputRecorder::Write(_recordFile, error)) return true;
+    engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
+    return false;
 }
 
 RunTracker::~RunTracker() {
@@ -80,10 +83,8 @@ void RunTracker::OnWorldTeardown() {
     _onScene.Reset();
     // A run cut short (--seconds, a closed window) keeps what was fed up to then.
     if (!_ended && !_recordFile.empty()) {
-        std::string error;
         engine::InputRecorder::Stop();
-        if (!engine::InputRecorder::Write(_recordFile, error))
-            engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
+        WriteRecording();
     }
 }
 
@@ -249,10 +250,8 @@ void RunTracker::End(std::string outcome) {
     std::printf("%s\n", line.ToJson().c_str());
     std::fflush(stdout);
     if (!_recordFile.empty()) {
-        std::string error;
         engine::InputRecorder::Stop();
-        if (!engine::InputRecorder::Write(_recordFile, error)) {
-            engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
+        if (!WriteRecording()) {
             engine::Application::Quit(1);
             return;
         }

@@ -57,6 +57,8 @@ class RunTracker : public engine::WorldSystem {
     void CountKill(uint64_t enemy);
     void Progress() { _lastProgress = _now; }
     void End(std::string outcome);
+    /// Writes the recorded input; false, with a logged error naming the file, when it cannot.
+    bool WriteRecording() const;
 
     engine::World& _world;
     AutoplayTuning _tuning;
