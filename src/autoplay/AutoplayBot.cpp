@@ -165,7 +165,8 @@ bool AutoplayBot::PressButtons() {
     const std::vector<BotPanels::SeenButton> buttons = BotPanels::Look(_world);
     if (buttons.empty()) return false;
     std::vector<std::string> wanted;
-    for (const std::string& key : _tuning.buttons) wanted.push_back(LocalizationSystem::GetLocalisedValue(key));
+    for (const std::string& key : _tuning.buttons)
+        wanted.push_back(key.rfind("icon:", 0) == 0 ? key : LocalizationSystem::GetLocalisedValue(key));
     const BotPanels::SeenButton* b = BotPanels::Pick(buttons, wanted);
     if (!b) return false;
     _hands.Release();

@@ -14,10 +14,12 @@ class BotPanels {
   public:
     struct SeenButton {
         std::string label;  ///< the text shown on the button
+        std::string icon;   ///< the picture on it ("ui/button_plus"), for buttons without a text
         engine::Vec2 middle;
     };
     static std::vector<SeenButton> Look(const engine::World& world);
 
-    /// The first button, in the order of `wanted` (texts as shown), that is on screen; null when none.
+    /// The first button, in the order of `wanted`, that is on screen; null when none. A wanted entry is
+    /// the text shown, or "icon:" and the picture's name.
     static const SeenButton* Pick(const std::vector<SeenButton>& buttons, const std::vector<std::string>& wanted);
 };
