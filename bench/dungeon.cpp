@@ -28,8 +28,15 @@ SpawnLogic::Pool Pool(std::vector<std::string> names) {
     return out;
 }
 
+// The rooms' spawners name enemies that carry data assets (their effects).
+engine::HeadlessWorld::Options WithAssets() {
+    engine::HeadlessWorld::Options o;
+    o.loadAssets = true;
+    return o;
+}
+
 void BM_PlaceLevel30(benchmark::State& state) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     auto old = engine::Random::SetSource(std::make_unique<engine::SeededRandom>(7));
     size_t rooms = 0;
     for (auto _ : state) {
@@ -77,7 +84,7 @@ void BM_BuildRoom30x20(benchmark::State& state) {
 BENCHMARK(BM_BuildRoom30x20)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEveryMap(benchmark::State& state) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     std::vector<std::string> names;
     for (const auto& root : engine::Resources::Roots()) {
         const auto dir = root / "rooms";

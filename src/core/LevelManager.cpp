@@ -4,6 +4,8 @@
 #include "core/FlowInterfaceLink.h"
 #include "core/InterstitialLink.h"
 #include "core/PlayerPresenceLink.h"
+#include "core/RunEnd.h"
+#include "core/RunLink.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -49,17 +51,27 @@ void LevelManager::ShowLoadScreen(bool show) {
     if (LoadScreen) LoadScreen->SetActive(show);
 }
 
+bool LevelManager::IsDungeonLevel(std::string_view scene) {
+    return scene == "DB1" || scene == "DB2" || scene == "DB3";
+}
+
 bool LevelManager::InTavern() {
     const std::string& active = engine::SceneManager::GetActiveSceneName();
     return active == "StartTavern" || active == "Tavern";
 }
 
-engine::GameObject* LevelManager::OpenVictoryPanel(const engine::Template* victoryPanel) {
-    if (FlowInterfaceLink* ui = FlowInterfaceLink::Current()) ui->HideAll();
+engine::GameObject* LevelManager::OpenVictoryPanel(const engine::Template* victoryPanel, const std::string& cause) {
     if (!victoryPanel) {
         engine::Log::Warning("No victory panel template to open");
         return nullptr;
     }
+    // A run ends once: a second way out (the win trigger, the portal, a stone) or a dying adventurer
+    // opens nothing.
+    if (!RunEnd::Claim(RunEnd::Kind::Victory, cause)) {
+        engine::Log::Info("The run is already ending: no victory panel");
+        return nullptr;
+    }
+    if (FlowInterfaceLink* ui = FlowInterfaceLink::Current()) ui->HideAll();
     return engine::Instantiate(victoryPanel);
 }
 
@@ -79,11 +91,15 @@ bool LevelManager::Begin(const std::string& name, bool isTavern, bool isTutorial
         return false;
     }
     ShowLoadScreen(true);
+    const std::string from = engine::SceneManager::GetActiveSceneName();
     if (isTavern) {
         ++_levelLoaded;
     } else if (!isTutorial) {
         SaveManager::AccountAutoSave();  // before anything is loaded
     }
+    // The history is written after the records' saves.
+    if (IsDungeonLevel(name))
+        if (RunLink* runs = RunLink::Current()) runs->DungeonLevelLoading(name, from);
     asyncOperation = engine::SceneManager::LoadSceneAsync(name);
     if (!asyncOperation) {
         ShowLoadScreen(false);
@@ -134,6 +150,7 @@ engine::Coroutine LevelManager::ProgressByValue(Scenes scene) {
     ShowLoadScreen(false);
     SwitchTavernUI(scene == Scenes::Tavern);
     _loading = false;
+    RunEnd::Reset();  // the ended run's scene is gone
 }
 
 engine::Coroutine LevelManager::ProgressByName(std::string scene) {
@@ -144,6 +161,7 @@ engine::Coroutine LevelManager::ProgressByName(std::string scene) {
     ShowLoadScreen(false);
     SwitchTavernUI(scene == "Tavern");
     _loading = false;
+    RunEnd::Reset();  // the ended run's scene is gone
     if (_levelLoaded >= LoadsToAds) {
         _levelLoaded = 0;
         if (InterstitialLink* ads = InterstitialLink::Current()) ads->ShowInterstitial();

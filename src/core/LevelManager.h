@@ -53,9 +53,14 @@ class LevelManager : public engine::Component {
 
     /// "StartTavern" or "Tavern" is the active scene (where a run cannot end).
     static bool InTavern();
+    /// "DB1", "DB2" or "DB3".
+    static bool IsDungeonLevel(std::string_view scene);
     /// Ends a run from inside a dungeon: hides the whole interface and makes the victory panel from its
-    /// template (the teleport stone and the portal back). Null when there is no template.
-    static engine::GameObject* OpenVictoryPanel(const engine::Template* victoryPanel);
+    /// template (the teleport stone, the portal back, the boss fight's win trigger). Null when there is
+    /// no template, or when the run is already ending (a panel is open, the adventurer is dying).
+    /// `cause` is the way out the run history records: "boss", "portal" or "stone".
+    static engine::GameObject* OpenVictoryPanel(const engine::Template* victoryPanel,
+                                                const std::string& cause = "boss");
 
     int levelLoaded() const { return _levelLoaded; }
     engine::Vec3 playerPos() const { return _playerPos; }

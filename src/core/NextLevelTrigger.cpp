@@ -16,7 +16,10 @@ REGISTER_COMPONENT(NextLevelTrigger);
 namespace {
 
 // The collider belongs to the adventurer when it or the body it rides on is tagged "Player".
+// The adventurer's body: its sensing areas are triggers too (the interaction area reaches a door from the
+// start point below it) and take nobody anywhere.
 bool IsPlayer(engine::Collider2D& c) {
+    if (c.isTrigger()) return false;
     if (c.gameObject().CompareTag("Player")) return true;
     engine::Rigidbody2D* body = c.attachedRigidbody();
     return body && body->gameObject().CompareTag("Player");

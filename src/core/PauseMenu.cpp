@@ -1,6 +1,8 @@
 #include "core/PauseMenu.h"
 
 #include "core/NavigationFocus.h"
+#include "core/RunEnd.h"
+#include "core/RunLink.h"
 #include "core/SaveManager.h"
 #include "core/SettingsPanel.h"
 #include "engine/anim/AnimationEvents.h"
@@ -71,6 +73,9 @@ void PauseMenu::Update() {
 
 void PauseMenu::PauseButton() {
     if (_paused) return;
+    // While the run's end is on screen (results counting, the adventurer dying) there is nothing to
+    // pause, and an exit would leave a dead adventurer to resume.
+    if (RunEnd::Current() != RunEnd::Kind::None) return;
     _paused = true;
     if (animator) animator->SetInteger(kKind, 0);
     _pending = StartCoroutine(DelayedPause());
@@ -111,6 +116,8 @@ void PauseMenu::ExitButton() {
         SaveManager::SaveAccountToCloud();
         SaveManager::SaveAccount();
     }
+    if (RunLink* runs = RunLink::Current()) runs->ExitToMenu(active);
+    RunEnd::Reset();
     engine::Time::timeScale = 1.0f;
     _paused = false;
     if (engine::World* world = engine::World::Current()) {

@@ -18,6 +18,6 @@ void PortalBack::Awake() {
 
 void PortalBack::Interact() {
     if (IsDestroying()) return;  // already used this frame
-    LevelManager::OpenVictoryPanel(VictoryPanel);
+    LevelManager::OpenVictoryPanel(VictoryPanel, "portal");
     engine::Destroy(this);
 }

@@ -33,13 +33,13 @@ void DoorManager::FixedUpdate() {
     } else if (found && !_isSent) {
         engine::Log::Trace("DoorManager: " + gameObject().name + " shuts its doors");
         if (auto* m = MinimapLink::Current()) m->HideMap();
-        if (auto* m = CombatMusicLink::Current()) m->TurnTheCombatMusic();
+        CombatMusicLink::FightStarted();
         for (DoorVisual* d : _doors) d->Close();
         _isSent = true;
     } else if (!found && _isSent) {
         engine::Log::Trace("DoorManager: " + gameObject().name + " opens its doors");
         if (auto* m = MinimapLink::Current()) m->ShowMap();
-        if (auto* m = CombatMusicLink::Current()) m->TurnTheCombatMusicOFF();
+        CombatMusicLink::FightEnded();
         for (DoorVisual* d : _doors)
             if (!d->IsDestroying()) d->Restore();
         _isSent = false;

@@ -1,9 +1,14 @@
 #include "dungeon/DoorVisual.h"
 
 #include "engine/core/FieldIO.h"
+#include "engine/core/Log.h"
+#include <string>
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "dungeon/Door.h"
+#include "dungeon/PhysicalRoom.h"
+#include "player/PlayerMovement.h"
 
 REGISTER_COMPONENT(DoorVisual);
 
@@ -69,7 +74,15 @@ void DoorVisual::PushPlayerToTheRoom(engine::GameObject* player) {
         const engine::Vec2 d = engine::Vec2{t.x, t.y} - CentreOf(*player);
         if (d.Magnitude() >= 0.00001f) direction = d / d.Magnitude();
     }
+    if (engine::Log::Enabled(engine::LogLevel::Trace)) {
+        const Door* door = gameObject().GetComponentInParent<Door>();
+        const PhysicalRoom* room = gameObject().GetComponentInParent<PhysicalRoom>();
+        engine::Log::Trace("DoorVisual: " + (room ? room->gameObject().name + " " : std::string()) +
+                           (door ? door->gameObject().name : gameObject().name) + " opens and carries the player through");
+    }
     playerPushed().Invoke(direction, kPushSeconds);
+    if (auto* movement = player->GetComponentInParent<PlayerMovement>())
+        movement->DisablePlayerControllWithoutStopping(kPushSeconds, direction);
 }
 
 void DoorVisual::Close() {

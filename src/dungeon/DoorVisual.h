@@ -19,8 +19,8 @@ class DoorVisual : public engine::Component {
     engine::Ref<engine::AudioSource> _audioSource;
     bool _isOpen = false, _isBlocked = false;
 
-    /// The player's uncontrolled walk through the door: direction and seconds. The player's movement
-    /// listens (it lives above the engine but below the dungeon, so it cannot be called from here yet).
+    /// The player's uncontrolled walk through the door: direction and seconds, raised as the player's
+    /// movement is told to carry it (the trace and the tools listen).
     static engine::Event<engine::Vec2, float>& playerPushed();
 
     /// Opens unless open or blocked; pushes `player` into the room unless it already stands on the

@@ -5,6 +5,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(DoorsController);
 
@@ -25,6 +26,10 @@ void DoorsController::FixedUpdate() {
     const engine::Vec3 p = transform().position();
     const bool enemies = !engine::Physics2D::OverlapCircleAll({p.x, p.y}, width, whatIsEnemy).empty();
     for (auto* c : _doorColliders) c->SetEnabled(enemies);
+    // A barrier shows while it stands.
+    for (auto& d : doors)
+        if (auto* g = d.Get())
+            for (auto* r : g->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(enemies);
     // The minimap follows this lock only when it changes: showing it every step would undo a
     // neighbouring room's fight lock.
     if (enemies && !_isSent) {
@@ -34,7 +39,7 @@ void DoorsController::FixedUpdate() {
         onDoorChanged.Invoke(*this);
     } else if (!enemies && _isSent) {
         if (_ON) {
-            if (auto* m = CombatMusicLink::Current()) m->TurnTheCombatMusicOFF();
+            CombatMusicLink::FightEnded();
             _ON = false;
         }
         _isSent = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "dungeon/LevelCheck.h"
 #include "engine/core/FieldIO.h"
+#include "engine/scene/FieldRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,10 +15,14 @@ REGISTER_COMPONENT(EnemySpawner);
 int EnemySpawner::ClearedRooms = 0;
 
 void EnemySpawner::Fields(engine::FieldVisitor& v) {
-    v("levelRange", levelRange);
-    v("firstTierSpawnProbability", firstTierSpawnProbability);
-    v("secondTierSpawnProbability", secondTierSpawnProbability);
-    v("thirdTierSpawnProbability", thirdTierSpawnProbability);
+    // With no level in the window nothing could be drawn; a negative weight bends the draw.
+    engine::Positive<int> range{&levelRange};
+    engine::NonNegative<float> p1{&firstTierSpawnProbability}, p2{&secondTierSpawnProbability},
+        p3{&thirdTierSpawnProbability};
+    v("levelRange", range);
+    v("firstTierSpawnProbability", p1);
+    v("secondTierSpawnProbability", p2);
+    v("thirdTierSpawnProbability", p3);
     v("NumToUnlockSecondTier", NumToUnlockSecondTier);
     v("NumToUnlockThirdTier", NumToUnlockThirdTier);
 }
@@ -25,19 +31,27 @@ void EnemySpawner::Awake() {
     if (!_enemyList) _enemyList = gameObject().GetComponentInChildren<EnemyList>(true);
 }
 
+void EnemySpawner::Start() {
+    engine::LoadError error;
+    if (LevelCheck::Spawner(*this, error)) return;
+    engine::LoadErrors::Report(error);
+    _enemyList.Reset();  // a faulty spawner brings out nothing
+}
+
 const engine::Template* EnemySpawner::GetEnemy(RoomType type) {
     EnemyList* list = _enemyList.Get();
     if (!list) return nullptr;
+    _lastTier = 0;
     if (type == RoomType::Boss) return list->GenerateBoss();
     ++ClearedRooms;
     if (NumToUnlockSecondTier < ClearedRooms) _blockSecondTier = false;
     if (NumToUnlockThirdTier < ClearedRooms) _blockThirdTier = false;
     const float p1 = firstTierSpawnProbability, p2 = secondTierSpawnProbability, p3 = thirdTierSpawnProbability;
     const float x = engine::Random::Range(0.0f, p1 + p2 + p3);
-    if (x >= 0.0f && x < p1) return list->GenerateFirstTierEnemy();
-    if (x >= p1 && x < p1 + p2 && !_blockSecondTier) return list->GenerateSecondTierEnemy();
-    if (x >= p1 + p2 && x <= p1 + p2 + p3 && !_blockThirdTier) return list->GenerateThirdTierEnemy();
-    return list->GenerateFirstTierEnemy();  // a locked tier's share falls to tier 1
+    if (x >= p1 && x < p1 + p2 && !_blockSecondTier) return _lastTier = 2, list->GenerateSecondTierEnemy();
+    if (x >= p1 + p2 && x <= p1 + p2 + p3 && !_blockThirdTier) return _lastTier = 3, list->GenerateThirdTierEnemy();
+    _lastTier = 1;  // tier 1 drawn, or a locked tier's share
+    return list->GenerateFirstTierEnemy();
 }
 
 int EnemySpawner::GetEnemyLevel() const {

@@ -25,11 +25,19 @@ class EnemySpawner : public engine::Component {
     /// Non-boss enemies drawn since the game started, shared by every spawner.
     static int ClearedRooms;
 
+  private:
+    int _lastTier = 0;
+
+  public:
+
     const engine::Template* GetEnemy(RoomType type);
+    /// The tier of the last GetEnemy (1 to 3; 0 for the boss).
+    int lastTier() const { return _lastTier; }
     /// A level from the window around the player's; levels below 1 are never drawn (1 when none is left).
     int GetEnemyLevel() const;
     void SetPlayerLevel(int level) { _playerLevel = level; }
 
     void Awake() override;
+    void Start() override;
     void Fields(engine::FieldVisitor& v) override;
 };

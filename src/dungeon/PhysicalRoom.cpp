@@ -4,6 +4,8 @@
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include <string>
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -108,12 +110,23 @@ void PhysicalRoom::DestroyRoom() {
 }
 
 void PhysicalRoom::ActivateRooms() {
+    std::string awake;
+    const auto name = [](PhysicalRoom& r) {
+        const engine::Vec3 p = r.transform().position();
+        return r.gameObject().name + " (" + std::to_string(static_cast<int>(p.x)) + ", " +
+               std::to_string(static_cast<int>(p.y)) + ")";
+    };
     if (PhysicalRoom* parent = prevRoom.Get()) {
         for (auto& r : parent->NextRooms)
             if (r.Get() && r.Get() != this) r->gameObject().SetActive(false);
         if (PhysicalRoom* grand = parent->prevRoom.Get()) grand->gameObject().SetActive(false);
         parent->gameObject().SetActive(true);
+        awake += " " + name(*parent);
     }
     for (auto& r : NextRooms)
-        if (r.Get()) r->gameObject().SetActive(true);
+        if (r.Get()) {
+            r->gameObject().SetActive(true);
+            awake += " " + name(*r);
+        }
+    engine::Log::Trace("PhysicalRoom: entered " + name(*this) + "; awake around it:" + (awake.empty() ? " none" : awake));
 }

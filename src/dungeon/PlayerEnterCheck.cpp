@@ -44,7 +44,8 @@ void PlayerEnterCheck::OnTriggerEnter2D(engine::Collider2D& other) {
             const engine::Template* enemy = _eSpawner->GetEnemy(roomType);
             point->SpawnEnemy(enemy, level);
             engine::Log::Trace("PlayerEnterCheck: spawned " + (enemy ? enemy->name() : std::string("nothing")) +
-                               " at level " + std::to_string(level));
+                               " (tier " + std::to_string(_eSpawner->lastTier()) + ") at level " +
+                               std::to_string(level));
         }
     }
     engine::Destroy(&gameObject());

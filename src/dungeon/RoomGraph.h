@@ -38,6 +38,8 @@ class RoomGraph : public engine::Component {
     void DeleteGraph();
 
     int RewardTotal() const { return _rewardTotal; }
+    /// The most event rooms one graph holds.
+    static constexpr int EventNumbers() { return _eventNumbers; }
 
   private:
     // Fixed rather than editor values: a coefficient below 2 would attach a branch before record 0.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dungeon/LevelCheck.h"
 #include "dungeon/PhysicalRoom.h"
 #include "dungeon/RoomGraph.h"
 #include "engine/core/FieldIO.h"
@@ -66,6 +67,11 @@ void SpawnLogic::Awake() {
 }
 
 void SpawnLogic::Start() {
+    engine::LoadError error;
+    if (!LevelCheck::Pools(*this, RoomGraph::EventNumbers(), error)) {
+        engine::LoadErrors::Report(error);
+        return;
+    }
     Generate();
 }
 

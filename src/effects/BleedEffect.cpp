@@ -7,5 +7,5 @@ REGISTER_ASSET_KIND(BleedEffect);
 
 void BleedEffect::ApplyEffect() {
     Effect::ApplyEffect();
-    if (CharacterStat* bearer = Bearer()) bearer->TakeEffectDamage(_intensity);
+    if (CharacterStat* bearer = Bearer()) bearer->TakeEffectDamage(_intensity, DamageSource{"effect", EffectName});
 }

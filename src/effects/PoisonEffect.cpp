@@ -9,7 +9,7 @@ void PoisonEffect::ApplyEffect() {
     Effect::ApplyEffect();
     CharacterStat* bearer = Bearer();
     if (!bearer) return;
-    bearer->TakeEffectDamage(_intensity);
+    bearer->TakeEffectDamage(_intensity, DamageSource{"effect", EffectName});
     // The damage may have killed the bearer and removed this effect: a dead bearer is not slowed.
     bearer = Bearer();
     if (!bearer || _applied) return;

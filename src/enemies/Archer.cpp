@@ -59,7 +59,9 @@ void Archer::Attack() {
     if (arrow) {
         const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
         const float mag = stats ? stats->magicDamage.Value() : 0.0f;
-        FlyingObject::Launch(arrow, at, phy, mag, heading::Flat(_shootDir), false, 0.0f, nullptr, false);
+        FlyingObject* shot = FlyingObject::Launch(arrow, at, phy, mag, heading::Flat(_shootDir), false, 0.0f, nullptr, false);
+        // The shooter is named as the cause of what the shot does.
+        if (shot) shot->source = DamageSource{"projectile", stats ? stats->characterName : std::string(TypeName())};
         Say("shoots");
     }
     isAttack = false;

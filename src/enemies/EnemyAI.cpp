@@ -229,8 +229,10 @@ bool EnemyAI::HitCollider(engine::Collider2D& collider, float phy, float mag) {
     if (&other == &gameObject() || other.transform().IsChildOf(&transform())) return false;
     IDamaged* victim = other.GetComponentInParent<IDamaged>();
     if (!victim || victim == static_cast<IDamaged*>(stats.Get())) return false;
-    if (dynamic_cast<PlayerStat*>(victim)) {
+    if (auto* player = dynamic_cast<PlayerStat*>(victim)) {
         EnemyEvents::playerHit()(TypeName(), stats ? std::string_view(stats->characterName) : "");
+        player->TakeDamage(phy, mag, false, DamageSource{"enemy", stats ? stats->characterName : std::string(TypeName())});
+        return true;
     }
     victim->TakeDamage(phy, mag);
     return true;

@@ -218,7 +218,9 @@ void GolemBoss::CreateStone() {
     if (rock) {
         const float phy = stats ? stats->physicalDamage.Value() : 0.0f;
         const float mag = stats ? stats->magicDamage.Value() : 0.0f;
-        FlyingObject::Launch(rock, at, phy, mag, dir, false, 0.0f, nullptr, true);
+        FlyingObject* shot = FlyingObject::Launch(rock, at, phy, mag, dir, false, 0.0f, nullptr, true);
+        // The shooter is named as the cause of what the shot does.
+        if (shot) shot->source = DamageSource{"projectile", stats ? stats->characterName : std::string(TypeName())};
         Say("throws a rock");
     }
     IsRange = false;

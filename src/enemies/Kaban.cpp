@@ -99,9 +99,12 @@ void Kaban::EndCharge(bool hitPlayer, engine::Collider2D* player, float phy, flo
     if (!_isRage || _hit || IsDead()) return;
     if (hitPlayer && player) {
         if (auto* victim = player->gameObject().GetComponentInParent<IDamaged>()) {
-            if (dynamic_cast<PlayerStat*>(victim))
+            if (auto* hurt = dynamic_cast<PlayerStat*>(victim)) {
                 EnemyEvents::playerHit()(TypeName(), stats ? std::string_view(stats->characterName) : "");
-            victim->TakeDamage(phy, mag);
+                hurt->TakeDamage(phy, mag, false, DamageSource{"enemy", stats ? stats->characterName : std::string(TypeName())});
+            } else {
+                victim->TakeDamage(phy, mag);
+            }
         }
     }
     Trigger("Crash");

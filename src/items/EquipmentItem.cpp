@@ -107,9 +107,11 @@ void EquipmentItem::Unequip(PlayerStat& stats) {
 void EquipmentItem::Attack(float, float) {}
 
 bool EquipmentItem::CheckRequirenments(const PlayerStat& stats) const {
-    return stats.MeetsAttributeRequirements(static_cast<float>(requiredAgility),
-                                            static_cast<float>(requiredStrength),
-                                            static_cast<float>(requiredIntelligence));
+    if (!stats.MeetsAttributeRequirements(static_cast<float>(requiredAgility), static_cast<float>(requiredStrength),
+                                          static_cast<float>(requiredIntelligence)))
+        return false;
+    // Then the trait's requirement in force, if any.
+    return !stats.EquipmentTraitReq || stats.EquipmentTraitReq->ISAppropriate(this);
 }
 
 void EquipmentItem::AddFlatModifiers(std::initializer_list<std::pair<Stat*, float>> changes) const {

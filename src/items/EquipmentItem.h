@@ -48,8 +48,8 @@ class EquipmentItem : public Item {
     const engine::SpriteFrames& Animation() const { return IdleAnimation; }
     /// The flat physical damage bonus.
     int GetDamageBonus() const { return physicalDamageBonus; }
-    /// Whether the adventurer may put it on: the attribute requirements (modifiers included). Traits'
-    /// equipment requirements join this check when traits exist.
+    /// Whether the adventurer may put it on: the attribute requirements (modifiers included), then the
+    /// requirement trait in force (PlayerStat::EquipmentTraitReq).
     bool CheckRequirenments(const PlayerStat& stats) const;
 
     ArmorType EqipmnetArmorType = ArmorType::None;

@@ -98,7 +98,7 @@ void FlyingObject::OnTriggerEnter2D(engine::Collider2D& other) {
         // An enemy's arrow passes no harm to another enemy; it still stops there.
         const bool spared = !_damageEnemy && other.gameObject().CompareTag("Enemy");
         if (!spared) {
-            receiver->TakeDamage(_physicalDamage, _magicDamage, _crit);
+            receiver->TakeDamage(_physicalDamage, _magicDamage, _crit, source);
             if (HitEffect) {
                 WeaponHit::RollEffect(_effect.get(), other);
                 WeaponHit::SpawnFlash(HitEffect, other, false);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "stats/DamageSource.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -46,6 +47,9 @@ class FlyingObject : public engine::Component {
     static FlyingObject* Launch(const engine::Template* projectile, engine::Vec2 at, float physicalDamage,
                                 float magicDamage, engine::Vec2 direction, bool crit, float knockback,
                                 const Effect* effect, bool damageEnemy);
+
+    /// What the hit names as its cause (the shooter); set by the shooter after the launch.
+    DamageSource source;
 
     bool HasHit() const { return _hit; }
     engine::Vec2 Direction() const { return _direction; }

@@ -27,7 +27,8 @@ void TeleportStone::Use() {
         }
         return;
     }
+    // The level manager hides the interface and refuses a second end of the run.
+    if (!LevelManager::OpenVictoryPanel(VictoryPanel, "stone")) return;
     ModifyStats();
     ItemLinks::HideHud();
-    if (VictoryPanel) engine::Instantiate(VictoryPanel);
 }

@@ -5,10 +5,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "items/SkinHolder.h"
 
 /// The adventurer's look: after each frame's animation the body sprite is replaced by the chosen
 /// look's frame of the same number (nothing when the look is shorter). Look 0 is the base look.
-class PlayerSkin : public engine::Component {
+class PlayerSkin : public engine::Component, public SkinHolder {
   public:
     EH_COMPONENT(PlayerSkin)
     /// The base look's frames (look 0).
@@ -20,8 +21,8 @@ class PlayerSkin : public engine::Component {
     void Fields(engine::FieldVisitor& v) override;
 
     /// Ignored without sprites; index 0 goes back to the base sprites.
-    void SetSkin(const engine::SpriteFrames* sprites, int index);
-    int GetID() const { return skinID; }
+    void SetSkin(const engine::SpriteFrames* sprites, int index) override;
+    int GetID() const override { return skinID; }
     /// The first frame of the current look, or of look 0.
     const engine::Sprite* GetCurrentSkin() const;
     bool HasLook() const { return _hasLook; }

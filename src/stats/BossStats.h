@@ -8,6 +8,8 @@ class BossStats : public EnemyStat {
   public:
     EH_COMPONENT(BossStats)
 
+    /// The enemy's start, then the boss bar is told the boss is up.
+    void Start() override;
     void SetLevel(int level) override;
     void Die() override;
 
@@ -15,4 +17,5 @@ class BossStats : public EnemyStat {
     // Calls to the folders above (EnemyStatLinks.cpp).
     void CountBossContract();
     void OpenPortal();
+    void ShowBossBar();
 };

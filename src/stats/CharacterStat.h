@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "stats/EffectController.h"
+#include "stats/DamageSource.h"
 #include "stats/EffectType.h"
 #include "stats/Stat.h"
 
@@ -30,6 +31,11 @@ class CharacterStat : public engine::Component {
     /// 1 stops, 0 moves again, -v adds v times the base speed, other v slows by that share.
     virtual void ModifyMovementSpeed(float intensity);
     virtual void TakeEffectDamage(float intensity);
+    /// The same, naming the effect that does it; characters that keep no record take the plain form.
+    virtual void TakeEffectDamage(float intensity, const DamageSource& source) {
+        (void)source;
+        TakeEffectDamage(intensity);
+    }
     /// The damage rule: each part reduced by its protection, the sum truncated toward zero, the stagger
     /// accumulator fed, health lowered, Die() at 0 or less. Always true here.
     virtual bool TakeDamage(float phyDamage, float magDamage);

@@ -101,3 +101,7 @@ void BossStats::CountBossContract() {
 void BossStats::OpenPortal() {
     if (auto* link = PortalLink::Current()) link->OpenPortal();
 }
+
+void BossStats::ShowBossBar() {
+    if (auto* link = PortalLink::Current()) link->BossAppeared(*this);
+}

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/RunEnd.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
@@ -182,16 +183,28 @@ bool PlayerStat::IsDodged() {
 }
 
 bool PlayerStat::TakeDamage(float phyDamage, float magDamage) {
+    return TakeDamage(phyDamage, magDamage, false, DamageSource{});
+}
+
+bool PlayerStat::TakeDamage(float phyDamage, float magDamage, bool, const DamageSource& source) {
+    // The victory panel is counting: the run is over and nothing may hurt the adventurer any more.
+    if (RunEnd::IsVictory()) return false;
     if (IsDodged()) return false;
+    const float before = currentHealth;
+    // Named before the loss, so a death it causes already knows its cause; a hit that took nothing
+    // leaves the last cause as it was.
+    const DamageSource previous = _lastDamageSource;
+    _lastDamageSource = source;
     CharacterStat::TakeDamage(phyDamage, magDamage);
+    if (!(currentHealth < before)) _lastDamageSource = previous;
     OnHealthChanged(currentHealth);
     SetAnimatorTrigger("Taking Dmg");
     if (currentHealth > 0.0f) ShakeScreen(0.17f, 1.0f);
     return true;
 }
 
-bool PlayerStat::TakeDamage(float phyDamage, float magDamage, bool) {
-    return TakeDamage(phyDamage, magDamage);
+bool PlayerStat::TakeDamage(float phyDamage, float magDamage, bool crit) {
+    return TakeDamage(phyDamage, magDamage, crit, DamageSource{});
 }
 
 float PlayerStat::GetEffectResult(float intensity, EffectType effectType) {
@@ -222,7 +235,16 @@ float PlayerStat::GetEffectResult(float intensity, EffectType effectType) {
 }
 
 void PlayerStat::TakeEffectDamage(float intensity) {
+    TakeEffectDamage(intensity, DamageSource{});
+}
+
+void PlayerStat::TakeEffectDamage(float intensity, const DamageSource& source) {
+    if (RunEnd::IsVictory()) return;
+    const float before = currentHealth;
+    const DamageSource previous = _lastDamageSource;
+    _lastDamageSource = source;
     ModifyHealth(-intensity);
+    if (!(currentHealth < before)) _lastDamageSource = previous;
     OnHealthChanged(currentHealth);
     SetAnimatorTrigger("Taking Dmg");
     ShakeScreen(0.17f, 1.0f);
@@ -242,6 +264,9 @@ void PlayerStat::ModifyMovementSpeed(float intensity) {
 
 void PlayerStat::Die() {
     if (_isDeathStarted) return;
+    // A victory already claimed the end of the run; otherwise the death claims it, and no victory
+    // panel opens afterwards.
+    if (!RunEnd::Claim(RunEnd::Kind::Death) && RunEnd::IsVictory()) return;
     StopPlayerMovement();
     ZoomCameraIn();
     engine::Time::timeScale = 0.35f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include "engine/anim/Animator.h"
@@ -11,10 +12,12 @@
 #include "stats/CharacterStat.h"
 #include "stats/ExperienceTable.h"
 #include "stats/IDamaged.h"
+#include "stats/ITraitReqired.h"
 #include "stats/IntelligenceAttribute.h"
 #include "stats/Stat.h"
 #include "stats/StatType.h"
 #include "stats/StrengthAttribute.h"
+#include "stats/TraitCarrier.h"
 
 /// The adventurer's statistics: the three attributes, mana and stamina beside health, the once-per-second
 /// regeneration (postponed by every change of stamina or mana), experience and levels with the points
@@ -77,11 +80,16 @@ class PlayerStat : public CharacterStat, public IDamaged {
     bool TakeDamage(float phyDamage, float magDamage) override;
     /// Same as the two-part form; the critical flag is not used.
     bool TakeDamage(float phyDamage, float magDamage, bool crit) override;
+    /// The same, remembering `source` as the last thing that hurt when the hit lands.
+    bool TakeDamage(float phyDamage, float magDamage, bool crit, const DamageSource& source) override;
     using CharacterStat::TakeDamage;
     /// (1 - resistance of the effect's type) * intensity.
     float GetEffectResult(float intensity, EffectType effectType) override;
     /// Health loss that cannot take health below 0: only landing on exactly 0 kills.
     void TakeEffectDamage(float intensity) override;
+    void TakeEffectDamage(float intensity, const DamageSource& source) override;
+    /// What the last hit or effect that took health came from (unknown when it named nothing).
+    const DamageSource& LastDamageSource() const { return _lastDamageSource; }
     void ModifyMovementSpeed(float intensity) override;
     void Die() override;
     bool IsDeathStarted() const override { return _isDeathStarted; }
@@ -126,6 +134,10 @@ class PlayerStat : public CharacterStat, public IDamaged {
     engine::Event<> OnEvadeTriggered;
     engine::Event<> OnKillChanged;
     engine::Event<> OnSkillPointGained;
+    /// The adventurer's traits (a TraitHolder of traits/); made when first active when none was given.
+    std::shared_ptr<TraitCarrier> PlayerTraits;
+    /// The trait's equipment requirement in force (the last one given), or none.
+    const ITraitReqired* EquipmentTraitReq = nullptr;
 
   private:
     bool ChangeVital(float& vital, float value, const Stat& maximum, engine::Event<float>& changed);
@@ -163,5 +175,6 @@ class PlayerStat : public CharacterStat, public IDamaged {
     int _skillPoints = 0;
     int _statPoints = 0;
     bool _isDeathStarted = false;
+    DamageSource _lastDamageSource;
     bool _controlTaken = false;  // control was taken by an effect and must be given back
 };

@@ -18,10 +18,13 @@
 #include "stats/ResultsLink.h"
 #include "text/LocalizationSystem.h"
 
-// When first active: the object's animator when none was given. The trait and contract holders are the
-// business of traits/ and tavern/; movement, attack and the interface are reached through their links.
+// When first active: the object's animator and a trait holder (traits/ makes it) when none was given. The
+// contract holder is the business of tavern/; movement, attack and the interface are reached through
+// their links.
 void PlayerStat::FindSceneParts() {
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
+    if (!PlayerTraits)
+        if (auto* link = TraitHolderLink::Current()) PlayerTraits = link->NewHolder(*this);
 }
 
 void PlayerStat::StopPlayerMovement() {

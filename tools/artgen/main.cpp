@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     BuildItemIcons(sheets);
     BuildSymbolIcons(sheets);
     BuildInterface(sheets);
+    BuildWarning(sheets);
+    BuildPrompts(sheets);
 
     std::vector<std::pair<std::string, Canvas>> packed;
     for (const Sheet& s : sheets) {

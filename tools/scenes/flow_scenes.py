@@ -7,11 +7,15 @@ The rooms are drawn here as text maps; run it again after changing a map and com
 import json
 import os
 
+from tavern_people import tavern_people
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 DATA = os.path.join(ROOT, "data")
 
 WARM = [1, 0.86, 0.62, 1]
 LIGHT = [0.95, 0.92, 0.86, 1]
+# Every layer but "MinimapIcon" (10): the map's icons are drawn by the minimap's own camera.
+MAIN_CAMERA_MASK = 0xFFFFFFFF & ~(1 << 10)
 
 
 def write(rel, doc):
@@ -99,6 +103,21 @@ def crossfade():
             fill(), {"type": "Image", "fields": {"color": [0, 0, 0, 1], "raycastTarget": False}}]}])
 
 
+def prompt(name, action, rt):
+    """How to press `action` on the device used last: a key name, or a gamepad glyph."""
+    return {"name": name, "layer": "UI", "components": [
+        rt, {"type": "ActionPrompt", "fields": {"action": action, "keyText": "Key/Name", "keyCap": "Key",
+                                                   "glyph": "Glyph"}}],
+        "children": [
+            {"name": "Glyph", "layer": "UI", "components": [
+                fill(), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False,
+                                                     "color": [1, 1, 1, 1]}}]},
+            {"name": "Key", "layer": "UI", "components": [
+                fill(), {"type": "Image", "fields": {"sprite": "ui/slot", "raycastTarget": False,
+                                                     "color": [0.2, 0.14, 0.12, 0.85]}}],
+             "children": [label("Name", text="", size=22, color=[1, 0.95, 0.85, 1], bold=True)]}]}
+
+
 def pause_menu():
     buttons = [
         label("Title", "ui_pause", size=46, color=WARM, bold=True,
@@ -107,6 +126,7 @@ def pause_menu():
         button("Settings", "ui_pause_settings", "../../../..", "SettingsButton"),
         button("Exit", "ui_pause_exit", "../../../..", "ExitButton"),
     ]
+    buttons[1]["children"].append(prompt("Prompt", "Cancel", rect((1, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(76, 48))))
     panel = {"name": "Panel", "layer": "UI", "active": False, "components": [
         fill(), {"type": "Image", "fields": {"color": [0.02, 0.01, 0.03, 0.6]}},
         {"type": "CanvasGroup"}, {"type": "NavigationFocus"}],
@@ -139,7 +159,7 @@ def small_button(name, target, method, children, width=260, height=56):
         "children": children}
 
 
-def row_frame(name, key, control, comps=(), height=64, extra=()):
+def row_frame(name, key, control, comps=(), height=58, extra=()):
     return {"name": name, "layer": "UI", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [0, height]}}] + list(comps),
         "children": [label("Label", key, size=30, color=[0.25, 0.16, 0.1, 1], align="MiddleLeft",
@@ -216,7 +236,8 @@ def settings_panel():
             toggle_row("PauseOnFocus", "ui_settings_pause_on_focus", "PauseOnFocusLoss"),
             toggle_row("DamageNumbers", "ui_settings_damage_numbers", "DamageNumbers"),
             toggle_row("LargeText", "ui_settings_large_text", "LargeText"),
-            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid")]
+            toggle_row("ColourAid", "ui_settings_colour_aid", "ColourAid"),
+            toggle_row("LowHealthWarning", "ui_settings_low_health", "LowHealthWarning")]
     actions = ["Interact", "Talk", "Attack", "Roll", "Ability1", "Ability2", "Ability3", "OpenPanel", "OpenMap"]
     right = [label("KeysTitle", "ui_settings_keys", size=34, color=[0.45, 0.2, 0.1, 1], bold=True,
                    rt={"type": "RectTransform", "fields": {"sizeDelta": [0, 50]}})] + [binding_row(a) for a in actions]
@@ -224,6 +245,7 @@ def settings_panel():
     reset["components"][0] = rect((1, 0), pivot=(1, 0), pos=(-60, 40), size=(420, 64))
     close = button("Close", "ui_close", "../../..", "Close", height=60)
     close["components"][0] = rect((0, 0), pivot=(0, 0), pos=(60, 40), size=(420, 64))
+    close["children"].append(prompt("Prompt", "Cancel", rect((1, 0.5), pivot=(0, 0.5), pos=(16, 0), size=(76, 52))))
     win = window("Window", [
         label("Title", "ui_settings_title", size=48, color=[0.45, 0.2, 0.1, 1], bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(800, 70))),
@@ -249,6 +271,9 @@ def managers():
         {"name": "SettingsManager", "components": [{"type": "SettingsManager"}]},
         {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
         {"template": "items/Catalogue"},
+        {"name": "Pickups", "components": [{"type": "DungeonPickups"}]},
+        {"template": "traits/TraitsCatalogue"},
+        {"name": "RunRecorder", "components": [{"type": "RunRecorder"}]},
     ]}
 
 
@@ -313,7 +338,7 @@ def torch(name, pos, color=(1, 0.72, 0.42), look=("furniture/torch_4", "Torch"))
 def camera(pos=(0, 0), bg="#0C0A10"):
     return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [pos[0], pos[1], -10]},
             "components": [{"type": "Camera", "fields": {"orthographicSize": 5.625, "backgroundColor": bg,
-                                                         "pixelPerfect": True}}]}
+                                                         "pixelPerfect": True, "cullingMask": MAIN_CAMERA_MASK}}]}
 
 
 def ambient(intensity):
@@ -357,10 +382,10 @@ def tavern(start_recruit):
              prop("Barrel0", "furniture/barrel", (-9, -1.5)), prop("Barrel1", "furniture/barrel", (-9, -2.4)),
              prop("Crates", "furniture/crate_stack", (9, -3.9)), prop("Sack", "furniture/sack", (8, -4.2)),
              prop("Notice", "furniture/notice_board", (2, 2.6), order=3),
-             prop("Plant", "furniture/plant", (-9, -4.3)),
-             prop("Keeper", "tavern_people/keeper_idle_0", (7, 1.8), order=4)]
+             prop("Plant", "furniture/plant", (-9, -4.3))]
+    objs += tavern_people(start_recruit)
     if start_recruit:
-        objs.append(prop("Master", "tavern_people/master_idle_20", (-2.5, 0.5)))
+        objs += recruitment()
     # The cellar door in the north wall leads down to the first level.
     objs += [prop("DoorFrame", "tiles_tavern/door_frame_n", (-7.5, 2.5), order=3),
              prop("Door", "tiles_tavern/door_ns_open", (-7.5, 2.5), order=2),
@@ -368,46 +393,69 @@ def tavern(start_recruit):
     return play_scene(objs, light=0.5)
 
 
-def pillars(rows, spots):
-    """Square pillars: a wall top over a wall face at each (column, row) of `spots`."""
-    rows = [list(r) for r in rows]
-    for x, y in spots:
-        rows[y][x] = rows[y][x + 1] = "#"
-        rows[y + 1][x] = rows[y + 1][x + 1] = "W"
-    return ["".join(r) for r in rows]
+POOLS = {"Start": "PossibleStartRooms", "Normal": "PossibleNormalRooms", "Hub": "PossibleHubRooms",
+         "Reward": "PossibleRewardRooms", "Shop": "PossibleShopRooms", "Event": "PossibleEventRooms",
+         "Boss": "PossibleBossRooms"}
+
+
+def recruitment():
+    """The master's recruitment book (traits/RecruitBook), the spot where the recruit appears, and the player
+    interface the book shows on confirmation."""
+    return [{"name": "RecruitSpot", "transform": {"position": [-2.5, -0.4]}},
+            {"name": "PlayerInterface", "template": "interface/PlayerInterface", "active": False},
+            {"name": "RecruitBook", "template": "traits/RecruitBook", "overrides": {"": {"TraitsGenerator": {
+                "Interface": "../PlayerInterface", "spawnPoint": "../RecruitSpot"}}}}]
 
 
 def generator(theme, room_num):
-    """The level's rooms, placed from the room maps of data/rooms/<theme> when the scene starts."""
-    pools = {"PossibleStartRooms": ["Start1"], "PossibleNormalRooms": ["Normal1", "Normal2", "Normal3", "Normal4"],
-             "PossibleHubRooms": ["Hub1", "Hub2"], "PossibleRewardRooms": ["Reward1"], "PossibleShopRooms": ["Shop1"],
-             "PossibleEventRooms": ["Event1", "Event2"], "PossibleBossRooms": ["Boss1"]}
-    fields = {k: ["rooms/%s/%s" % (theme, n) for n in v] for k, v in pools.items()}
+    """The level's rooms, placed from the room maps of data/rooms/<theme> when the scene starts; each map
+    joins the pool of its own room kind."""
+    fields = {pool: [] for pool in POOLS.values()}
+    folder = os.path.join(DATA, "rooms", theme)
+    for f in sorted(os.listdir(folder)):
+        if f.endswith(".json"):
+            with open(os.path.join(folder, f), encoding="utf-8") as fh:
+                kind = json.load(fh)["components"]["PhysicalRoom"].get("roomType", "Normal")
+            fields[POOLS[kind]].append("rooms/%s/%s" % (theme, f[:-5]))
+    fields["dungeonName"] = "Banner/DungeonName"
     return {"name": "Dungeon", "components": [{"type": "RoomGraph", "fields": {"RoomNum": room_num}},
-                                              {"type": "SpawnLogic", "fields": fields}]}
+                                              {"type": "SpawnLogic", "fields": fields}],
+            "children": [banner(theme)]}
 
 
-def dungeon(name, sheet, onward, back_portal, ambient_light, spots=(), extra=(), rooms=None):
-    if rooms:
-        # Placed rooms: the start room lies around the origin.
-        return play_scene([start_point((-3, -1.5)), generator(name, rooms)], light=ambient_light)
-    rows = pillars(box(20, 11, top=3), spots)
-    objs = [room("Room", sheet, rows, (-10, -5.5)), start_point((-7, -1.5)),
-            torch("Torch0", (-5, 2.6), (1, 0.6, 0.35)), torch("Torch1", (0, 2.6), (1, 0.6, 0.35)),
-            torch("Torch2", (5, 2.6), (1, 0.6, 0.35)),
-            prop("Jar0", "dungeon_objects/jar", (-8.3, 1.3)), prop("Jar1", "dungeon_objects/amphora", (-7.5, 1.4)),
-            prop("Chest", "dungeon_objects/chest_shut", (-1, -4)),
-            prop("Crate", "furniture/crate", (-8.4, -3.8))] + list(extra)
-    if onward:
-        objs.append(level_trigger("Portal", onward, "portal", (7.5, -1), (1.2, 1.6),
-                                  sprite="dungeon_objects/portal_open_18", anim="Portal"))
-    if back_portal:
-        portal = {"name": "PortalBack", "layer": "Interaction", "transform": {"position": [7.5, -1]},
-                  "components": [{"type": "BoxCollider2D", "fields": {"size": [1.2, 1.6], "isTrigger": True}},
-                                 {"type": "PortalBack"}],
-                  "children": [prop("Look", "dungeon_objects/portal_open_18", (0, 0), order=4, anim="Portal")]}
-        objs.append(portal)
-    return play_scene(objs, light=ambient_light)
+def banner(theme):
+    """The level's name across the top of the screen for a moment when the rooms stand."""
+    tab = window("Tab", [label("Name", "dungeon_" + theme, size=44, color=WARM, bold=True)], (760, 120),
+                 pos=(0, -150), active=False)
+    tab["components"][0] = rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(760, 120))
+    return canvas("Banner", 20, children=[
+        {"name": "DungeonName", "layer": "UI",
+         "components": [fill(), {"type": "DungeonName", "fields": {"Name": theme, "DisplayTime": 2.5,
+                                                                  "label": "../Tab/Name", "DisplayTab": "../Tab"}}]},
+        tab])
+
+
+# The main camera leaves the minimap's marks to the minimap.
+SEEN = ["Default", "IgnoreRaycast", "UI", "Player", "Wall", "EnvObjects", "Enemy",
+        "Door", "Projectile", "Interaction"]
+
+
+def dungeon(name, room_num, ambient_light, clips):
+    objs = [{"name": "MainCamera", "template": "player/MainCamera",
+             "overrides": {".": {"Camera": {"cullingMask": SEEN}}}},
+            ambient(ambient_light),
+            {"name": "StartPoint", "transform": {"position": [0, -1]},
+             "components": [{"type": "PlayerFallback", "fields": {"templates": ["player/Adventurer", "interface/CombatControls"],
+                                                                  "strength": 9, "agility": 6, "intelligence": 3}},
+                            {"type": "StartPoint"}]},
+            # The fought room's grid: each room's entry trigger moves it onto the room and rescans it.
+            {"name": "PathGrid", "components": [{"type": "NavGrid", "fields": {
+                "center": [0, 0], "width": 60, "depth": 48, "nodeSize": 0.5, "collisionRadius": 0.35,
+                "obstacleLayers": ["Wall"]}}]},
+            {"name": "Music", "components": [{"type": "DungeonMusic", "fields": {"BattleClips": clips}}]},
+            generator(name, room_num)]
+    return {"objects": objs + [{"name": "LevelLoader", "template": "interface/Crossfade"},
+                               {"name": "PauseMenu", "template": "interface/PauseMenu"}]}
 
 
 def hub():
@@ -506,7 +554,7 @@ def menu():
                      label("File", text="", size=24, color=[1, 0.95, 0.9, 1],
                            rt=rect((0, 0), (1, 0.5), size=(-40, 0)))]}
     ui = canvas("MenuCanvas", 20, components=[{"type": "MainMenu", "fields": {
-        "characterTemplates": ["core/StandInAdventurer"], "playerInterface": "core/StandInInterface",
+        "characterTemplates": ["player/Adventurer"], "playerInterface": "interface/PlayerInterface",
         "resumeButton": "Book/Buttons/Continue", "confirmWindow": "ConfirmWindow", "mainMenuPanel": "Book",
         "recordErrorLine": "RecordError", "recordErrorFile": "RecordError/File",
         "settingsPanel": "interface/SettingsPanel"}}], children=[
@@ -514,7 +562,8 @@ def menu():
             "color": [0.02, 0.01, 0.03, 0.45], "raycastTarget": False}}]},
         label("Title", text="Ember Hollow", size=110, color=WARM, bold=True,
               rt=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -50), size=(1400, 140))),
-        book, confirm, error] + build_notes())
+        book, confirm, error] + build_notes()
+        + [{"name": "RunHistory", "template": "interface/RunHistory"}])  # the "Runs" button and its window
     return {"objects": [{"name": "Managers", "template": "core/Managers"}, camera(), ambient(0.4), bg,
                         torch("Torch0", (-7, 3.1)), torch("Torch1", (7, 3.1)),
                         prop("Fireplace", "furniture/fireplace_0", (0, 3.0), order=4, anim="Fireplace"),
@@ -532,14 +581,9 @@ def main():
     write("scenes/StartTavern.json", tavern(True))
     write("scenes/TutorialTavern.json", tutorial())
     write("scenes/Hub.json", hub())
-    write("scenes/DB1.json", dungeon("DB1", "tiles_db1", "DB2", False, 0.35, rooms=8))
-    write("scenes/DB2.json", dungeon("DB2", "tiles_db2", "DB3", False, 0.3, spots=[(6, 4), (12, 4), (6, 7), (12, 7)],
-                                     extra=[prop("Fountain", "dungeon_objects/fountain_6", (0, -1.8), anim="Fountain")]))
-    write("scenes/DB3.json", dungeon("DB3", "tiles_db3", None, True, 0.28, spots=[(4, 6), (14, 6)],
-                                     extra=[torch("Brazier0", (-2.5, -2.5), (1, 0.45, 0.2), ("furniture/brazier_8", "Brazier")),
-                                            torch("Brazier1", (2.5, -2.5), (1, 0.45, 0.2), ("furniture/brazier_8", "Brazier")),
-                                            prop("Stone", "dungeon_objects/magic_stone_used", (0, 0.8))]))
-
+    write("scenes/DB1.json", dungeon("DB1", 8, 0.35, ["CombatMusic1", "CombatMusic2"]))
+    write("scenes/DB2.json", dungeon("DB2", 10, 0.3, ["CombatMusic1", "CombatMusic2"]))
+    write("scenes/DB3.json", dungeon("DB3", 12, 0.28, ["BossMusic"]))
 
 if __name__ == "__main__":
     main()

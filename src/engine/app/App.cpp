@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
 #include "engine/platform/CrashGuard.h"
@@ -167,6 +168,10 @@ bool App::SetUp() {
     Application::SetOffline(_options.offline);
     Application::windowWidth = _options.width > 0 ? _options.width : Application::kDefaultWidth;
     Application::windowHeight = _options.height > 0 ? _options.height : Application::kDefaultHeight;
+    if (_options.safeArea) {
+        const auto& m = *_options.safeArea;  // left, top, right, bottom
+        Screen::SetSafeArea(ScreenInsets{.left = m[0], .bottom = m[3], .right = m[2], .top = m[1]});
+    }
     if (!_options.screenshot.empty()) {
         const fs::path file = _options.screenshot;
         if (_options.screenshotAt.empty()) RequestScreenshot(file, -1.0);

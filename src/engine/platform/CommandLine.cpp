@@ -1,5 +1,6 @@
 #include "engine/platform/CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,6 +30,18 @@ bool ParseSize(std::string_view text, int& w, int& h) {
     if (x == std::string_view::npos) return false;
     if (!ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h)) return false;
     return w >= 1 && w <= 16384 && h >= 1 && h <= 16384;
+}
+
+// "90,0,0,0": four pixel margins, left, top, right, bottom, each 0 to 16384.
+bool ParseInsets(std::string_view text, std::array<int, 4>& out) {
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string_view::npos) return false;
+        if (!ParseInteger(text.substr(start, comma - start), out[i]) || out[i] < 0 || out[i] > 16384) return false;
+        start = comma + 1;
+    }
+    return true;
 }
 
 // "0.5,2,10": moments of zero or more seconds, each once.
@@ -202,6 +215,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--size needs a size such as 1280x720");
             if (!ParseSize(v, r.options.width, r.options.height))
                 return fail("--size: '" + v + "' is not a size such as 1280x720 (1 to 16384 pixels a side)");
+        } else if (flag == "--safe-area") {
+            std::array<int, 4> m{};
+            if (!value(v)) return fail("--safe-area needs four margins such as 90,0,0,0");
+            if (!ParseInsets(v, m))
+                return fail("--safe-area: '" + v + "' is not four pixel margins L,T,R,B such as 90,0,0,0");
+            r.options.safeArea = m;
         } else if (flag == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             r.options.screenshot = v;
@@ -266,6 +285,7 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --offline         signed out of online services (the cloud copy of the account)\n"
          "  --input-script F  play the timed input in file F (actions, pointers, drags, text)\n"
          "  --size WxH        window and screenshot size in pixels (default 1280x720)\n"
+         "  --safe-area L,T,R,B  screen margins in pixels kept clear (a phone's notch)\n"
          "  --screenshot F    write a screenshot to the PNG file F at the end of the run\n"
          "  --at T1,T2,...    take the screenshot at these seconds instead (F gets -<T>s\n"
          "                    before its extension when there are several)\n"

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@ struct CommandLineOptions {
     std::string lang;                            ///< language code (empty: the system's)
     bool offline = false;                        ///< signed out of online services (cloud saves)
     int width = 0, height = 0;                   ///< window and screenshot size (0: the default)
+    std::optional<std::array<int, 4>> safeArea;  ///< --safe-area margins: left, top, right, bottom
     std::string screenshot;                      ///< screenshot file (empty: none)
     std::vector<ScreenshotMoment> screenshotAt;  ///< when to take it, in order (empty: at the end)
     std::string inputScript;                     ///< timed input to play (see InputScript)

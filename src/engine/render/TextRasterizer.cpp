@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/assets/Resources.h"
@@ -34,6 +35,8 @@ struct TextRasterizer::Impl {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     using RunKey = std::tuple<std::string, int, bool, std::string>;
     std::map<RunKey, std::shared_ptr<Texture>> runs;
+    // Whether the default bold face is on disk: looked up once, not at every bold text drawn.
+    std::optional<bool> defaultBoldFound;
 
     ~Impl() { CloseAll(); }
 
@@ -42,6 +45,7 @@ struct TextRasterizer::Impl {
             if (font) TTF_CloseFont(font);
         fonts.clear();
         runs.clear();
+        defaultBoldFound.reset();
         if (ttfReady) {
             TTF_Quit();
             ttfReady = false;
@@ -63,7 +67,8 @@ struct TextRasterizer::Impl {
     // The file a font request names, and whether bold must be synthesised.
     std::pair<std::string, bool> FileFor(const FontSpec& fontSpec) {
         if (fontSpec.font.empty()) {
-            if (fontSpec.bold && !Locate(kDefaultBoldFont).empty()) return {kDefaultBoldFont, false};
+            if (fontSpec.bold && !defaultBoldFound) defaultBoldFound = !Locate(kDefaultBoldFont).empty();
+            if (fontSpec.bold && *defaultBoldFound) return {kDefaultBoldFont, false};
             return {kDefaultFont, fontSpec.bold};
         }
         return {fontSpec.font, fontSpec.bold};

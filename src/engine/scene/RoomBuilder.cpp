@@ -1,7 +1,9 @@
 #include "engine/scene/RoomBuilder.h"
 
 #include <array>
+#include <cstdint>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -56,13 +58,15 @@ class Builder {
         json children = json::array();
         children.push_back(BaseLayer());
         children.push_back(Bounds());
-        // Objects every room has (the entry area), sized from the map.
+        // Objects every room has (the entry area), sized from the map; some only where the map uses a sign.
         for (json node : Member(Member(_legend, "room"), "children")) {
+            if (!Wanted(node)) continue;
             Substitute(node);
             children.push_back(std::move(node));
         }
         for (size_t i = 0; i < _doors.size(); ++i) children.push_back(DoorObject(i));
         if (!Objects(children)) return std::nullopt;
+        if (!CheckBounds(children) || !CheckFight(root["components"], children)) return std::nullopt;
         root["children"] = std::move(children);
         return root;
     }
@@ -74,6 +78,7 @@ class Builder {
     const std::string& _roomFile;
     std::string _theme;
     LoadError& _error;
+    std::string _roomType = "Normal";
 
     float _cell = 1.0f;
     int _doorWidth = 2, _corridor = 6;
@@ -176,6 +181,8 @@ class Builder {
         if (_doorWidth < 1) return LegendFail("door.width", "must be at least 1");
         if (_corridor < 0) return LegendFail("door.corridor", "must not be negative");
         if (!ReadSigns(Member(_legend, "signs"), _legendFile, "signs")) return false;
+        const json& kind = Member(Member(Member(_room, "components"), "PhysicalRoom"), "roomType");
+        if (kind.is_string()) _roomType = kind.get<std::string>();
         if (!ReadSigns(Member(_room, "signs"), _roomFile, "signs")) return false;
         _signs[_doorSign] = Sign{false, false, true, nullptr};
         return true;
@@ -261,8 +268,14 @@ class Builder {
 
     // A deterministic floor variant per cell, so a map always looks the same.
     char FloorTile(int x, int y) const {
-        const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
-        return _tileChar.at(_floors[(h >> 3) % _floors.size()]);
+        // A full mix of the cell, so variants scatter instead of forming stripes.
+        uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u + static_cast<uint32_t>(y) * 0x85EBCA77u;
+        h ^= h >> 15;
+        h *= 0x2C1B3C6Du;
+        h ^= h >> 12;
+        h *= 0x297A2D39u;
+        h ^= h >> 15;
+        return _tileChar.at(_floors[h % _floors.size()]);
     }
     char WallTile(int x, int y) const {
         const bool faceDown = InMap(x, y - 1) && !SignAt(x, y - 1).wall && !SignAt(x, y - 1).door;
@@ -371,10 +384,28 @@ class Builder {
             const float px = pass["transform"]["position"][0].get<float>();
             const float py = pass["transform"]["position"][1].get<float>();
             json leaf = {{"name", "Leaf"}, {"template", leafName}, {"transform", Position(-px, -py)}};
-            if (leaves.contains("overrides")) leaf["overrides"] = leaves["overrides"];
+            // Overrides for both kinds of leaf, then for this kind ("nsOverrides", "ewOverrides").
+            json overrides = leaves.contains("overrides") ? leaves["overrides"] : json::object();
+            const json& own = Member(leaves, side.dx == 0 ? "nsOverrides" : "ewOverrides");
+            if (own.is_object()) overrides.merge_patch(own);
+            Substitute(overrides);
+            if (!overrides.empty()) leaf["overrides"] = std::move(overrides);
             json target = {{"name", "Target"},
                            {"transform", Position(side.dx * into - px, side.dy * into - py)}};
             pass["children"] = json::array({std::move(leaf), std::move(target)});
+        }
+        const json& icons = Member(legendDoor, "icon");
+        const json& iconSprite = Member(icons, side.dx == 0 ? "ns" : "ew");
+        if (iconSprite.is_string()) {
+            const float px = pass["transform"]["position"][0].get<float>();
+            const float py = pass["transform"]["position"][1].get<float>();
+            if (!pass.contains("children")) pass["children"] = json::array();
+            pass["children"].push_back(
+                {{"name", "MapIcon"},
+                 {"layer", icons.value("layer", std::string("MinimapIcon"))},
+                 {"transform", Position(-px, -py)},
+                 {"components", json::array({{{"type", "SpriteRenderer"},
+                                              {"fields", {{"sprite", iconSprite}, {"sortingOrder", 50}}}}})}});
         }
         children.push_back(std::move(pass));
         const float reach = static_cast<float>(_corridor + 1) * _cell;
@@ -407,10 +438,137 @@ class Builder {
         else if (s == "$innerHeight") j = ih;
         else if (s == "$innerCentre") j = json::array({0.0f, (1 - top) * 0.5f * _cell, 0.0f});
         else if (s == "$innerSize") j = json::array({iw, ih});
+        else if (s == "$lightRadius") j = 0.6f * std::max(iw, ih);
+        else if (s == "$iconScale") {
+            // The map icon covers the floor (icons are "mapIconSize" across at scale 1).
+            const json& size = Member(_legend, "mapIconSize");
+            const float u = size.is_number() && size.get<float>() > 0.0f ? size.get<float>() : 1.0f;
+            j = json::array({iw / u, ih / u, 1.0f});
+        }
+        else if (s == "$triggerSize") {
+            // The entry trigger keeps clear of the doors, so a fight starts with the player inside.
+            const json& margin = Member(Member(_legend, "fight"), "margin");
+            const float m = 2.0f * (margin.is_number() ? margin.get<float>() : 2.0f) * _cell;
+            j = json::array({std::max(iw - m, _cell), std::max(ih - m, _cell)});
+        } else if (s.size() > 1 && s[0] == '$') {
+            // A value of the theme ("$enemies", "$spawner"), or the icon of the room's kind ("$mapIcon").
+            const json& theme = Member(Member(_legend, "themes"), _theme.c_str());
+            if (s == "$mapIcon") {
+                const json& icon = Member(Member(_legend, "mapIcons"), _roomType.c_str());
+                j = icon.is_string() ? icon : Member(Member(_legend, "mapIcons"), "Normal");
+            } else if (theme.contains(s.substr(1))) {
+                j = theme[s.substr(1)];
+            } else if (const size_t slash = s.find('/'); slash != std::string::npos) {
+                // "$sheet/wall_top": a sprite of the theme's own sheet.
+                const json& head = Member(theme, s.substr(1, slash - 1).c_str());
+                if (head.is_string()) j = head.get<std::string>() + s.substr(slash);
+            }
+        }
+    }
+
+    // The legend's "fight" names the spawn signs, the trigger object above them, the watch box's
+    // component, the path grid's size and the door clearance; a spawn point must lie on the floor, in the
+    // watch box and on the grid centred on the trigger, the trigger must keep clear of the doors, and a
+    // room of a kind in "oneSpawn" has exactly one spawn point.
+    bool CheckFight(const json& comps, json& children) {
+        const json& fight = Member(_legend, "fight");
+        const json& signs = Member(fight, "spawnSigns");
+        if (!signs.is_string()) return true;
+        const std::string spawnSigns = signs.get<std::string>();
+        std::vector<std::pair<int, int>> spawns;  // row, column
+        for (int r = 0; r < _h; ++r)
+            for (int c = 0; c < _w; ++c)
+                if (spawnSigns.find(_rows[r][c]) != std::string::npos) spawns.push_back({r, c});
+        const json& single = Member(fight, "oneSpawn");
+        if (single.is_array())
+            for (const json& kind : single)
+                if (kind.is_string() && kind.get<std::string>() == _roomType && spawns.size() != 1)
+                    return Fail(_roomFile, "map", "a " + _roomType + " room has exactly one enemy spawn point, not " +
+                                                      std::to_string(spawns.size()));
+        if (spawns.empty()) return true;
+        const std::string triggerName = Member(fight, "trigger").is_string() ? fight["trigger"].get<std::string>() : "";
+        json* trigger = FindChild(children, triggerName);
+        if (!trigger) return Fail(_legendFile, "fight.trigger", "no object '" + triggerName + "' in the room");
+        const float tx = (*trigger)["transform"]["position"][0].get<float>();
+        const float ty = (*trigger)["transform"]["position"][1].get<float>();
+        float tw = 0.0f, th = 0.0f;
+        for (const json& c : Member(*trigger, "components"))
+            if (c.value("type", std::string()) == "BoxCollider2D") {
+                const json& size = Member(Member(c, "fields"), "size");
+                if (size.is_array() && size.size() == 2) tw = size[0].get<float>(), th = size[1].get<float>();
+            }
+        // Box of the watch: its component's width, height and offset from the room.
+        float wx = 0.0f, wy = 0.0f, ww = 0.0f, wh = 0.0f;
+        bool watched = false;
+        const std::string watchType = Member(fight, "watch").is_string() ? fight["watch"].get<std::string>() : "";
+        for (const json& c : comps)
+            if (c.value("type", std::string()) == watchType) {
+                const json& f = Member(c, "fields");
+                ww = Member(f, "width").is_number() ? f["width"].get<float>() : 0.0f;
+                wh = Member(f, "height").is_number() ? f["height"].get<float>() : 0.0f;
+                const json& at = Member(f, "position");
+                if (at.is_array() && at.size() >= 2) wx = at[0].get<float>(), wy = at[1].get<float>();
+                watched = true;
+            }
+        const json& grid = Member(fight, "grid");
+        const float gw = grid.is_array() && grid.size() == 2 ? grid[0].get<float>() : 1e9f;
+        const float gh = grid.is_array() && grid.size() == 2 ? grid[1].get<float>() : 1e9f;
+        const auto inside = [](float x, float y, float cx, float cy, float w, float h) {
+            return std::abs(x - cx) <= w * 0.5f && std::abs(y - cy) <= h * 0.5f;
+        };
+        for (auto [r, c] : spawns) {
+            const float x = LocalX(c + 0.5f), y = LocalY(_h - 1 - r + 0.5f);
+            if (!_signs.at(_rows[r][c]).floor) return CellFail(r, c, "an enemy spawn point off the floor");
+            if (watched && !inside(x, y, wx, wy, ww, wh)) return CellFail(r, c, "an enemy spawn point outside the watch box");
+            if (!inside(x, y, tx, ty, gw, gh))
+                return CellFail(r, c, "an enemy spawn point off the path grid centred on the entry trigger");
+        }
+        const json& clearance = Member(fight, "doorClearance");
+        const float clear = clearance.is_number() ? clearance.get<float>() : 0.0f;
+        for (const DoorRun& d : _doors) {
+            const float dx = LocalX(d.x0 + 0.5f + d.dx * (_doorWidth - 1) * 0.5f);
+            const float dy = LocalY(d.y0 + 0.5f + d.dy * (_doorWidth - 1) * 0.5f);
+            const float ox = std::max(std::abs(dx - tx) - tw * 0.5f, 0.0f), oy = std::max(std::abs(dy - ty) - th * 0.5f, 0.0f);
+            if (std::sqrt(ox * ox + oy * oy) < clear)
+                return CellFail(_h - 1 - d.y0, d.x0,
+                                "the entry trigger comes within " + std::to_string(clear).substr(0, 3) + " of this door");
+        }
+        return true;
+    }
+
+    // A legend entry with "onlyWith": "<signs>" is kept only when the map uses one of those signs.
+    bool Wanted(json& node) const {
+        if (!node.is_object() || !node.contains("onlyWith")) return true;
+        const std::string signs = node["onlyWith"].is_string() ? node["onlyWith"].get<std::string>() : "";
+        node.erase("onlyWith");
+        for (const std::string& row : _rows)
+            if (row.find_first_of(signs) != std::string::npos) return true;
+        return false;
+    }
+
+    // The room's box is the one collider in its layer: a second one would count as a neighbour.
+    bool CheckBounds(const json& children) {
+        const json b = Member(_legend, "bounds").is_object() ? Member(_legend, "bounds") : json::object();
+        const std::string layer = b.value("layer", std::string("Door"));
+        int count = 0;
+        std::string second;
+        std::function<void(const json&, const std::string&)> walk = [&](const json& n, const std::string& path) {
+            if (!n.is_object()) return;
+            const std::string name = n.value("name", std::string());
+            if (n.value("layer", std::string()) == layer && ++count == 2) second = path + name;
+            for (const json& c : Member(n, "children")) walk(c, path + name + "/");
+        };
+        for (const json& c : children) walk(c, "");
+        if (count == 1) return true;
+        return count == 0 ? Fail(_roomFile, "", "no box in the layer \"" + layer + "\"")
+                          : Fail(_roomFile, second, "a second object in the layer \"" + layer + "\"; a room has one box there");
     }
 
     json RootComponents() {
-        json comps = _legend.value("room", json::object()).value("components", json::array());
+        json comps = json::array();
+        for (json c : _legend.value("room", json::object()).value("components", json::array()))
+            if (Wanted(c)) comps.push_back(std::move(c));
+        for (json& c : comps) Substitute(c);
         const json extra = Member(_room, "components").is_null() ? json::object() : Member(_room, "components");
         if (!extra.is_object()) {
             Fail(_roomFile, "components", "expected an object of component fields by type");
@@ -430,7 +588,30 @@ class Builder {
         return comps;
     }
 
-    bool Objects(json& children) const {
+    // A root child by name, or a path of names ("Entry/Lights"); its transform is made explicit.
+    static json* FindChild(json& children, const std::string& path) {
+        json* list = &children;
+        json* found = nullptr;
+        size_t start = 0;
+        while (start <= path.size()) {
+            const size_t slash = path.find('/', start);
+            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            found = nullptr;
+            if (list && list->is_array())
+                for (json& c : *list)
+                    if (c.is_object() && c.value("name", std::string()) == name) found = &c;
+            if (!found) return nullptr;
+            if (!found->contains("transform")) (*found)["transform"] = {{"position", json::array({0.0f, 0.0f, 0.0f})}};
+            json& pos = (*found)["transform"]["position"];
+            if (!pos.is_array() || pos.size() < 2) pos = json::array({0.0f, 0.0f, 0.0f});
+            list = found->contains("children") ? &(*found)["children"] : nullptr;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        return found;
+    }
+
+    bool Objects(json& children) {
         std::map<std::string, int> counts;
         for (int r = 0; r < _h; ++r)
             for (int c = 0; c < _w; ++c) {
@@ -441,12 +622,26 @@ class Builder {
                 const std::string prefix = e.value("name", tname.substr(tname.rfind('/') + 1));
                 const int n = counts[prefix]++;
                 const int y = _h - 1 - r;
+                float px = LocalX(c + 0.5f), py = LocalY(y + 0.5f);
+                json* into = &children;
+                if (e.contains("under")) {
+                    // Placed inside another object of the room (spawn points beneath the entry trigger).
+                    json* parent = FindChild(children, e["under"].is_string() ? e["under"].get<std::string>() : "");
+                    if (!parent) return CellFail(r, c, "no object '" + e["under"].dump() + "' to place this sign under");
+                    px -= (*parent)["transform"]["position"][0].get<float>();
+                    py -= (*parent)["transform"]["position"][1].get<float>();
+                    if (!parent->contains("children")) (*parent)["children"] = json::array();
+                    into = &(*parent)["children"];
+                }
                 json node = {{"name", n ? prefix + std::to_string(n) : prefix},
                              {"template", tname},
-                             {"transform", Position(LocalX(c + 0.5f), LocalY(y + 0.5f))}};
-                if (e.contains("overrides")) node["overrides"] = e["overrides"];
+                             {"transform", Position(px, py)}};
+                if (e.contains("overrides")) {
+                    node["overrides"] = e["overrides"];
+                    Substitute(node["overrides"]);
+                }
                 if (e.contains("layer")) node["layer"] = e["layer"];
-                children.push_back(std::move(node));
+                into->push_back(std::move(node));
             }
         return true;
     }

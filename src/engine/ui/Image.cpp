@@ -7,6 +7,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -43,6 +44,10 @@ Vec2 Exit(const Rect& r, Vec2 c, float degrees) {
     return c + d * std::max(0.0f, t);
 }
 }  // namespace
+
+const Sprite* Image::shown() const {
+    return renderTexture ? renderTexture->sprite() : sprite;
+}
 
 Vec2 Image::preferredSize() const {
     if (!sprite) return {-1, -1};
@@ -113,15 +118,16 @@ void Image::Draw(UiPainter& p, const Rect& rect, Color colour) {
 }
 
 void Image::DrawSimple(UiPainter& p, const Rect& rect, Color c) const {
-    if (!sprite || !sprite->texture) {
+    const Sprite* s = shown();
+    if (!s || !s->texture) {
         p.Quad(nullptr, {}, rect, c);
         return;
     }
     Rect r = rect;
-    if (preserveAspect && sprite->rect.w > 0 && sprite->rect.h > 0 && r.width > 0 && r.height > 0) {
+    if (preserveAspect && s->rect.w > 0 && s->rect.h > 0 && r.width > 0 && r.height > 0) {
         const RectTransform* rt = rectTransform();
         const Vec2 pivot = rt ? rt->pivot() : Vec2{0.5f, 0.5f};
-        const float spriteRatio = static_cast<float>(sprite->rect.w) / static_cast<float>(sprite->rect.h);
+        const float spriteRatio = static_cast<float>(s->rect.w) / static_cast<float>(s->rect.h);
         if (spriteRatio > r.width / r.height) {
             const float h = r.width / spriteRatio;
             r.y += (r.height - h) * pivot.y;
@@ -132,18 +138,19 @@ void Image::DrawSimple(UiPainter& p, const Rect& rect, Color c) const {
             r.width = w;
         }
     }
-    p.Quad(sprite->texture.get(), Texels(*sprite), r, c);
+    p.Quad(s->texture.get(), Texels(*s), r, c);
 }
 
 void Image::DrawSliced(UiPainter& p, const Rect& r, Color c) const {
-    if (!sprite || !sprite->texture || !sprite->HasBorder()) {
+    const Sprite* s = shown();
+    if (!s || !s->texture || !s->HasBorder()) {
         DrawSimple(p, r, c);
         return;
     }
     const float scale = pixelsPerUnitMultiplier > 0 ? 1.0f / pixelsPerUnitMultiplier : 1.0f;
-    const RectF t = Texels(*sprite);
-    float l = sprite->borderLeft * scale, rt = sprite->borderRight * scale;
-    float b = sprite->borderBottom * scale, tp = sprite->borderTop * scale;
+    const RectF t = Texels(*s);
+    float l = s->borderLeft * scale, rt = s->borderRight * scale;
+    float b = s->borderBottom * scale, tp = s->borderTop * scale;
     if (l + rt > r.width && l + rt > 0) {
         const float k = r.width / (l + rt);
         l *= k;
@@ -156,20 +163,21 @@ void Image::DrawSliced(UiPainter& p, const Rect& r, Color c) const {
     }
     const float xs[4] = {r.xMin(), r.xMin() + l, r.xMax() - rt, r.xMax()};
     const float ys[4] = {r.yMax(), r.yMax() - tp, r.yMin() + b, r.yMin()};  // top to bottom
-    const float us[4] = {t.x, t.x + sprite->borderLeft, t.x + t.w - sprite->borderRight, t.x + t.w};
-    const float vs[4] = {t.y, t.y + sprite->borderTop, t.y + t.h - sprite->borderBottom, t.y + t.h};
+    const float us[4] = {t.x, t.x + s->borderLeft, t.x + t.w - s->borderRight, t.x + t.w};
+    const float vs[4] = {t.y, t.y + s->borderTop, t.y + t.h - s->borderBottom, t.y + t.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;
             const Rect cell{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
             const RectF tex{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
             if (cell.width <= 0 || cell.height <= 0 || tex.w <= 0 || tex.h <= 0) continue;
-            p.Quad(sprite->texture.get(), tex, cell, c);
+            p.Quad(s->texture.get(), tex, cell, c);
         }
     }
 }
 
 void Image::DrawFilled(UiPainter& p, const Rect& r, Color c) const {
+    const Sprite* s = shown();
     const float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0 || r.width <= 0 || r.height <= 0) return;
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
@@ -181,8 +189,8 @@ void Image::DrawFilled(UiPainter& p, const Rect& r, Color c) const {
             sub.height = r.height * amount;
             if (fillOrigin == 1) sub.y = r.yMax() - sub.height;
         }
-        if (sprite && sprite->texture) {
-            p.Quad(sprite->texture.get(), SubTexels(Texels(*sprite), r, sub), sub, c);
+        if (s && s->texture) {
+            p.Quad(s->texture.get(), SubTexels(Texels(*s), r, sub), sub, c);
         } else {
             p.Quad(nullptr, {}, sub, c);
         }
@@ -196,6 +204,7 @@ void Image::DrawFilled(UiPainter& p, const Rect& r, Color c) const {
 }
 
 void Image::DrawRadial(UiPainter& p, const Rect& r, Color c, float amount) const {
+    const Sprite* s = shown();
     const int o = std::clamp(fillOrigin, 0, 3);
     Vec2 centre;
     float start, sweep;  // clockwise start angle (degrees) and sweep
@@ -243,8 +252,8 @@ void Image::DrawRadial(UiPainter& p, const Rect& r, Color c, float amount) const
     }
     std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.t < b.t; });
 
-    const bool textured = sprite && sprite->texture;
-    const RectF tex = textured ? Texels(*sprite) : RectF{};
+    const bool textured = s && s->texture;
+    const RectF tex = textured ? Texels(*s) : RectF{};
     auto vertex = [&](Vec2 at) { return Vertex{at, textured ? UvAt(tex, r, at) : Vec2{}, c}; };
     std::vector<Vertex> tris;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -252,7 +261,7 @@ void Image::DrawRadial(UiPainter& p, const Rect& r, Color c, float amount) const
         tris.push_back(vertex(points[i].at));
         tris.push_back(vertex(points[i + 1].at));
     }
-    p.Triangles(tris.data(), static_cast<int>(tris.size()), textured ? sprite->texture.get() : nullptr);
+    p.Triangles(tris.data(), static_cast<int>(tris.size()), textured ? s->texture.get() : nullptr);
 }
 
 void Image::Fields(FieldVisitor& v) {
@@ -267,6 +276,7 @@ void Image::Fields(FieldVisitor& v) {
     v("fillClockwise", fillClockwise);
     v("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     v("useNativeSize", useNativeSize);
+    v("renderTexture", renderTexture);
 }
 
 }  // namespace engine::ui

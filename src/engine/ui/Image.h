@@ -4,6 +4,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 
+namespace engine {
+class RenderTexture;
+}
+
 namespace engine::ui {
 
 /// A sprite (or, without one, a plain colour) in the element's rectangle:
@@ -34,6 +38,9 @@ class Image : public Graphic {
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1.0f;
     bool useNativeSize = false;
+    /// A named render texture ("Minimap") shown in place of `sprite` while set: each frame shows the
+    /// picture its camera drew last.
+    const RenderTexture* renderTexture = nullptr;
 
     /// Shows `sprite` (null for a plain colour), at its natural size when useNativeSize is on. Assigning
     /// `sprite` directly does not resize.
@@ -51,6 +58,8 @@ class Image : public Graphic {
     void Fields(FieldVisitor& v) override;
 
   private:
+    /// What is drawn: the render texture's picture, else the sprite.
+    const Sprite* shown() const;
     void DrawSimple(UiPainter& p, const Rect& r, Color c) const;
     void DrawSliced(UiPainter& p, const Rect& r, Color c) const;
     void DrawFilled(UiPainter& p, const Rect& r, Color c) const;

@@ -49,6 +49,10 @@ TEST(AudioManager, EveryNameTheGamePlaysIsInTheTable) {
     // Calls in the files that reach the manager: `->Play("Name")` and the button helper's `PlayNamed("Name")`.
     auto collect = [&names](const std::string& body, const std::string& opener) {
         for (size_t at = body.find(opener); at != std::string::npos; at = body.find(opener, at + 1)) {
+            // An animator's Play names a state, not a sound.
+            const size_t line = body.rfind('\n', at);
+            const std::string before = body.substr(line == std::string::npos ? 0 : line, at - (line == std::string::npos ? 0 : line));
+            if (before.find("nimator") != std::string::npos) continue;
             const size_t from = at + opener.size(), to = body.find('"', from);
             if (to != std::string::npos) names.insert(body.substr(from, to - from));
         }

@@ -6,8 +6,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "core/PortalBack.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/scene/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -91,8 +94,10 @@ TEST_F(SceneFlow, ArrivalPlacesThePlayerOnlyForLoadsByNameAndSwitchesTheTavernIn
     ASSERT_TRUE(levels().LoadScene(Scenes::DB2, {9, 9, 0}));
     FinishLoad();
     EXPECT_EQ(Active(), "DB2");
-    // The level's start point placed the survivor; the load by value left it there.
-    EXPECT_FLOAT_EQ(hero->transform().position().x, -7.0f);
+    // The level's start point (in its start room, placed at the origin) placed the survivor; the load by
+    // value left it there.
+    EXPECT_FLOAT_EQ(hero->transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(hero->transform().position().y, -1.0f);
     EXPECT_EQ(links.tavernHidden, 1);
     EXPECT_EQ(hero->scene(), &hw.world().PersistentScene()) << "survivors stay";
 }
@@ -135,13 +140,27 @@ TEST_F(SceneFlow, ASecondManagerFromTheMenuDoesNothing) {
 // fades for a second and loads the next level through the level manager.
 TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     ASSERT_TRUE(hw.LoadScene("DB2"));
+    // The level's onward portal stands in its boss room; this one is set in the start room.
+    engine::GameObject* onward = engine::Instantiate(engine::TemplateLibrary::Get("dungeon/LevelPortal"),
+                                                     {7.5f, -1.0f, 0.0f}, {});
+    ASSERT_NE(onward, nullptr);
+    onward->GetComponent<NextLevelTrigger>()->SetNextLevel(LevelManager::Scenes::DB3);
     engine::GameObject* hero = MakeAdventurer({0, -1});
     hero->AddComponent<engine::Rigidbody2D>();
     hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
     hw.Step(3);
-    auto* portal = engine::GameObject::Find("Portal")->GetComponent<NextLevelTrigger>();
+    auto* portal = onward->GetComponent<NextLevelTrigger>();
     ASSERT_NE(portal, nullptr);
     EXPECT_TRUE(portal->transition) << "takes the level loader's cross-fade";
+
+    // Its sensing area (a trigger on a child) reaching into the portal does not take it through.
+    engine::GameObject* area = engine::GameObject::Create("InteractionArea", &hero->transform());
+    auto* sensing = area->AddComponent<engine::CircleCollider2D>();
+    sensing->SetRadius(0.8f);
+    sensing->SetIsTrigger(true);
+    hero->transform().SetPosition({6.3f, -1.0f, 0.0f});
+    hw.Step(3);
+    EXPECT_FALSE(portal->isLoaded()) << "only the area touches the portal";
 
     hero->transform().SetPosition({7.5f, -1.0f, 0.0f});
     hw.Step(3);
@@ -164,6 +183,31 @@ TEST_F(SceneFlow, ALevelTriggerFiresOnceAndLoadsItsLevelAfterTheFade) {
     EXPECT_TRUE(Exists("account.dat")) << "saved before the level";
 }
 
+// An adventurer's trigger areas (the interaction area) overlapping a level trigger take it nowhere; its
+// body does.
+TEST_F(SceneFlow, OnlyTheAdventurersBodyGoesThroughALevelTrigger) {
+    ASSERT_TRUE(hw.LoadScene("DB2"));
+    engine::GameObject* door = engine::GameObject::Create("Portal");
+    door->SetLayer(engine::Layers::NameToLayer("Interaction"));
+    door->transform().SetPosition({7.5f, -1.0f, 0.0f});
+    auto* box = door->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.2f, 1.6f});
+    box->SetIsTrigger(true);
+    door->AddComponent<NextLevelTrigger>()->SetNextLevel(LevelManager::Scenes::DB3);
+    engine::GameObject* hero = MakeAdventurer({7.5f, -1.0f});
+    hero->AddComponent<engine::Rigidbody2D>();
+    auto* area = hero->AddComponent<engine::CircleCollider2D>();
+    area->SetRadius(0.8f);
+    area->SetIsTrigger(true);
+    hw.Step(3);
+    auto* portal = engine::GameObject::Find("Portal")->GetComponent<NextLevelTrigger>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_FALSE(portal->isLoaded());
+    hero->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    hw.Step(3);
+    EXPECT_TRUE(portal->isLoaded());
+}
+
 // How a run ends from inside a dungeon: the portal back opens the victory panel once; the teleport
 // stone asks whether it is in a tavern first.
 TEST_F(SceneFlow, ThePortalBackOpensTheVictoryPanelOnceAndTavernsAreNoPlaceToEndARun) {
@@ -174,7 +218,11 @@ TEST_F(SceneFlow, ThePortalBackOpensTheVictoryPanelOnceAndTavernsAreNoPlaceToEnd
 
     ASSERT_TRUE(hw.LoadScene("DB3"));
     EXPECT_FALSE(LevelManager::InTavern());
-    auto* portal = engine::GameObject::Find("PortalBack")->GetComponent<PortalBack>();
+    // The way home stands in one of the level's event rooms; this one is set at hand.
+    engine::GameObject* home = engine::Instantiate(engine::TemplateLibrary::Get("dungeon/PortalBack"), {2, 0, 0}, {});
+    ASSERT_NE(home, nullptr);
+    home->name = "PortalBack";
+    auto* portal = home->GetComponent<PortalBack>();
     ASSERT_NE(portal, nullptr);
     EXPECT_EQ(portal->GetActionName(), "to tavern");
     portal->VictoryPanel = victory;

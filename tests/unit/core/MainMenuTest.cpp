@@ -39,7 +39,7 @@ class Menu : public FlowWorld {
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
-    void StoreGame(const std::string& objectName = "StandInAdventurer(Clone)") {
+    void StoreGame(const std::string& objectName = "Adventurer(Clone)") {
         player.objectName = objectName;
         PlayerData record(player);
         Write("player.dat", record.Encode());
@@ -143,12 +143,12 @@ TEST_F(Menu, ResumeLoadsBothRecordsMakesTheMatchingAdventurerAndHandsItTheRecord
     EXPECT_EQ(AccountManager::Instance->Renown(), 120);
     ASSERT_EQ(links.dialogLoads.size(), 1u);
     EXPECT_EQ(links.dialogLoads[0], (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(RecordCatcher::caught, (std::vector<std::string>{"StandInAdventurer(Clone)"}));
+    EXPECT_EQ(RecordCatcher::caught, (std::vector<std::string>{"Adventurer(Clone)"}));
     FinishLoad();
     EXPECT_EQ(Active(), "Tavern");
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->name, "StandInAdventurer(Clone)");
+    EXPECT_EQ(hero->name, "Adventurer(Clone)");
     EXPECT_EQ(hero->scene(), &hw.world().PersistentScene()) << "made in the menu, it survives the load";
     EXPECT_NE(engine::GameObject::Find("PlayerInterface(Clone)"), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Layers.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "player/PlayerMovement.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -74,6 +75,7 @@ TEST(DoorLeaf, OpensOnTouchAndCarriesThePlayerIn) {
     engine::HeadlessWorld hw;
     Leaf l;
     GameObject* player = Body("Player", "Player", {0, -1, 0}, "Player");
+    player->AddComponent<PlayerMovement>();
     l.leaf->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
     EXPECT_TRUE(l.looksOpen());
     EXPECT_TRUE(l.leaf->_isOpen);
@@ -81,6 +83,9 @@ TEST(DoorLeaf, OpensOnTouchAndCarriesThePlayerIn) {
     EXPECT_NEAR(l.pushes[0].first.x, 0.0f, 1e-5f);
     EXPECT_NEAR(l.pushes[0].first.y, 1.0f, 1e-5f);
     EXPECT_FLOAT_EQ(l.pushes[0].second, 1.1f);
+    // The adventurer's own movement takes the walk.
+    ASSERT_NE(player->GetComponent<PlayerMovement>(), nullptr);
+    EXPECT_TRUE(player->GetComponent<PlayerMovement>()->IsLockPlayerControll());
     // Touching an open leaf again does nothing more.
     l.leaf->OnTriggerEnter2D(*player->GetComponent<engine::Collider2D>());
     EXPECT_EQ(l.pushes.size(), 1u);
@@ -192,15 +197,18 @@ TEST(BarrierDoors, StandWhileEnemiesAreNearAndTouchTheMinimapOnlyOnChanges) {
         ++changes;
     });
     auto* collider = barrier->GetComponent<engine::BoxCollider2D>();
+    auto* look = barrier->AddComponent<engine::SpriteRenderer>();
 
     hw.StepSeconds(0.1f);
     EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(look->enabled()) << "an open barrier is not drawn";
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(map.shown, 0) << "a quiet room leaves the minimap to others";
 
     GameObject* enemy = Body("Rat", "Enemy", {1, 1, 0});
     hw.StepSeconds(0.2f);
     EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(look->enabled());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(map.hidden, 1);
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "RoomFixture.h"
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,16 +20,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace {
-
-SpawnLogic::Pool Pool(const std::string& theme, std::vector<std::string> names) {
-    SpawnLogic::Pool out;
-    for (auto& n : names) out.push_back(engine::TemplateLibrary::Get("rooms/" + theme + "/" + n));
-    return out;
-}
 
 struct Placed {
     std::string name;
@@ -33,19 +34,46 @@ struct Placed {
     bool operator==(const Placed&) const = default;
 };
 
+struct Theme {
+    const char* name;
+    int roomNum;
+};
+// The levels as their scenes set them.
+constexpr Theme kThemes[] = {{"DB1", 8}, {"DB2", 10}, {"DB3", 12}};
+
+// Every room map of the theme, by the kind its PhysicalRoom names.
+std::map<RoomType, SpawnLogic::Pool> Pools(const std::string& theme) {
+    std::map<RoomType, SpawnLogic::Pool> out;
+    for (const auto& root : engine::Resources::Roots()) {
+        const auto dir = root / "rooms" / theme;
+        if (!std::filesystem::is_directory(dir)) continue;
+        std::vector<std::string> names;
+        for (const auto& f : std::filesystem::directory_iterator(dir)) names.push_back(f.path().stem().string());
+        std::sort(names.begin(), names.end());
+        for (const auto& n : names) {
+            engine::LoadError error;
+            const engine::Template* t = engine::TemplateLibrary::Load("rooms/" + theme + "/" + n, error);
+            EXPECT_NE(t, nullptr) << error.ToString();
+            if (t) out[SpawnLogic::TemplateType(t)].push_back(t);
+        }
+    }
+    return out;
+}
+
 // One level of the theme from `seed`, its rooms left standing for the checks.
 std::vector<PhysicalRoom*> Level(const std::string& theme, int roomNum, uint64_t seed, int& records) {
+    auto p = Pools(theme);
     auto old = engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
     engine::GameObject* g = engine::GameObject::Create("Dungeon");
     g->AddComponent<RoomGraph>()->RoomNum = roomNum;
     auto* logic = g->AddComponent<SpawnLogic>();
-    logic->PossibleStartRooms = Pool(theme, {"Start1"});
-    logic->PossibleNormalRooms = Pool(theme, {"Normal1", "Normal2", "Normal3", "Normal4"});
-    logic->PossibleHubRooms = Pool(theme, {"Hub1", "Hub2"});
-    logic->PossibleRewardRooms = Pool(theme, {"Reward1"});
-    logic->PossibleShopRooms = Pool(theme, {"Shop1"});
-    logic->PossibleEventRooms = Pool(theme, {"Event1", "Event2"});
-    logic->PossibleBossRooms = Pool(theme, {"Boss1"});
+    logic->PossibleStartRooms = p[RoomType::Start];
+    logic->PossibleNormalRooms = p[RoomType::Normal];
+    logic->PossibleHubRooms = p[RoomType::Hub];
+    logic->PossibleRewardRooms = p[RoomType::Reward];
+    logic->PossibleShopRooms = p[RoomType::Shop];
+    logic->PossibleEventRooms = p[RoomType::Event];
+    logic->PossibleBossRooms = p[RoomType::Boss];
     logic->roomGraph = g->GetComponent<RoomGraph>();
     logic->Generate();
     records = logic->recordCount();
@@ -61,12 +89,13 @@ bool Near(engine::Vec3 a, engine::Vec3 b) {
 
 }  // namespace
 
-TEST(LevelPlacement, EverySeedPlacesEveryRecordWithoutOverlap) {
-    engine::HeadlessWorld hw;
+TEST(LevelPlacement, EverySeedOfEveryThemePlacesEveryRecordWithoutOverlap) {
+    engine::HeadlessWorld hw(WithAssets());
+    for (const Theme& theme : kThemes)
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         int records = 0;
-        std::vector<PhysicalRoom*> rooms = Level("DB1", 8, seed, records);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::vector<PhysicalRoom*> rooms = Level(theme.name, theme.roomNum, seed, records);
+        SCOPED_TRACE(std::string(theme.name) + " seed " + std::to_string(seed));
         EXPECT_EQ(static_cast<int>(rooms.size()), records);
         int shops = 0, bosses = 0, passages = 0;
         for (size_t i = 0; i < rooms.size(); ++i) {
@@ -100,11 +129,11 @@ TEST(LevelPlacement, EverySeedPlacesEveryRecordWithoutOverlap) {
 }
 
 TEST(LevelPlacement, OneSeedGivesOneLevel) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     auto describe = [](uint64_t seed) {
         int records = 0;
         std::vector<Placed> out;
-        for (PhysicalRoom* r : Level("DB1", 8, seed, records)) {
+        for (PhysicalRoom* r : Level("DB2", 10, seed, records)) {
             const engine::Vec3 p = r->transform().position();
             out.push_back({r->gameObject().name, r->roomType, p.x, p.y});
             engine::DestroyImmediate(&r->gameObject());
@@ -116,20 +145,69 @@ TEST(LevelPlacement, OneSeedGivesOneLevel) {
     EXPECT_NE(describe(8), first);
 }
 
-TEST(LevelPlacement, TheFirstLevelsSceneStandsItsRoomsAndOnlyTheStartIsAwake) {
-    engine::HeadlessWorld hw;
-    ASSERT_TRUE(hw.LoadScene("DB1")) << (hw.lastError() ? hw.lastError()->ToString() : "");
-    std::vector<PhysicalRoom*> rooms;
-    auto token = SpawnLogic::levelPlaced().Add([&](const SpawnLogic& logic) { rooms = logic.placed(); });
-    hw.Step(2);
-    SpawnLogic::levelPlaced().Remove(token);
-    EXPECT_EQ(hw.loadErrorCount(), 0);
-    EXPECT_EQ(engine::GameObject::Find("Dungeon")->GetComponent<SpawnLogic>(), nullptr) << "the placer is gone";
-    ASSERT_GE(rooms.size(), 9u);
-    // Awake: the start room and the rooms joined to it.
-    for (PhysicalRoom* r : rooms) {
-        const bool joinedToStart = r->roomType == RoomType::Start ||
-                                   (r->GetPreviousRoom() && r->GetPreviousRoom()->roomType == RoomType::Start);
-        EXPECT_EQ(r->gameObject().activeSelf(), joinedToStart) << r->gameObject().name;
+TEST(LevelPlacement, EachLevelsSceneStandsItsRoomsAndOnlyTheStartIsAwake) {
+    for (const Theme& theme : kThemes) {
+        SCOPED_TRACE(theme.name);
+        engine::HeadlessWorld hw(WithAssets());
+        ASSERT_TRUE(hw.LoadScene(theme.name)) << (hw.lastError() ? hw.lastError()->ToString() : "");
+        std::vector<PhysicalRoom*> rooms;
+        int records = 0;
+        auto token = SpawnLogic::levelPlaced().Add([&](const SpawnLogic& logic) {
+            rooms = logic.placed();
+            records = logic.recordCount();
+        });
+        hw.Step(2);
+        SpawnLogic::levelPlaced().Remove(token);
+        EXPECT_EQ(hw.loadErrorCount(), 0);
+        EXPECT_EQ(engine::GameObject::Find("Dungeon")->GetComponent<SpawnLogic>(), nullptr) << "the placer is gone";
+        // RoomNum records before the shop and the boss, one more when a reward ends the run.
+        EXPECT_GE(records, theme.roomNum + 2);
+        EXPECT_EQ(static_cast<int>(rooms.size()), records);
+        // Awake: the start room and the rooms joined to it.
+        for (PhysicalRoom* r : rooms) {
+            const bool joinedToStart = r->roomType == RoomType::Start ||
+                                       (r->GetPreviousRoom() && r->GetPreviousRoom()->roomType == RoomType::Start);
+            EXPECT_EQ(r->gameObject().activeSelf(), joinedToStart) << r->gameObject().name;
+        }
+    }
+}
+
+// Every room against every door of every room of its theme: where the door asks for the opposite side,
+// the joined pair keeps its clearance and the two doors meet on the spawn point.
+TEST(LevelPlacement, EveryPairOfAThemesRoomsJoinsAtEveryDoor) {
+    engine::HeadlessWorld hw(WithAssets());
+    for (const Theme& theme : kThemes) {
+        std::vector<const engine::Template*> all;
+        for (auto& [kind, pool] : Pools(theme.name)) all.insert(all.end(), pool.begin(), pool.end());
+        ASSERT_GE(all.size(), 12u) << theme.name;
+        engine::GameObject* g = engine::GameObject::Create("Placer");
+        auto* logic = g->AddComponent<SpawnLogic>();
+        int pairs = 0;
+        for (const engine::Template* parentT : all) {
+            engine::GameObject* po = engine::Instantiate(parentT, engine::Vec3{}, engine::Vec3{});
+            auto* parent = po->GetComponent<PhysicalRoom>();
+            for (size_t di = 0; di < parent->doors.size(); ++di) {
+                Door* door = parent->doors[di];
+                for (const engine::Template* childT : all) {
+                    bool facing = false;
+                    PhysicalRoom* child = logic->SpawnRoom(childT, door->GetSpawnPosition(), door->direction);
+                    // A room without a door facing back is refused by the door match, not the overlap test.
+                    engine::GameObject* probe = engine::Instantiate(childT, engine::Vec3{1000, 1000, 0}, engine::Vec3{});
+                    for (Door* d : probe->GetComponent<PhysicalRoom>()->doors)
+                        facing = facing || d->direction == Door::Opposite(door->direction);
+                    engine::DestroyImmediate(probe);
+                    SCOPED_TRACE(parentT->name() + " door " + std::to_string(di) + " + " + childT->name());
+                    EXPECT_EQ(child != nullptr, facing);
+                    if (!child) continue;
+                    ++pairs;
+                    EXPECT_TRUE(Near(child->PrevDoor()->transform().position(), door->GetSpawnPosition()));
+                    EXPECT_TRUE(Near(child->PrevDoor()->GetSpawnPosition(), door->transform().position()));
+                    engine::DestroyImmediate(&child->gameObject());
+                }
+            }
+            engine::DestroyImmediate(po);
+        }
+        EXPECT_GT(pairs, 500) << theme.name;
+        engine::DestroyImmediate(g);
     }
 }

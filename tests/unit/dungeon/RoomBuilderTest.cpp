@@ -11,7 +11,20 @@
 #include "dungeon/DoorVisual.h"
 #include "dungeon/DynamicIcon.h"
 #include "dungeon/PhysicalRoom.h"
+#include "dungeon/SpawnLogic.h"
+#include "dungeon/DoorsController.h"
+#include "dungeon/EnemySpawnPoint.h"
+#include "dungeon/EnemySpawner.h"
+#include "dungeon/PlayerEnterCheck.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/assets/JsonDocument.h"
+#include "engine/assets/Resources.h"
+#include <filesystem>
+#include <map>
+#include <set>
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/WallGridCollider2D.h"
@@ -143,18 +156,88 @@ TEST(RoomBuilder, SignsPlaceTemplatesWithOverrides) {
     EXPECT_EQ(a->gameObject().GetComponent<PhysicalRoom>()->id, 9);
 }
 
-TEST(RoomBuilder, EveryRoomMapOfTheGameLoads) {
-    engine::HeadlessWorld hw;
-    for (const char* name : {"rooms/DB1/Start1", "rooms/DB1/Normal1", "rooms/DB1/Normal2", "rooms/DB1/Normal3",
-                             "rooms/DB1/Normal4", "rooms/DB1/Hub1", "rooms/DB1/Hub2", "rooms/DB1/Reward1",
-                             "rooms/DB1/Shop1", "rooms/DB1/Event1", "rooms/DB1/Event2", "rooms/DB1/Boss1"}) {
-        engine::LoadError error;
-        EXPECT_NE(engine::TemplateLibrary::Load(name, error), nullptr) << error.ToString();
+namespace {
+
+// Whether every door of a map reaches every other over cells a walker can cross: the floor, spawn
+// points, traps and barriers (which stand only during a fight); furniture and breakables block.
+bool DoorsJoined(const std::vector<std::string>& map, std::string& why) {
+    const int h = static_cast<int>(map.size()), w = static_cast<int>(map[0].size());
+    const std::string open = ".efg^G";
+    std::vector<std::pair<int, int>> starts;  // the cell inside each door cell
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            if (map[r][c] != 'D') continue;
+            for (auto [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int rr = r + dr, cc = c + dc;
+                if (rr >= 0 && rr < h && cc >= 0 && cc < w && open.find(map[rr][cc]) != std::string::npos)
+                    starts.push_back({rr, cc});
+            }
+        }
+    if (starts.empty()) return why = "no door opens onto the floor", false;
+    std::vector<std::string> seen(h, std::string(w, '0'));
+    std::vector<std::pair<int, int>> todo{starts[0]};
+    seen[starts[0].first][starts[0].second] = '1';
+    while (!todo.empty()) {
+        auto [r, c] = todo.back();
+        todo.pop_back();
+        for (auto [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int rr = r + dr, cc = c + dc;
+            if (rr < 0 || rr >= h || cc < 0 || cc >= w || seen[rr][cc] == '1') continue;
+            if (open.find(map[rr][cc]) == std::string::npos) continue;
+            seen[rr][cc] = '1';
+            todo.push_back({rr, cc});
+        }
     }
+    for (auto [r, c] : starts)
+        if (seen[r][c] != '1') return why = "the door by row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + " is cut off", false;
+    return true;
+}
+
+}  // namespace
+
+TEST(RoomBuilder, EveryRoomMapOfTheGameLoadsAndEachThemeHasItsKinds) {
+    engine::HeadlessWorld hw(WithAssets());
+    // At least so many maps of each kind per theme; the events of distinct ids.
+    const std::map<RoomType, int> least = {{RoomType::Start, 1}, {RoomType::Normal, 4}, {RoomType::Hub, 2},
+                                           {RoomType::Reward, 1}, {RoomType::Shop, 1},   {RoomType::Event, 2},
+                                           {RoomType::Boss, 1}};
+    int maps = 0;
+    for (const char* theme : {"DB1", "DB2", "DB3"}) {
+        std::map<RoomType, int> kinds;
+        std::set<int> eventIds;
+        for (const auto& root : engine::Resources::Roots()) {
+            const auto dir = root / "rooms" / theme;
+            if (!std::filesystem::is_directory(dir)) continue;
+            for (const auto& f : std::filesystem::directory_iterator(dir)) {
+                const std::string name = std::string("rooms/") + theme + "/" + f.path().stem().string();
+                engine::LoadError error;
+                const engine::Template* t = engine::TemplateLibrary::Load(name, error);
+                ASSERT_NE(t, nullptr) << error.ToString();
+                ++maps;
+                const RoomType kind = SpawnLogic::TemplateType(t);
+                ++kinds[kind];
+                if (kind == RoomType::Event) eventIds.insert(SpawnLogic::TemplateId(t));
+                engine::LoadError readError;
+                const auto doc = engine::JsonDocument::Load(f.path(), readError);
+                ASSERT_TRUE(doc) << readError.ToString();
+                std::string why;
+                EXPECT_TRUE(DoorsJoined((*doc)["map"].get<std::vector<std::string>>(), why)) << name << ": " << why;
+                // Doors on three or four sides.
+                engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
+                std::set<Door::Direction> sides;
+                for (Door* d : g->GetComponent<PhysicalRoom>()->doors) sides.insert(d->direction);
+                EXPECT_GE(sides.size(), 3u) << name;
+                engine::DestroyImmediate(g);
+            }
+        }
+        for (auto [kind, n] : least) EXPECT_GE(kinds[kind], n) << theme << " " << RoomTypeName(kind);
+        EXPECT_GE(eventIds.size(), 2u) << theme;
+    }
+    EXPECT_GE(maps, 36);
 }
 
 TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
-    engine::HeadlessWorld hw;
+    engine::HeadlessWorld hw(WithAssets());
     const engine::Template* t = engine::TemplateLibrary::Get("rooms/DB1/Normal1");  // 16 x 11, top wall 2 thick
     ASSERT_NE(t, nullptr);
     engine::GameObject* g = engine::Instantiate(t, Vec3{}, Vec3{});
@@ -181,4 +264,47 @@ TEST(RoomBuilder, GameLegendGivesLeavesAndAWatchBoxFromTheMap) {
         EXPECT_NEAR(at.y, door.y, 1e-4f);
         EXPECT_NEAR(std::abs(target.x - door.x) + std::abs(target.y - door.y), 9.0f, 1e-4f);
     }
+}
+
+TEST(RoomBuilder, GameLegendGivesTheFightAndTheEntryTheirParts) {
+    engine::HeadlessWorld hw(WithAssets());
+    engine::GameObject* fight = engine::Instantiate(engine::TemplateLibrary::Get("rooms/DB2/Normal1"), Vec3{}, Vec3{});
+    ASSERT_NE(fight, nullptr);
+    // The entry trigger holds the map's spawn points and the spawner over the theme's enemies.
+    auto* check = fight->GetComponentInChildren<PlayerEnterCheck>(true);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->gameObject().GetComponentsInChildren<EnemySpawnPoint>(true).size(), 3u);
+    auto* spawner = check->gameObject().GetComponentInChildren<EnemySpawner>(true);
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(spawner->_enemyList);
+    EXPECT_GE(spawner->_enemyList->firstTierEnemies.size(), 2u);
+    EXPECT_EQ(spawner->_enemyList->secondTierEnemies.size(), 2u);
+    EXPECT_GE(spawner->_enemyList->thirdTierEnemies.size(), 1u);
+    ASSERT_NE(spawner->_enemyList->boss, nullptr);
+    EXPECT_EQ(spawner->_enemyList->boss->name(), "enemies/Golem");
+    EXPECT_EQ(check->gameObject().layer(), engine::Layers::NameToLayer("Interaction"));
+    // The entry area: its map icon and the passages' marks in "MinimapIcon", the torches under its lights.
+    auto* icon = fight->GetComponentInChildren<DynamicIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->sprite && icon->_roomLight && icon->LightParent && icon->DoorParent);
+    EXPECT_EQ(icon->sprite->gameObject().layer(), engine::Layers::NameToLayer("MinimapIcon"));
+    EXPECT_FALSE(icon->LightParent->GetComponentsInChildren<engine::Light2D>(true).empty());
+    int marks = 0;
+    for (auto* r : icon->DoorParent->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        marks += r->gameObject().layer() == engine::Layers::NameToLayer("MinimapIcon") && r != icon->sprite.Get();
+    EXPECT_EQ(marks, static_cast<int>(fight->GetComponent<PhysicalRoom>()->doors.size()));
+    EXPECT_NE(fight->GetComponent<DoorManager>(), nullptr);
+
+    // A room without spawn signs has neither the trigger nor the lock.
+    engine::GameObject* shop = engine::Instantiate(engine::TemplateLibrary::Get("rooms/DB2/Shop1"), Vec3{}, Vec3{});
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->GetComponentInChildren<PlayerEnterCheck>(true), nullptr);
+    EXPECT_EQ(shop->GetComponent<DoorManager>(), nullptr);
+    // Barrier rooms lock with the simpler controller over their barriers.
+    engine::GameObject* barred = engine::Instantiate(engine::TemplateLibrary::Get("rooms/DB2/Hub2"), Vec3{}, Vec3{});
+    auto* bars = barred->GetComponent<DoorsController>();
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->doors.size(), 8u);
+    for (auto& d : bars->doors) EXPECT_TRUE(d.Get());
+    EXPECT_EQ(barred->GetComponent<DoorManager>(), nullptr);
 }

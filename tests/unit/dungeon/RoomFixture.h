@@ -7,6 +7,7 @@
 #include "engine/scene/RoomBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/testing/HeadlessWorld.h"
 
 // A small legend in the dungeon's own form, for rooms written in the tests.
 inline nlohmann::json TestLegend() {
@@ -31,4 +32,11 @@ inline const engine::Template* AddRoom(const std::string& name, const std::vecto
     auto doc = engine::RoomBuilder::Build(TestLegend(), "legend.json", room, name + ".json", "T", error);
     if (!doc) return nullptr;
     return engine::TemplateLibrary::Add("rooms/T/" + name, *doc, error);
+}
+
+// A world with the game's data assets: the rooms' spawners name enemies that carry them (their effects).
+inline engine::HeadlessWorld::Options WithAssets() {
+    engine::HeadlessWorld::Options o;
+    o.loadAssets = true;
+    return o;
 }

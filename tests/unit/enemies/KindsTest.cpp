@@ -73,6 +73,7 @@ TEST_F(Kinds, AHitOnTheAdventurerNamesTheEnemy) {
     EXPECT_EQ(kind, "Warrior");
     EXPECT_EQ(name, "enemy_warrior");
     EXPECT_LT(stats->currentHealth, full);
+    EXPECT_EQ(stats->LastDamageSource(), (DamageSource{"enemy", "enemy_warrior"})) << "the run's cause";
 }
 
 // One poison draw per collider caught, the jar's included; a fresh copy for each poisoned character.
@@ -176,6 +177,9 @@ TEST_F(Kinds, AnArcherAtExactlyItsRangeShootsThroughAWall) {
     engine::GameObject* arrow = Find("Arrow(Clone)");
     ASSERT_NE(arrow, nullptr);
     EXPECT_GT(At(arrow).x, 0.9f) << "made one unit towards the player, flying to them";
+    auto* shot = arrow->GetComponent<FlyingObject>();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->source, (DamageSource{"projectile", a->Stats()->characterName})) << "the shooter is the cause";
     EXPECT_NE(a->state, NPCstate::Hanging) << "no grid: the new spot is not available";
     (void)player;
 }

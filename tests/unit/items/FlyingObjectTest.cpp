@@ -128,11 +128,14 @@ TEST(FlyingObject, AnEnemyArrowHurtsTheAdventurer) {
     const engine::Template* arrowTemplate = engine::TemplateLibrary::Get("projectiles/Arrow");
     v.player->transform().SetPosition(engine::Vec3{0.0f, 3.0f, 0.0f});
     const float health = v.player->CurrentHealth();
-    FlyingObject::Launch(arrowTemplate, engine::Vec2{0.0f, 1.0f}, 8, 0, engine::Vec2{0.0f, 1.0f}, false, 0,
-                         nullptr, false);
+    FlyingObject* arrow = FlyingObject::Launch(arrowTemplate, engine::Vec2{0.0f, 1.0f}, 8, 0,
+                                               engine::Vec2{0.0f, 1.0f}, false, 0, nullptr, false);
+    ASSERT_NE(arrow, nullptr);
+    arrow->source = DamageSource{"projectile", "enemy_archer"};
     v.headless.random().Push({0.99});  // no dodge
     v.headless.StepSeconds(0.3f);
     EXPECT_LT(v.player->CurrentHealth(), health);
+    EXPECT_EQ(v.player->LastDamageSource(), (DamageSource{"projectile", "enemy_archer"}));
 }
 
 TEST(FlyingObject, WithoutAHitFlashItNeverAppliesItsEffect) {

@@ -76,6 +76,7 @@ struct Upstairs : PlayerMovementLink,
     void DropItem(engine::Vec3, int playerLevel) override { Note("DropItem " + std::to_string(playerLevel)); }
     void CountBossContract() override { Note("CountBossContract"); }
     void OpenPortal() override { Note("OpenPortal"); }
+    void BossAppeared(BossStats& boss) override { Note("BossAppeared " + boss.name()); }
 };
 
 // An enemy behaviour, as enemies/ puts it on the enemy's object.
@@ -212,7 +213,8 @@ TEST(BossStatsLinks, ABossDeathCountsTheContractAndOpensThePortalOnce) {
     w.Run(0.02f);
     boss->Die();
     boss->Die();
-    EXPECT_EQ(up.calls, (Calls{"CountBossContract", "OpenPortal", "SetPickupAmounts 0 0"}));
+    EXPECT_EQ(up.calls,
+              (Calls{"BossAppeared Boss", "CountBossContract", "OpenPortal", "SetPickupAmounts 0 0"}));
 }
 
 }  // namespace

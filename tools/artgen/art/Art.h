@@ -20,6 +20,8 @@ void BuildEffects(std::vector<Sheet>& out);
 void BuildItemIcons(std::vector<Sheet>& out);
 void BuildSymbolIcons(std::vector<Sheet>& out);
 void BuildInterface(std::vector<Sheet>& out);
+void BuildWarning(std::vector<Sheet>& out);
+void BuildPrompts(std::vector<Sheet>& out);
 
 /// The square desktop icon at `size` pixels a side.
 Canvas DrawAppIcon(int size);

@@ -387,6 +387,8 @@ void BuildInterface(std::vector<Sheet>& out) {
     s.Add("slot", Slot(0, false));
     for (int t = 1; t <= 5; ++t) s.Add("slot_tier" + std::to_string(t), Slot(t, false));
     s.Add("slot_selected", Slot(0, true));
+    for (const char* slot : {"slot", "slot_tier1", "slot_tier2", "slot_tier3", "slot_tier4", "slot_tier5", "slot_selected"})
+        s.SetBorder(slot, 6, 6, 6, 6);
     const char* sil[] = {"silhouette_weapon", "silhouette_armour", "silhouette_ring",
                          "silhouette_amulet", "silhouette_rune",   "silhouette_attribute",
                          "silhouette_potion", "silhouette_ability"};
@@ -399,6 +401,8 @@ void BuildInterface(std::vector<Sheet>& out) {
     s.Add("bar_xp", BarFill(96, pal::Amethyst));
     s.Add("bar_trail", BarFill(96, MakeRamp(Hex(0xe8d8c8))));
     s.Add("bar_boss", BarFill(96, MakeRamp(Hex(0xd85020))));
+    for (const char* fill : {"bar_health", "bar_mana", "bar_stamina", "bar_xp", "bar_trail", "bar_boss"})
+        s.SetBorder(fill, 3, 3, 3, 3);
     s.Add("enemy_bar_frame", EnemyBar(false));
     s.Add("enemy_bar_fill", EnemyBar(true));
     s.Add("joystick_base", Joystick(false));

@@ -411,6 +411,13 @@ void BuildSoundEffects(std::vector<NamedSound>& out) {
     add("NewGame", Use::Interface, Chime({72, 76, 79, 84}, 0.09f, 0.8f, 0.6f));
     add("Continue", Use::Interface, Chime({79, 84}, 0.1f, 0.6f, 0.5f));
     add("Lock", Use::Action, LockClack());
+    // The low-health warning: a low double heartbeat, soft enough to repeat.
+    {
+        Buf beat = Thud(52, 0.07f, 1.0f);
+        MixIn(beat, Thud(46, 0.08f, 0.8f), 0.22f);
+        dsp::LowPass(beat, 400);
+        add("LowHealth", Use::Interface, beat);
+    }
     add("Bottle", Use::Action, BottleSound());
     add("Collect", Use::Interface, CollectSound());
     add("Equip", Use::Interface, EquipSound(true));

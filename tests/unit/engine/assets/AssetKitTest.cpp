@@ -156,8 +156,8 @@ bool KeyNamesSound(const std::string& key) {
 bool KeyNamesSprite(const std::string& key) {
     std::string k = Lower(key);
     if (KeyNamesComponent(k)) return false;
-    return k.find("sprite") != std::string::npos || k.find("icon") != std::string::npos || k == "frames" ||
-           k == "image";
+    // "image" fields hold a child's Image ("Frame/Icon"), not art.
+    return k.find("sprite") != std::string::npos || k.find("icon") != std::string::npos || k == "frames";
 }
 
 // Fields that name templates, controllers or timelines: "effects/Burning" there is not a sprite even though

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/platform/CommandLine.h"
 
 using namespace engine;
@@ -50,6 +52,12 @@ TEST(CommandLine, SizeAndScreenshots) {
     ASSERT_TRUE(once.ok) << once.error;
     EXPECT_TRUE(once.options.screenshotAt.empty()) << "no --at: one screenshot at the end";
     EXPECT_EQ(once.options.height, 48);
+
+    auto notch = CommandLine::Parse({"--safe-area", "90,0,12,40"});
+    ASSERT_TRUE(notch.ok) << notch.error;
+    ASSERT_TRUE(notch.options.safeArea.has_value());
+    EXPECT_EQ(*notch.options.safeArea, (std::array<int, 4>{90, 0, 12, 40})) << "left, top, right, bottom";
+    EXPECT_FALSE(CommandLine::Parse({}).options.safeArea.has_value());
 }
 
 TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
@@ -90,6 +98,12 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {"--size", "1280x-720"},
         {"--size", "99999x10"},
         {"--size", "1280x720x3"},
+        {"--safe-area"},
+        {"--safe-area", "90,0,0"},
+        {"--safe-area", "90,0,0,0,0"},
+        {"--safe-area", "-1,0,0,0"},
+        {"--safe-area", "90,,0,0"},
+        {"--safe-area", "a,b,c,d"},
         {"--screenshot"},
         {"--screenshot", "a.png", "--at", "1,,2"},
         {"--screenshot", "a.png", "--at", "-1"},

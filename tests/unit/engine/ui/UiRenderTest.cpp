@@ -7,6 +7,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRasterizer.h"
@@ -224,4 +225,18 @@ TEST_F(UiRender, ASelectedButtonBrightensByItsColourMultiplier) {
     UiSystem::Of(world)->eventSystem().SetSelectedGameObject(go);
     Frame();
     EXPECT_TRUE(near(Render().At(a.x + a.w / 2, a.y + a.h / 2), {0.8f, 0.4f, 1.0f, 1}));
+}
+
+TEST_F(UiRender, AnImageShowsTheLatestPictureOfItsRenderTexture) {
+    RenderTexture* picture = RenderTexture::Create("test/ShownPicture", 4, 4);
+    GameObject* go = Element("Map", {0, 0}, {200, 200});
+    auto* img = go->GetComponent<ui::Image>();
+    img->sprite = nullptr;
+    img->renderTexture = picture;
+    const RectInt a = Area(go);
+    EXPECT_EQ(Render().At(a.x + a.w / 2, a.y + a.h / 2) & 0x00FFFFFF, 0u) << "transparent until a camera draws";
+    picture->texture()->SetImage(engine::Image(4, 4, Red()));
+    EXPECT_EQ(Render().At(a.x + a.w / 2, a.y + a.h / 2), Red());
+    img->renderTexture = nullptr;  // back to a plain colour
+    EXPECT_EQ(Render().At(a.x + a.w / 2, a.y + a.h / 2), engine::Image::Pack(255, 255, 255, 255));
 }

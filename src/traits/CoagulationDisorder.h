@@ -1,0 +1,10 @@
+#pragma once
+#include "traits/ModifierTrait.h"
+
+/// A modifier on the bleed resistance (made without a source).
+class CoagulationDisorder : public ModifierTrait {
+  public:
+    EH_ASSET_KIND(CoagulationDisorder)
+    Stat& Target(PlayerStat& stats) const override;
+    bool HasSource() const override { return false; }
+};
