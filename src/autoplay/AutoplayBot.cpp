@@ -63,6 +63,7 @@ void AutoplayBot::LearnLevel() {
     }
     _explorer.SetRooms(std::move(tree));
     _room.reset();
+    _ignoredLoot.clear();
     _lastScan = -1e9;
 }
 
@@ -103,8 +104,22 @@ BotCommand AutoplayBot::Explore(const BotView& view) {
     BotCommand c;
     // Loot first, then the next room of the plan, then the way out.
     const engine::Vec2* loot = nullptr;
-    for (const engine::Vec2& l : view.loot)
-        if (!loot || Distance(l, view.player) < Distance(*loot, view.player)) loot = &l;
+    for (const engine::Vec2& l : view.loot) {
+        const bool ignored = std::any_of(_ignoredLoot.begin(), _ignoredLoot.end(),
+                                         [&](engine::Vec2 i) { return Distance(i, l) < 0.5f; });
+        if (!ignored && (!loot || Distance(l, view.player) < Distance(*loot, view.player))) loot = &l;
+    }
+    // Loot that stays where it lies once reached (a full bag) is left alone.
+    if (loot && Distance(*loot, view.player) <= _tuning.interactReach) {
+        if (!_lootSince || Distance(_lootAt, *loot) > 0.5f) {
+            _lootAt = *loot;
+            _lootSince = _now;
+        } else if (_now - *_lootSince >= _tuning.lootGiveUpSeconds) {
+            _ignoredLoot.push_back(*loot);
+            _lootSince.reset();
+            loot = nullptr;
+        }
+    }
     if (loot) {
         c.moveTo = *loot;
         if (Distance(*loot, view.player) <= _tuning.interactReach && _now - _lastInteract >= 0.5) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/AutoplayTuning.h"
 #include "autoplay/BotCombat.h"
@@ -59,4 +60,7 @@ class AutoplayBot : public engine::WorldSystem {
     double _stillAt = 0, _sideStepUntil = -1;
     bool _sideLeft = false;
     BotPanels::SeenButton _lastButton;
+    std::vector<engine::Vec2> _ignoredLoot;
+    engine::Vec2 _lootAt;
+    std::optional<double> _lootSince;
 };

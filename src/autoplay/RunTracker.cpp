@@ -5,7 +5,6 @@
 
 #include "autoplay/BotEyes.h"
 #include "core/AccountManager.h"
-#include "core/StartPoint.h"
 #include "dungeon/PhysicalRoom.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyEvents.h"
@@ -18,13 +17,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PersistentData.h"
-#include "engine/scene/ObjectBuilder.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "items/CharacterManager.h"
 #include "stats/BossStats.h"
 #include "stats/EnemyStat.h"
 #include "stats/PlayerStat.h"
-#include "stats/StatModifier.h"
 
 namespace {
 
@@ -85,36 +81,6 @@ void RunTracker::OnWorldTeardown() {
     if (!_ended && !_recordFile.empty()) {
         engine::InputRecorder::Stop();
         WriteRecording();
-    }
-}
-
-void RunTracker::MakeStandIns() {
-    if (BotEyes::FindPlayer(_world, &_player)) return;
-    engine::Vec3 at;
-    if (auto* start = _world.FindObjectOfType<StartPoint>()) at = start->transform().position();
-    for (const std::string& name : _tuning.standIns) {
-        engine::LoadError error;
-        const engine::Template* t = engine::TemplateLibrary::Load(name, error);
-        if (!t) {
-            engine::LoadErrors::Report(error.file.empty() ? engine::LoadError{"autoplay/Bot.json", "$.standIns", error.message} : error);
-            return;
-        }
-        engine::ObjectBuilder::Options options;
-        options.scene = &_world.PersistentScene();
-        options.position = at;
-        engine::GameObject* go = engine::ObjectBuilder::Build(*t, options, error);
-        if (!go) {
-            engine::LoadErrors::Report(error);
-            return;
-        }
-        engine::Log::Debug("Stand-in made for the run: " + name);
-        // The stand-in comes with a recruit's attributes and full bars.
-        if (auto* stats = go->GetComponent<PlayerStat>()) {
-            stats->Strength.ModifyAttribute(StatModifier(_tuning.standInAttributes[0], StatModifierType::Flat));
-            stats->Agility.ModifyAttribute(StatModifier(_tuning.standInAttributes[1], StatModifierType::Flat));
-            stats->Intelligence.ModifyAttribute(StatModifier(_tuning.standInAttributes[2], StatModifierType::Flat));
-            stats->SetUpPlayerInfo();
-        }
     }
 }
 
@@ -209,7 +175,6 @@ void RunTracker::OnEndOfFrame() {
         Progress();
         const int level = LevelOf(_scene);
         if (level > 0) {
-            MakeStandIns();
             _inDungeon = true;
             _line.deepestLevel = std::max(_line.deepestLevel, level);
         } else if (_line.deepestLevel > 0) {
