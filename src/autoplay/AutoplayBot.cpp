@@ -179,9 +179,20 @@ void AutoplayBot::Unstick(const BotView& view, BotCommand& c) {
 bool AutoplayBot::PressButtons() {
     const std::vector<BotPanels::SeenButton> buttons = BotPanels::Look(_world);
     if (buttons.empty()) return false;
+    // An entry "button?counter" is pressed only while the number shown beside the counter's label is
+    // above 0 (the recruit's points); a key stands for its text in the current language.
+    auto shown = [](const std::string& key) {
+        return key.rfind("icon:", 0) == 0 ? key : LocalizationSystem::GetLocalisedValue(key);
+    };
     std::vector<std::string> wanted;
-    for (const std::string& key : _tuning.buttons)
-        wanted.push_back(key.rfind("icon:", 0) == 0 ? key : LocalizationSystem::GetLocalisedValue(key));
+    for (const std::string& entry : _tuning.buttons) {
+        const size_t q = entry.find('?');
+        if (q != std::string::npos) {
+            const std::optional<int> left = BotPanels::Counter(_world, shown(entry.substr(q + 1)));
+            if (!left || *left <= 0) continue;
+        }
+        wanted.push_back(shown(entry.substr(0, q)));
+    }
     const BotPanels::SeenButton* b = BotPanels::Pick(buttons, wanted);
     if (!b) return false;
     _hands.Release();

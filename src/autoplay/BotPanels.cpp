@@ -1,5 +1,9 @@
 #include "autoplay/BotPanels.h"
 
+#include <charconv>
+
+#include "engine/core/Transform.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -38,4 +42,19 @@ const BotPanels::SeenButton* BotPanels::Pick(const std::vector<SeenButton>& butt
         }
     }
     return nullptr;
+}
+
+std::optional<int> BotPanels::Counter(const engine::World& world, const std::string& label) {
+    for (engine::ui::Text* text : world.FindObjectsOfType<engine::ui::Text>()) {
+        if (text->text != label) continue;
+        engine::Transform* parent = text->transform().parent();
+        if (!parent) continue;
+        for (engine::ui::Text* other : parent->gameObject().GetComponentsInChildren<engine::ui::Text>()) {
+            const std::string& t = other->text;
+            int n = 0;
+            auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+            if (other != text && !t.empty() && ec == std::errc() && end == t.data() + t.size()) return n;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,4 +23,8 @@ class BotPanels {
     /// The first button, in the order of `wanted`, that is on screen; null when none. A wanted entry is
     /// the text shown, or "icon:" and the picture's name.
     static const SeenButton* Pick(const std::vector<SeenButton>& buttons, const std::vector<std::string>& wanted);
+
+    /// The number shown beside a label on a panel ("Points  3"): the first whole number among the texts
+    /// next to the text `label` (under the same parent); none when the label or the number is not shown.
+    static std::optional<int> Counter(const engine::World& world, const std::string& label);
 };

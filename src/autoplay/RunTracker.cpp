@@ -148,7 +148,12 @@ void RunTracker::Follow() {
         _line.adventurerLevel = stats->Level();
         if (stats->IsDeathStarted() && !_diedAt) {
             _diedAt = _now;
-            _line.causeOfDeath = _lastHarm.empty() ? "unknown" : _lastHarm;
+            // The run history's cause (the name of what struck last), else the kind of the last enemy.
+            const DamageSource& source = stats->LastDamageSource();
+            _line.causeOfDeath = !source.name.empty() ? source.name
+                                 : !source.kind.empty() ? source.kind
+                                 : _lastHarm.empty()    ? "unknown"
+                                                        : _lastHarm;
         }
     }
     if (CharacterManager* cm = CharacterManager::Instance.Get()) {
