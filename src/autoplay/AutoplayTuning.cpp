@@ -29,6 +29,7 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
         {"rollOnWindUpDistance", &t.rollOnWindUpDistance},
         {"arrowDangerDistance", &t.arrowDangerDistance},
         {"rollCooldownSeconds", &t.rollCooldownSeconds},
+        {"rollStamina", &t.rollStamina},
         {"drinkBelowHealth", &t.drinkBelowHealth},
         {"drinkCooldownSeconds", &t.drinkCooldownSeconds},
         {"interactReach", &t.interactReach},

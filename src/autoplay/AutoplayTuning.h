@@ -24,6 +24,7 @@ struct AutoplayTuning {
     float rollOnWindUpDistance = 2.2f;
     float arrowDangerDistance = 3;
     float rollCooldownSeconds = 1.2f;
+    float rollStamina = 0.5f;  ///< the stamina bar's share a roll needs
     float drinkBelowHealth = 0.35f;
     float drinkCooldownSeconds = 3;
     std::string potionSlot = "QuickSlot1";

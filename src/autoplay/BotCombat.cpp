@@ -55,7 +55,8 @@ std::optional<BotCommand> BotCombat::Decide(const BotView& view, double now) {
         _lastDrink = now;
         acting = true;
     }
-    const bool canRoll = now - _lastRoll >= _tuning.rollCooldownSeconds;
+    // A roll needs its stamina: with the bar low the bot stands and swings instead.
+    const bool canRoll = now - _lastRoll >= _tuning.rollCooldownSeconds && view.staminaShare >= _tuning.rollStamina;
     // A blow being wound up nearby: roll straight away from it.
     for (const SeenEnemy& e : view.enemies) {
         if (!canRoll || !e.windingUp || e.ranged) continue;

@@ -29,7 +29,8 @@ struct BotView {
     float bodyRadius = 0.25f;
     float health = 1, maxHealth = 1;
     bool dead = false;
-    float manaShare = 0;  ///< the mana bar
+    float manaShare = 0;     ///< the mana bar
+    float staminaShare = 1;  ///< the stamina bar
     bool rangedWeapon = false;
     std::vector<SeenEnemy> enemies;
     std::vector<SeenArrow> arrows;

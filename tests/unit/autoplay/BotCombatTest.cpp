@@ -94,6 +94,8 @@ TEST(BotCombat, RollsAndDrinksWaitTheirCoolDowns) {
     EXPECT_FALSE(next->drink);
     EXPECT_TRUE(next->attack) << "it stands and swings instead";
     EXPECT_TRUE(combat.Decide(v, 10.0 + tuning.rollCooldownSeconds)->roll);
+    v.staminaShare = 0.2f;
+    EXPECT_FALSE(combat.Decide(v, 20.0)->roll) << "no roll on a low stamina bar";
 }
 
 TEST(BotCombat, TheNearestEnemyIsTheTargetAndTiesGoToTheLowerId) {
