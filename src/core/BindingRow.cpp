@@ -82,6 +82,7 @@ void BindingRow::Rebind() {
     _capturing = true;
     ++_capturingRows;
     _startFrame = engine::Time::frameCount;  // the press that chose the row is not the new key
+    engine::Log::Trace("Settings: press a key for " + action);
     Show();
 }
 
@@ -114,6 +115,7 @@ void BindingRow::Update() {
     if (!control) return;
     std::string error;
     if (engine::InputActions::Rebind(action, Scheme(), 0, *control, &error)) {
+        engine::Log::Trace("Settings: " + action + " bound to " + *control);
         if (notice) notice->text.clear();
     } else {
         engine::Log::Warning("Could not bind " + *control + " to " + action + ": " + error);

@@ -55,6 +55,7 @@ void PauseMenu::OnFocusChanged(bool focused) {
     const engine::SettingsTable& table = engine::SettingsTable::Main();
     if (table.Find("PauseOnFocusLoss") && !table.GetBool("PauseOnFocusLoss")) return;
     if (!pauseButton || !pauseButton->activeInHierarchy()) return;  // nothing to pause: a menu, a load
+    engine::Log::Trace("Paused: the window lost the focus");
     PauseButton();
 }
 

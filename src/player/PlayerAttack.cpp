@@ -1,7 +1,10 @@
 #include "player/PlayerAttack.h"
 
+#include <string>
+
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -43,6 +46,8 @@ void PlayerAttack::Attack() {
     EquipmentItem* weapon = PlayerEquipment::Weapon();
     if (_isAttacking || _playerMovement->IsStopped()) return;
     _isAttacking = true;
+    if (engine::Log::Enabled(engine::LogLevel::Trace))
+        engine::Log::Trace(std::string("Adventurer attacks ") + (weapon ? "with " + weapon->itemName : "with bare fists"));
     _currentAttackCD =
         weapon && weapon->Echo() == AttackType::Magic ? _playerStat->CastSpeed().Value() : speed;
     _attack = StartCoroutine(weapon ? Armed(weapon) : Unarmed());
