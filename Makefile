@@ -32,7 +32,7 @@ SOAK_RUNS ?= 50
 BALANCE_RUNS ?= 200
 RUN_JOBS ?= 5
 RUN_SEED ?= 1
-RUN_ARGS_BOT ?= --scene DB1
+RUN_ARGS_BOT ?=
 
 soak: deps
 	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEH_SANITIZE=ON -DEH_BENCH=OFF -DEH_BIN_DIR=$(CURDIR)/build/asan/bin $(CMAKE_FLAGS) >/dev/null
@@ -42,7 +42,9 @@ soak: deps
 		echo "soak took $$(( $$(date +%s) - start )) s; lines in build/soak.jsonl, messages in build/soak.jsonl.log"; \
 		python3 scripts/run_report.py summary build/soak.jsonl
 
-balance: build
+balance: deps
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DEH_BIN_DIR=$(CURDIR)/build/bin $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/release -j $(JOBS) --target emberhollow
 	@scripts/autoplay_runs.sh build/bin/emberhollow $(BALANCE_RUNS) $(RUN_JOBS) $(RUN_SEED) build/balance.jsonl $(RUN_ARGS_BOT)
 	@python3 scripts/run_report.py balance build/balance.jsonl build/balance.md
 

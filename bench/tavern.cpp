@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <memory>
 
 #include "core/AccountManager.h"
@@ -59,7 +61,7 @@ void TradeRedraw(benchmark::State& state) {
     trade->Open(TradeManager::tradeType::tavernKeeper);
     TradeUI* draw = trade->KeeperWindow->gameObject().GetComponent<TradeUI>();
     for (auto _ : state) draw->UpdateUI();
-    state.counters["goods cells"] = static_cast<double>(draw->Goods().size());
+    state.SetLabel(std::to_string(draw->Goods().size()) + " goods cells, 12 bag cells");
 }
 BENCHMARK(TradeRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -95,9 +97,10 @@ void DiceGame(benchmark::State& state) {
         total += throws;
         longest = std::max(longest, throws);
     }
-    state.counters["win rate"] = wins / 100000.0;
-    state.counters["mean throws"] = total / 100000.0;
-    state.counters["longest"] = longest;
+    char line[160];
+    std::snprintf(line, sizeof line, "100000 seeds: win rate %.3f, mean %.1f throws, longest %d", wins / 100000.0,
+                  total / 100000.0, longest);
+    state.SetLabel(line);
 }
 BENCHMARK(DiceGame)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +112,7 @@ void TavernFrame(benchmark::State& state) {
     int walkers = 0;
     for (Citizen* c : engine::World::Current()->FindObjectsOfType<Citizen>()) walkers += c->State() == CitizenState::Hanging;
     for (auto _ : state) hw.Step();
-    state.counters["strolling"] = walkers;
+    state.SetLabel(std::to_string(walkers) + " people strolling");
 }
 BENCHMARK(TavernFrame)->Unit(benchmark::kMicrosecond);
 

@@ -59,6 +59,14 @@ void AbilityManager::Start() {
     Invoke([this] { RestoreTrees(); }, kStartUpWait);
 }
 
+// A panel that showed the window only briefly (or hid it before the start-up step) stopped the step's
+// timer: it runs once the window shows again. Each showing refreshes the counter.
+void AbilityManager::OnEnable() {
+    if (!_collected || Instance != this) return;
+    UpdatePoints();
+    if (!_started) Invoke([this] { RestoreTrees(); }, kStartUpWait);
+}
+
 void AbilityManager::Collect() {
     if (_collected) return;
     _collected = true;
@@ -373,8 +381,9 @@ void AbilityManager::ApplyRecord(std::vector<int32_t> unlocked, std::vector<int3
         placed.push_back(ability);
         AddQuickSlotAbility(ability, static_cast<int>(i));
     }
-    // A record applied after the start-up (another adventurer): the trees start over from it.
-    if (_started) {
+    // A record applied after the start-up (another adventurer), or while the window is hidden and its
+    // start-up timer stands: the trees start over from it now.
+    if (_started || !gameObject().activeInHierarchy()) {
         for (SkillTree* tree : skillTrees) tree->ResetNodes();
         RestoreTrees();
     }

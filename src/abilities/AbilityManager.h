@@ -30,8 +30,9 @@ class Text;
 /// with skill points, switching trees, dragging learned abilities onto the three quick slots, and
 /// rebuilding all of it from the player record.
 ///
-/// Keep the object that carries it active: the window's visible part is `window`, shown by Open() and
-/// hidden by Close(), so the quick bar casts and a record is restored while the window stays closed.
+/// The panel around it may show and hide the object that carries it; the bar's buttons keep casting and
+/// a record is still restored while it is hidden. Open() and Close() show and hide the visible part
+/// (`window`) alone.
 /// Keys and pads: Submit on a learned slot picks it up, Submit on a quick slot drops it there (a swap
 /// from a quick slot), Submit elsewhere or Cancel puts it back.
 class AbilityManager : public engine::Component, public AbilityRecordLink {
@@ -82,6 +83,7 @@ class AbilityManager : public engine::Component, public AbilityRecordLink {
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
     void Fields(engine::FieldVisitor& v) override;

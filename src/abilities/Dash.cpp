@@ -41,9 +41,12 @@ void Dash::Activate() {
     if (engine::Rigidbody2D* body = player->rb.Get()) body->AddForce(d * (body->mass() * bounce));
     if (movement) {
         movement->DisablePlayerControll(kControlStop);
+        // The movement's trail is a switched-off pattern; the copy is the one that draws.
         if (engine::TrailRenderer* trail = movement->trailRenderer.Get()) {
-            if (engine::GameObject* copy = engine::Instantiate(trail->gameObject(), &player->transform()))
+            if (engine::GameObject* copy = engine::Instantiate(trail->gameObject(), &player->transform())) {
+                if (auto* drawn = copy->GetComponent<engine::TrailRenderer>()) drawn->SetEnabled(true);
                 engine::Destroy(copy, kTrailTime);
+            }
         }
     }
     const EquipmentItem* weapon = PlayerEquipment::Weapon();

@@ -63,6 +63,7 @@ void AutoplayBot::LearnLevel() {
     }
     _explorer.SetRooms(std::move(tree));
     _room.reset();
+    _ignoredLoot.clear();
     _lastScan = -1e9;
 }
 
@@ -103,8 +104,22 @@ BotCommand AutoplayBot::Explore(const BotView& view) {
     BotCommand c;
     // Loot first, then the next room of the plan, then the way out.
     const engine::Vec2* loot = nullptr;
-    for (const engine::Vec2& l : view.loot)
-        if (!loot || Distance(l, view.player) < Distance(*loot, view.player)) loot = &l;
+    for (const engine::Vec2& l : view.loot) {
+        const bool ignored = std::any_of(_ignoredLoot.begin(), _ignoredLoot.end(),
+                                         [&](engine::Vec2 i) { return Distance(i, l) < 0.5f; });
+        if (!ignored && (!loot || Distance(l, view.player) < Distance(*loot, view.player))) loot = &l;
+    }
+    // Loot that stays where it lies once reached (a full bag) is left alone.
+    if (loot && Distance(*loot, view.player) <= _tuning.interactReach) {
+        if (!_lootSince || Distance(_lootAt, *loot) > 0.5f) {
+            _lootAt = *loot;
+            _lootSince = _now;
+        } else if (_now - *_lootSince >= _tuning.lootGiveUpSeconds) {
+            _ignoredLoot.push_back(*loot);
+            _lootSince.reset();
+            loot = nullptr;
+        }
+    }
     if (loot) {
         c.moveTo = *loot;
         if (Distance(*loot, view.player) <= _tuning.interactReach && _now - _lastInteract >= 0.5) {
@@ -162,10 +177,41 @@ void AutoplayBot::Unstick(const BotView& view, BotCommand& c) {
 }
 
 bool AutoplayBot::PressButtons() {
-    const std::vector<BotPanels::SeenButton> buttons = BotPanels::Look(_world);
+    std::vector<BotPanels::SeenButton> buttons = BotPanels::Look(_world);
     if (buttons.empty()) return false;
+    const std::string scene = _world.ActiveScene().name();
+    if (scene != _buttonScene) {
+        _buttonScene = scene;
+        _deadButtons.clear();
+        _pressedCounter.reset();
+    }
+    // An entry "button?counter" is pressed only while the number shown beside the counter's label is
+    // above 0 (the recruit's points); a key stands for its text in the current language.
+    auto shown = [](const std::string& key) {
+        return key.rfind("icon:", 0) == 0 ? key : LocalizationSystem::GetLocalisedValue(key);
+    };
+    // A counted press that left the count as it was (a chained attribute) marks its button useless.
+    if (_pressedCounter && _now - _lastClick >= _tuning.clickSeconds) {
+        if (BotPanels::Counter(_world, _pressedCounter->label) == _pressedCounter->before)
+            _deadButtons.push_back(_pressedCounter->middle);
+        _pressedCounter.reset();
+    }
+    std::erase_if(buttons, [this](const BotPanels::SeenButton& b) {
+        return std::find(_deadButtons.begin(), _deadButtons.end(), b.middle) != _deadButtons.end();
+    });
     std::vector<std::string> wanted;
-    for (const std::string& key : _tuning.buttons) wanted.push_back(LocalizationSystem::GetLocalisedValue(key));
+    std::vector<std::string> counters;  // the counter of each wanted entry, or empty
+    for (const std::string& entry : _tuning.buttons) {
+        const size_t q = entry.find('?');
+        std::string counter;
+        if (q != std::string::npos) {
+            counter = shown(entry.substr(q + 1));
+            const std::optional<int> left = BotPanels::Counter(_world, counter);
+            if (!left || *left <= 0) continue;
+        }
+        wanted.push_back(shown(entry.substr(0, q)));
+        counters.push_back(counter);
+    }
     const BotPanels::SeenButton* b = BotPanels::Pick(buttons, wanted);
     if (!b) return false;
     _hands.Release();
@@ -173,7 +219,14 @@ bool AutoplayBot::PressButtons() {
     const bool still = b->label == _lastButton.label && b->middle == _lastButton.middle;
     _lastButton = *b;
     if (still && _now - _lastClick >= _tuning.clickSeconds) {
-        engine::Log::Trace("Autoplay: presses \"" + b->label + "\"");
+        engine::Log::Trace("Autoplay: presses \"" + (b->label.empty() ? b->icon : b->label) + "\"");
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const bool match = wanted[i].rfind("icon:", 0) == 0 ? "icon:" + b->icon == wanted[i] : wanted[i] == b->label;
+            if (!match) continue;
+            if (!counters[i].empty())
+                _pressedCounter = PressedCounter{counters[i], BotPanels::Counter(_world, counters[i]), b->middle};
+            break;
+        }
         _hands.Click(b->middle);
         _lastClick = _now;
     }

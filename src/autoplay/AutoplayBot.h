@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/AutoplayTuning.h"
 #include "autoplay/BotCombat.h"
@@ -59,4 +60,15 @@ class AutoplayBot : public engine::WorldSystem {
     double _stillAt = 0, _sideStepUntil = -1;
     bool _sideLeft = false;
     BotPanels::SeenButton _lastButton;
+    std::string _buttonScene;
+    std::vector<engine::Vec2> _deadButtons;  // pressed to no effect in this scene
+    struct PressedCounter {
+        std::string label;
+        std::optional<int> before;
+        engine::Vec2 middle;
+    };
+    std::optional<PressedCounter> _pressedCounter;
+    std::vector<engine::Vec2> _ignoredLoot;
+    engine::Vec2 _lootAt;
+    std::optional<double> _lootSince;
 };

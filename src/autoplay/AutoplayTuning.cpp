@@ -29,10 +29,14 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
         {"rollOnWindUpDistance", &t.rollOnWindUpDistance},
         {"arrowDangerDistance", &t.arrowDangerDistance},
         {"rollCooldownSeconds", &t.rollCooldownSeconds},
+        {"rollStamina", &t.rollStamina},
         {"drinkBelowHealth", &t.drinkBelowHealth},
         {"drinkCooldownSeconds", &t.drinkCooldownSeconds},
         {"interactReach", &t.interactReach},
+        {"lootGiveUpSeconds", &t.lootGiveUpSeconds},
         {"clickSeconds", &t.clickSeconds},
+        {"abilitySeconds", &t.abilitySeconds},
+        {"abilityMana", &t.abilityMana},
         {"sightDistance", &t.sightDistance},
         {"glanceSeconds", &t.glanceSeconds},
     };
@@ -50,26 +54,15 @@ std::optional<AutoplayTuning> AutoplayTuning::FromJson(const nlohmann::json& doc
                 return std::nullopt;
             }
             t.potionSlot = it->get<std::string>();
-        } else if (it.key() == "standInAttributes") {
-            if (!it->is_array() || it->size() != 3) {
-                error = {file, at, "expected three numbers: strength, agility, intelligence"};
-                return std::nullopt;
-            }
-            for (size_t i = 0; i < 3; ++i) {
-                if (!(*it)[i].is_number() || (*it)[i].get<double>() < 0) {
-                    error = {file, engine::JsonDocument::Index(at, i), "expected a number of 0 or more"};
-                    return std::nullopt;
-                }
-                t.standInAttributes[i] = (*it)[i].get<float>();
-            }
-        } else if (it.key() == "standIns" || it.key() == "buttons") {
-            const bool templates = it.key() == "standIns";
-            const char* what = templates ? "a template name" : "a text key";
+        } else if (it.key() == "buttons" || it.key() == "abilities") {
+            const bool keys = it.key() == "buttons";
+            const char* what = keys ? "a text key" : "an action name";
+            const char* whats = keys ? "text keys" : "action names";
             if (!it->is_array()) {
-                error = {file, at, std::string("expected a list of ") + (templates ? "template names" : "text keys")};
+                error = {file, at, std::string("expected a list of ") + whats};
                 return std::nullopt;
             }
-            std::vector<std::string>& list = templates ? t.standIns : t.buttons;
+            std::vector<std::string>& list = keys ? t.buttons : t.abilities;
             list.clear();
             for (size_t i = 0; i < it->size(); ++i) {
                 if (!(*it)[i].is_string() || (*it)[i].get<std::string>().empty()) {

@@ -55,7 +55,8 @@ std::optional<BotCommand> BotCombat::Decide(const BotView& view, double now) {
         _lastDrink = now;
         acting = true;
     }
-    const bool canRoll = now - _lastRoll >= _tuning.rollCooldownSeconds;
+    // A roll needs its stamina: with the bar low the bot stands and swings instead.
+    const bool canRoll = now - _lastRoll >= _tuning.rollCooldownSeconds && view.staminaShare >= _tuning.rollStamina;
     // A blow being wound up nearby: roll straight away from it.
     for (const SeenEnemy& e : view.enemies) {
         if (!canRoll || !e.windingUp || e.ranged) continue;
@@ -80,6 +81,12 @@ std::optional<BotCommand> BotCombat::Decide(const BotView& view, double now) {
     const float d = Distance(target->position, view.player);
     const engine::Vec2 toTarget = Unit({target->position.x - view.player.x, target->position.y - view.player.y});
     if (view.rangedWeapon) c.aim = toTarget;
+    // Abilities in turn while the fight is close and the mana bar allows.
+    if (!_tuning.abilities.empty() && d <= reach * 2 && view.manaShare >= _tuning.abilityMana &&
+        now - _lastAbility >= _tuning.abilitySeconds) {
+        c.ability = _tuning.abilities[_nextAbility++ % _tuning.abilities.size()];
+        _lastAbility = now;
+    }
     if (d <= reach) {
         c.attack = true;
         // A bow keeps its distance; fists and blades stay on the target.

@@ -3,7 +3,7 @@
 #include "autoplay/BotView.h"
 
 /// The bot's fighting: rolls away from a blow being wound up and from arrows, drinks at low health,
-/// closes in on the nearest enemy and attacks it. Holds its own cool-downs (game seconds).
+/// closes in on the nearest enemy and attacks it, casting its abilities in turn. Holds its own cool-downs (game seconds).
 class BotCombat {
   public:
     explicit BotCombat(const AutoplayTuning& tuning) : _tuning(tuning) {}
@@ -20,4 +20,6 @@ class BotCombat {
     const AutoplayTuning& _tuning;
     double _lastRoll = -1e9;
     double _lastDrink = -1e9;
+    double _lastAbility = -1e9;
+    size_t _nextAbility = 0;
 };

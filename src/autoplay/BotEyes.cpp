@@ -57,6 +57,10 @@ BotView BotEyes::Look(const engine::World& world, const AutoplayTuning& tuning, 
         v.health = stats->CurrentHealth();
         v.maxHealth = stats->MaxHealth();
         v.dead = stats->IsDeathStarted();
+        const float mana = stats->Intelligence.MaxMana.Value();
+        v.manaShare = mana > 0 ? stats->CurrentMana() / mana : 0.0f;
+        const float stamina = stats->Agility.MaxStamina.Value();
+        v.staminaShare = stamina > 0 ? stats->CurrentStamina() / stamina : 0.0f;
     }
     // The weapon icon on the screen tells a bow or a staff from a blade.
     if (EquipmentItem* weapon = PlayerEquipment::Weapon()) {

@@ -21,6 +21,8 @@ void BotHands::Click(engine::Vec2 at) {
 void BotHands::Apply(const BotCommand& command) {
     if (_clickUp) {
         engine::Input::InjectPointer(0, engine::PointerPhase::Up, *_clickUp);
+        // The mouse then leaves the panels and controls: a held Attack over a screen control belongs to it.
+        engine::Input::InjectPointer(0, engine::PointerPhase::Move, {-64, -64});
         _clickUp.reset();
     }
     const engine::Vec2 move = Rounded(command.move);
@@ -40,6 +42,7 @@ void BotHands::Apply(const BotCommand& command) {
     if (command.roll) InputActions::InjectTap("Roll");
     if (command.interact) InputActions::InjectTap("Interact");
     if (command.drink) InputActions::InjectTap(_potionSlot);
+    if (!command.ability.empty()) InputActions::InjectTap(command.ability);
 }
 
 void BotHands::Release() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -28,6 +29,8 @@ struct BotView {
     float bodyRadius = 0.25f;
     float health = 1, maxHealth = 1;
     bool dead = false;
+    float manaShare = 0;     ///< the mana bar
+    float staminaShare = 1;  ///< the stamina bar
     bool rangedWeapon = false;
     std::vector<SeenEnemy> enemies;
     std::vector<SeenArrow> arrows;
@@ -46,4 +49,5 @@ struct BotCommand {
     bool roll = false;
     bool drink = false;
     bool interact = false;
+    std::string ability;  ///< an ability button to tap ("Ability1"), or empty
 };

@@ -5,7 +5,6 @@
 
 #include "autoplay/BotEyes.h"
 #include "core/AccountManager.h"
-#include "core/StartPoint.h"
 #include "dungeon/PhysicalRoom.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyEvents.h"
@@ -18,13 +17,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PersistentData.h"
-#include "engine/scene/ObjectBuilder.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "items/CharacterManager.h"
 #include "stats/BossStats.h"
 #include "stats/EnemyStat.h"
 #include "stats/PlayerStat.h"
-#include "stats/StatModifier.h"
 
 namespace {
 
@@ -50,13 +46,16 @@ RunTracker::RunTracker(engine::World& world, AutoplayTuning tuning, std::optiona
         [this](std::string_view kind, std::string_view) { _lastHarm = std::string(kind); });
     if (!_recordFile.empty()) {
         // A file that cannot be written stops the run before it starts, not after it was played.
-        std::string error;
         engine::InputRecorder::Start();
-        if (!engine::InputRecorder::Write(_recordFile, error)) {
-            engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
-            engine::Application::Quit(1);
-        }
+        if (!WriteRecording()) engine::Application::Quit(1);
     }
+}
+
+bool RunTracker::WriteRecording() const {
+    std::string error;
+    if (engine::InputRecorder::Write(_recordFile, error)) return true;
+    engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
+    return false;
 }
 
 RunTracker::~RunTracker() {
@@ -78,35 +77,10 @@ void RunTracker::OnScene(const std::string& name) {
 void RunTracker::OnWorldTeardown() {
     _enemies.clear();
     _onScene.Reset();
-}
-
-void RunTracker::MakeStandIns() {
-    if (BotEyes::FindPlayer(_world, &_player)) return;
-    engine::Vec3 at;
-    if (auto* start = _world.FindObjectOfType<StartPoint>()) at = start->transform().position();
-    for (const std::string& name : _tuning.standIns) {
-        engine::LoadError error;
-        const engine::Template* t = engine::TemplateLibrary::Load(name, error);
-        if (!t) {
-            engine::LoadErrors::Report(error.file.empty() ? engine::LoadError{"autoplay/Bot.json", "$.standIns", error.message} : error);
-            return;
-        }
-        engine::ObjectBuilder::Options options;
-        options.scene = &_world.PersistentScene();
-        options.position = at;
-        engine::GameObject* go = engine::ObjectBuilder::Build(*t, options, error);
-        if (!go) {
-            engine::LoadErrors::Report(error);
-            return;
-        }
-        engine::Log::Debug("Stand-in made for the run: " + name);
-        // The stand-in comes with a recruit's attributes and full bars.
-        if (auto* stats = go->GetComponent<PlayerStat>()) {
-            stats->Strength.ModifyAttribute(StatModifier(_tuning.standInAttributes[0], StatModifierType::Flat));
-            stats->Agility.ModifyAttribute(StatModifier(_tuning.standInAttributes[1], StatModifierType::Flat));
-            stats->Intelligence.ModifyAttribute(StatModifier(_tuning.standInAttributes[2], StatModifierType::Flat));
-            stats->SetUpPlayerInfo();
-        }
+    // A run cut short (--seconds, a closed window) keeps what was fed up to then.
+    if (!_ended && !_recordFile.empty()) {
+        engine::InputRecorder::Stop();
+        WriteRecording();
     }
 }
 
@@ -174,7 +148,12 @@ void RunTracker::Follow() {
         _line.adventurerLevel = stats->Level();
         if (stats->IsDeathStarted() && !_diedAt) {
             _diedAt = _now;
-            _line.causeOfDeath = _lastHarm.empty() ? "unknown" : _lastHarm;
+            // The run history's cause (the name of what struck last), else the kind of the last enemy.
+            const DamageSource& source = stats->LastDamageSource();
+            _line.causeOfDeath = !source.name.empty() ? source.name
+                                 : !source.kind.empty() ? source.kind
+                                 : _lastHarm.empty()    ? "unknown"
+                                                        : _lastHarm;
         }
     }
     if (CharacterManager* cm = CharacterManager::Instance.Get()) {
@@ -201,7 +180,6 @@ void RunTracker::OnEndOfFrame() {
         Progress();
         const int level = LevelOf(_scene);
         if (level > 0) {
-            MakeStandIns();
             _inDungeon = true;
             _line.deepestLevel = std::max(_line.deepestLevel, level);
         } else if (_line.deepestLevel > 0) {
@@ -242,10 +220,8 @@ void RunTracker::End(std::string outcome) {
     std::printf("%s\n", line.ToJson().c_str());
     std::fflush(stdout);
     if (!_recordFile.empty()) {
-        std::string error;
         engine::InputRecorder::Stop();
-        if (!engine::InputRecorder::Write(_recordFile, error)) {
-            engine::Log::Error("Cannot write the recorded input to " + _recordFile + ": " + error);
+        if (!WriteRecording()) {
             engine::Application::Quit(1);
             return;
         }

@@ -25,9 +25,6 @@ class PlayerStat;
 /// rooms cleared, kills, the adventurer's hits, the harm source, progress. It decides when the run ends
 /// (victory: a tavern after a dungeon level; death; stuck: no progress for a while, or a run too long),
 /// then prints the run line, writes the recorded input when asked, and ends the game.
-///
-/// A dungeon level started on its own with no adventurer gets the stand-in objects of the tuning, so a
-/// run can start in "DB1".
 class RunTracker : public engine::WorldSystem {
   public:
     /// Reads the world at the end of each frame.
@@ -51,12 +48,13 @@ class RunTracker : public engine::WorldSystem {
 
   private:
     void OnScene(const std::string& name);
-    void MakeStandIns();
     void Follow();
     void FollowEnemy(EnemyStat& enemy);
     void CountKill(uint64_t enemy);
     void Progress() { _lastProgress = _now; }
     void End(std::string outcome);
+    /// Writes the recorded input; false, with a logged error naming the file, when it cannot.
+    bool WriteRecording() const;
 
     engine::World& _world;
     AutoplayTuning _tuning;

@@ -19,5 +19,5 @@ void BossFightWin::OnTriggerEnter2D(engine::Collider2D& other) {
     if (BossFightPortal* portal = BossFightPortal::Instance.Get(); portal && !portal->IsOpen()) return;
     _won = true;
     engine::Log::Info("The boss room is left in victory");
-    LevelManager::OpenVictoryPanel(VictoryPanel);
+    LevelManager::OpenVictoryPanel(VictoryPanel, "boss");
 }

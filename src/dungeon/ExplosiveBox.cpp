@@ -100,8 +100,7 @@ engine::Coroutine ExplosiveBox::Explode() {
         if (!target || target == static_cast<IDamaged*>(this)) continue;
         if (std::find(reached.begin(), reached.end(), target) != reached.end()) continue;
         reached.push_back(target);
-        HarmSource::Name(c->gameObject(), "ExplosiveBox", "dungeon_explosive_box");
-        target->TakeDamage(Damage, 0.0f);
+        HarmSource::Hit(*target, c->gameObject(), Damage, DamageSource{"blast", "dungeon_explosive_box"});
     }
     engine::Log::Debug(name() + " explodes: " + std::to_string(reached.size()) + " hit");
     if (CameraLink* camera = CameraLink::Current()) camera->ShakeScreen(ShakeTime, ShakePower);

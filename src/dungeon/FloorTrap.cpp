@@ -54,6 +54,5 @@ void FloorTrap::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!area || !area->enabled()) return;
     auto* target = other.gameObject().GetComponent<IDamaged>();
     if (!target) return;
-    HarmSource::Name(other.gameObject(), "FloorTrap", "dungeon_floor_trap");
-    target->TakeDamage(TrapDamage, 0.0f);
+    HarmSource::Hit(*target, other.gameObject(), TrapDamage, DamageSource{"trap", "dungeon_floor_trap"});
 }

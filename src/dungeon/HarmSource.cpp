@@ -2,7 +2,11 @@
 
 #include "enemies/EnemyEvents.h"
 #include "engine/core/GameObject.h"
+#include "stats/IDamaged.h"
 
-void HarmSource::Name(const engine::GameObject& target, std::string_view kind, std::string_view nameKey) {
-    if (target.CompareTag("Player")) EnemyEvents::playerHit()(kind, nameKey);
+bool HarmSource::Hit(IDamaged& target, const engine::GameObject& object, float physical,
+                     const DamageSource& source) {
+    if (!object.CompareTag("Player")) return target.TakeDamage(physical, 0.0f);
+    EnemyEvents::playerHit()(source.kind, source.name);
+    return target.TakeDamage(physical, 0.0f, false, source);
 }

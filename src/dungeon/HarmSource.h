@@ -1,13 +1,16 @@
 #pragma once
-#include <string_view>
+#include "stats/DamageSource.h"
 
+class IDamaged;
 namespace engine {
 class GameObject;
 }
 
-/// Names a dungeon object as what hurt the adventurer, just before the harm lands, on the channel the
-/// run's cause of death is read from (the enemies' playerHit). Other targets are not named.
+/// A dungeon object's harm (a trap's bite, a blast): the adventurer's hit names the object as its
+/// source (the run's cause of death) and is told to those that follow what hurts it; anything else is
+/// hit plainly, by the two-part form.
 class HarmSource {
   public:
-    static void Name(const engine::GameObject& target, std::string_view kind, std::string_view nameKey);
+    static bool Hit(IDamaged& target, const engine::GameObject& object, float physical,
+                    const DamageSource& source);
 };

@@ -26,6 +26,15 @@ T* FindOn(engine::GameObject& go, engine::GameObject*& owner) {
     return nullptr;
 }
 
+// What the touched object still offers: a chest or station drops its component once used, the object stays.
+template <typename T>
+T* StillOn(const engine::Ref<engine::GameObject>& object) {
+    if (!object) return nullptr;
+    engine::GameObject* owner = nullptr;
+    T* found = FindOn<T>(*object.Get(), owner);
+    return owner == object.Get() ? found : nullptr;
+}
+
 engine::SpriteRenderer* RendererOf(engine::GameObject& go) {
     if (auto* r = go.GetComponent<engine::SpriteRenderer>()) return r;
     return go.GetComponentInChildren<engine::SpriteRenderer>();
@@ -96,13 +105,17 @@ void InteractDetaction::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void InteractDetaction::Update() {
-    // A touched object destroyed (a scene load, a broken chest) sends no exit: forget it here.
-    if (interactable && !_interactObject) {
+    // A touched object destroyed (a scene load, a broken chest), or no longer offering its use, sends no
+    // exit: forget it here.
+    if (interactable && StillOn<IInteractable>(_interactObject) != interactable) {
+        if (_interactRenderer != _talkRenderer || !talkable) SetOutline(_interactRenderer.Get(), 0.0f);
+        _interactObject = nullptr;
         interactable = nullptr;
         _interactRenderer = nullptr;
         if (InteractionUI* ui = UI()) ui->HideInteract();
     }
-    if (talkable && !_talkObject) {
+    if (talkable && StillOn<ITalkable>(_talkObject) != talkable) {
+        _talkObject = nullptr;
         talkable = nullptr;
         _talkRenderer = nullptr;
         if (InteractionUI* ui = UI()) ui->HideTalk();
@@ -130,13 +143,13 @@ void InteractDetaction::DeleteInteractionData() {
 }
 
 void InteractDetaction::CallInteraction() {
-    IInteractable* target = _interactObject ? interactable : nullptr;
+    IInteractable* target = StillOn<IInteractable>(_interactObject) == interactable ? interactable : nullptr;
     DeleteInteractionData();  // before the call: it may load a scene or open a window
     if (target) target->Interact();
 }
 
 void InteractDetaction::CallTalkAction() {
-    ITalkable* target = _talkObject ? talkable : nullptr;
+    ITalkable* target = StillOn<ITalkable>(_talkObject) == talkable ? talkable : nullptr;
     DeleteInteractionData();
     if (target) target->Talk();
 }

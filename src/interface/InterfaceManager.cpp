@@ -45,6 +45,7 @@ void InterfaceManager::Awake() {
     _instance = true;
     if (engine::World* world = engine::World::Current()) world->DontDestroyOnLoad(gameObject());
     _links.Register();
+    _tavernLinks.Register();
     engine::AnimationEvents::Register(*this, "ShowQuickPanel", [this] { ShowQuickPanel(); });
     engine::AnimationEvents::Register(*this, "HideQuickPanel", [this] { HideQuickPanel(); });
     engine::AnimationEvents::Register(*this, "ShowPlayerPanel", [this] { ShowPlayerPanel(); });
@@ -54,6 +55,7 @@ void InterfaceManager::Awake() {
 void InterfaceManager::OnDestroy() {
     if (!_instance) return;
     _links.Unregister();
+    _tavernLinks.Unregister();
     if (Instance.Get() == this) Instance = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "interface/InterfaceManagerLinks.h"
+#include "interface/TavernLinks.h"
 #include "interface/WindowType.h"
 
 class PlayerPanelManager;
@@ -87,6 +88,7 @@ class InterfaceManager : public engine::Component {
     void PressShownButton(const char* action, bool talk);
 
     InterfaceManagerLinks _links{*this};
+    TavernLinks _tavernLinks{*this};
     mutable engine::Ref<PlayerStat> _player;
     bool _instance = false;
     bool _clockHeld = false;  // a panel opened by a player stops the clock (not the set-up's brief show)

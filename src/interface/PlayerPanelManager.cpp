@@ -1,5 +1,6 @@
 #include "interface/PlayerPanelManager.h"
 
+#include "abilities/AbilityManager.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
@@ -108,6 +109,7 @@ void PlayerPanelManager::OpenSelf() {
 }
 
 void PlayerPanelManager::CloseSelf() {
+    if (_currentType == WindowType::SkillTree && abilityManager) abilityManager->Close();
     if (_currentWindow) SetWindowShown(*_currentWindow, false);
     _currentWindow = nullptr;
     _currentType = WindowType::None;
@@ -129,15 +131,22 @@ void PlayerPanelManager::ChangeWindow(WindowType type, NavigatorButton* button) 
     if (!window) return;
     SwitchTo(type, window, button);
     if (type == WindowType::SkillTree) {
-        // The skill tree's own window shows its points afresh ("ShowPoints" on its objects).
-        for (const auto& child : window->children()) engine::AnimationEvents::Send(*child, "ShowPoints");
+        // The tree's own window opens inside ours and shows the points afresh.
+        if (!abilityManager) abilityManager = window->GetComponentInChildren<AbilityManager>(true);
+        if (abilityManager) {
+            abilityManager->Open();
+            abilityManager->UpdatePoints();
+        }
     }
     Select(button);
     if (interfaceManager && IsOpen()) interfaceManager->LogState("window changed");
 }
 
 void PlayerPanelManager::SwitchTo(WindowType type, engine::GameObject* window, NavigatorButton*) {
-    if (_currentWindow && _currentWindow.Get() != window) SetWindowShown(*_currentWindow, false);
+    if (_currentWindow && _currentWindow.Get() != window) {
+        if (_currentType == WindowType::SkillTree && abilityManager) abilityManager->Close();
+        SetWindowShown(*_currentWindow, false);
+    }
     SetWindowShown(*window, true);
     _currentWindow = window;
     _currentType = type;

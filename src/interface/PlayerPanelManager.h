@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "interface/WindowType.h"
 
+class AbilityManager;
 class InterfaceManager;
 class NavigatorButton;
 
@@ -28,6 +29,8 @@ class PlayerPanelManager : public engine::Component {
     /// The two buttons that light up when points are gained.
     engine::Ref<NavigatorButton> stats;
     engine::Ref<NavigatorButton> skills;
+    /// The skill tree's manager (found below the skills window on first use).
+    engine::Ref<AbilityManager> abilityManager;
     /// The window shown when the panel opens (the inventory).
     WindowType firstWindow = WindowType::Inventory;
     /// Windows hidden by fading out rather than switched off, so what they hold keeps running while the

@@ -17,6 +17,7 @@
 #include "items/CharacterManager.h"
 #include "results/RunRecorder.h"
 #include "stats/PlayerStat.h"
+#include "tavern/PlayerContracts.h"
 
 REGISTER_COMPONENT(LosePanel);
 
@@ -103,6 +104,7 @@ void LosePanel::Close() {
     DestroySurvivors();  // at the end of this frame; the history below still reads the adventurer
     SaveManager::AccountAutoSave();
     SaveManager::DeletePlayer();
+    PlayerContracts::Reset();  // the contracts went with the adventurer; the next recruit starts with none
     if (RunRecorder* runs = RunRecorder::Instance.Get()) runs->RecordDefeat(cause.kind, cause.name, renown);
     if (LevelManager* levels = LevelManager::Instance.Get()) {
         levels->LoadScene(LevelManager::Scenes::StartTavern, engine::Vec3{});

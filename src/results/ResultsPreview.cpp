@@ -20,6 +20,7 @@
 #include "items/Item.h"
 #include "stats/PlayerStat.h"
 #include "stats/StatType.h"
+#include "tavern/PlayerContracts.h"
 
 REGISTER_COMPONENT(ResultsPreview);
 
@@ -36,7 +37,7 @@ void ResultsPreview::Fields(engine::FieldVisitor& v) {
 }
 
 void ResultsPreview::Awake() {
-    ContractSource::Register(this);
+    PlayerContracts::Reset();
     for (size_t i = 0; i < contractPrices.size(); ++i) {
         auto contract = std::make_unique<Contract>();
         contract->ID = static_cast<int>(10 + i);
@@ -44,9 +45,11 @@ void ResultsPreview::Awake() {
         contract->itemName = "Preview contract " + std::to_string(i + 1);
         contract->AimScore = 5;
         contract->_currentScore = static_cast<int>(i) < completedContracts ? 5 : 4;
+        contract->type = i % 2 ? Contract::contractType::Major : Contract::contractType::Regular;
         contract->sprite = engine::SpriteLibrary::Instance().FindSprite(
             i % 2 ? "icons_items/contract_major" : "icons_items/contract_regular");
-        _contracts.push_back(std::move(contract));
+        if (!PlayerContracts::Holder().Add(contract))
+            engine::Log::Warning("Results preview: the holder refused contract " + std::to_string(i + 1));
     }
     // A bare interface canvas to hold the bag the victory counts from.
     engine::GameObject* ui = engine::GameObject::Create("PlayerInterface");
@@ -98,22 +101,4 @@ void ResultsPreview::End() {
         return;
     }
     LevelManager::OpenVictoryPanel(engine::TemplateLibrary::Get("interface/VictoryPanel"), "boss");
-}
-
-void ResultsPreview::OnDestroy() {
-    ContractSource::Unregister(this);
-}
-
-std::vector<Contract*> ResultsPreview::HeldContracts() {
-    std::vector<Contract*> out;
-    for (auto& contract : _contracts) out.push_back(contract.get());
-    return out;
-}
-
-std::unique_ptr<Contract> ResultsPreview::RemoveContract(Contract* contract) {
-    auto it = std::find_if(_contracts.begin(), _contracts.end(), [&](auto& c) { return c.get() == contract; });
-    if (it == _contracts.end()) return nullptr;
-    std::unique_ptr<Contract> taken = std::move(*it);
-    _contracts.erase(it);
-    return taken;
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "results/ContractSource.h"
 
 class Contract;
 class PlayerStat;
@@ -16,8 +15,8 @@ class GameObject;
 
 /// The preview scenes of the run's end: an adventurer with the treasures and contracts the scene names,
 /// the stand-in player interface with its death screen, and after `delay` seconds the victory panel
-/// ("victory") or the adventurer's death ("defeat"). It holds the contracts itself.
-class ResultsPreview : public engine::Component, public ContractSource {
+/// ("victory") or the adventurer's death ("defeat"). The contracts go into the adventurer's holder.
+class ResultsPreview : public engine::Component {
   public:
     EH_COMPONENT(ResultsPreview)
 
@@ -35,16 +34,11 @@ class ResultsPreview : public engine::Component, public ContractSource {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void Fields(engine::FieldVisitor& v) override;
-
-    std::vector<Contract*> HeldContracts() override;
-    std::unique_ptr<Contract> RemoveContract(Contract* contract) override;
 
   private:
     void End();
 
-    std::vector<std::unique_ptr<Contract>> _contracts;
     engine::Ref<PlayerStat> _stats;
     engine::Ref<engine::GameObject> _inventoryScreen;
 };

@@ -22,8 +22,9 @@
 #include "items/Inventory.h"
 #include "items/Item.h"
 #include "items/UsableItem.h"
-#include "results/ContractSource.h"
 #include "results/RunRecorder.h"
+#include "tavern/ContractHolder.h"
+#include "tavern/PlayerContracts.h"
 
 REGISTER_COMPONENT(VictoryPanel);
 
@@ -86,12 +87,12 @@ void VictoryPanel::CountTreasures() {
 }
 
 void VictoryPanel::HandInContracts() {
-    ContractSource* holder = ContractSource::Current();
-    if (!holder) return;
-    for (Contract* contract : holder->HeldContracts()) {
-        if (!contract || contract->_currentScore < contract->AimScore) continue;
-        if (auto taken = holder->RemoveContract(contract)) contracts.push_back(std::move(taken));
-    }
+    ContractHolder& holder = PlayerContracts::Holder();
+    std::vector<Contract*> done;  // gathered first: handing one in changes the holder's list
+    for (const auto& contract : holder.Contracts())
+        if (contract && contract->_currentScore >= contract->AimScore) done.push_back(contract.get());
+    for (Contract* contract : done)
+        if (auto taken = holder.Remove(contract)) contracts.push_back(std::move(taken));
 }
 
 void VictoryPanel::StartToDisplayTreasures() {

@@ -2,6 +2,8 @@
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "stats/PlayerLocator.h"
@@ -20,7 +22,11 @@ void AbilitiesLab::Start() {
                 player->SkillPoints(skillPoints);
             }
             _given = true;
-            if (AbilityManager* manager = AbilityManager::Instance.Get(); manager && openWindow) manager->Open();
+            if (AbilityManager* manager = AbilityManager::Instance.Get(); manager && openWindow) {
+                manager->Open();
+                // The lab has no panel around the window: its own close button shows.
+                if (manager->closeButton) manager->closeButton->gameObject().SetActive(true);
+            }
         },
         AbilityManager::kStartUpWait + 0.05f);
 }

@@ -7,7 +7,7 @@
 #include "enemies/AI.h"
 #include "engine/core/EnumNames.h"
 #include "tavern/DialogueLink.h"
-#include "tavern/ITalkable.h"
+#include "core/ITalkable.h"
 
 namespace engine {
 struct Sprite;

@@ -17,7 +17,7 @@ void KillWithWeapon::Fields(engine::FieldVisitor& v) {
 
 void KillWithWeapon::Validate(engine::AssetCheck& check) const {
     Contract::Validate(check);
-    if (WeaponType == AttackType::None) check.Fail(*this, "WeaponType", "None: no kill would ever count");
+    if (WeaponType == AttackType::None) check.Fail(*this, "WeaponType", "None: no kill would ever count (a kind of weapon is needed)");
 }
 
 void KillWithWeapon::StartContract() {

@@ -113,7 +113,7 @@ void MiniGame::ThrowCubes() {
         _isAI1Turn = _moneyAI1 > 0;
         _isAI2Turn = _moneyAI2 > 0;
         if (ui) {
-            ui->ShowTurn("You thrown", sum);
+            ui->ShowTurn("You thrown", sum, _cube1, _cube2);
             ui->ChangeButtonText("Next");
         }
     } else if (thrower == 1) {
@@ -123,13 +123,13 @@ void MiniGame::ThrowCubes() {
             _isPlayerTurn = true;
             if (ui) ui->ChangeButtonText("Throw");
         }
-        if (ui) ui->ShowTurn("First Khajiit thrown", sum);
+        if (ui) ui->ShowTurn("First Khajiit thrown", sum, _cube1, _cube2);
     } else {
         _moneyAI2 = coins;
         _isAI2Turn = false;
         _isPlayerTurn = _moneyPlayer > 0;
         if (ui) {
-            ui->ShowTurn("Second Khajiit thrown", sum);
+            ui->ShowTurn("Second Khajiit thrown", sum, _cube1, _cube2);
             ui->ChangeButtonText("Throw");
         }
     }

@@ -64,9 +64,17 @@ std::string MiniGameUI::ButtonText() const {
     return _buttonKey;
 }
 
-void MiniGameUI::ShowTurn(const std::string& key, int sum) {
+void MiniGameUI::ShowTurn(const std::string& key, int sum, int cube1, int cube2) {
     if (turnUI) turnUI->text = key.empty() ? "" : LocalizationSystem::GetLocalisedValue(key);
     if (amountUI) amountUI->text = sum > 0 ? std::to_string(sum) : "";
+    const int cubes[2] = {cube1, cube2};
+    for (size_t i = 0; i < diceImages.size() && i < 2; ++i) {
+        engine::ui::Image* die = diceImages[i].Get();
+        if (!die) continue;
+        const bool shown = cubes[i] >= 1 && static_cast<size_t>(cubes[i]) <= diceSprites.size();
+        die->SetSprite(shown ? diceSprites[static_cast<size_t>(cubes[i] - 1)] : nullptr);
+        die->color = shown ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 0};
+    }
 }
 
 void MiniGameUI::ShowBoard(const std::array<int16_t, 9>& fields, int player, int ai1, int ai2) {
@@ -102,5 +110,7 @@ void MiniGameUI::Fields(engine::FieldVisitor& v) {
     v("buttonThrow", buttonThrow);
     v("throwLabel", throwLabel);
     v("coinsLabels", coinsLabels);
+    v("diceImages", diceImages);
+    v("diceSprites", diceSprites);
     v("game", game);
 }

@@ -31,8 +31,9 @@ class MiniGameUI : public engine::Component {
     void CloseMiniGame();
     /// The throw button's label, by text key.
     void ChangeButtonText(const std::string& key);
-    /// `turnUI` shows the localized line under `key`, `amountUI` the sum (0: nothing).
-    void ShowTurn(const std::string& key, int sum);
+    /// `turnUI` shows the localized line under `key`, `amountUI` the sum and the dice their faces
+    /// (a sum of 0: nothing).
+    void ShowTurn(const std::string& key, int sum, int cube1 = 0, int cube2 = 0);
     void ShowBoard(const std::array<int16_t, 9>& fields, int player, int ai1, int ai2);
     void Defeat();
     void Victory();
@@ -52,6 +53,9 @@ class MiniGameUI : public engine::Component {
     engine::Ref<engine::ui::Text> throwLabel;
     /// The coins of the adventurer and the two opponents.
     std::vector<engine::Ref<engine::ui::Text>> coinsLabels;
+    /// The two dice of the last throw and the faces 1 to 6 (optional).
+    std::vector<engine::Ref<engine::ui::Image>> diceImages;
+    std::vector<const engine::Sprite*> diceSprites;
     engine::Ref<MiniGame> game;
 
   private:

@@ -7,7 +7,7 @@ The rooms are drawn here as text maps; run it again after changing a map and com
 import json
 import os
 
-from tavern_people import tavern_people
+from tavern_people import tavern_people, write_controllers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 DATA = os.path.join(ROOT, "data")
@@ -427,7 +427,7 @@ def banner(theme):
     """The level's name across the top of the screen for a moment when the rooms stand."""
     tab = window("Tab", [label("Name", "dungeon_" + theme, size=44, color=WARM, bold=True)], (760, 120),
                  pos=(0, -150), active=False)
-    tab["components"][0] = rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(760, 120))
+    tab["components"][0] = rect((0.5, 1), pivot=(0.5, 1), pos=(0, -210), size=(760, 120))
     return canvas("Banner", 20, children=[
         {"name": "DungeonName", "layer": "UI",
          "components": [fill(), {"type": "DungeonName", "fields": {"Name": theme, "DisplayTime": 2.5,
@@ -577,6 +577,7 @@ def main():
     write("templates/interface/SettingsPanel.json", settings_panel())
     write("templates/core/Managers.json", managers())
     write("scenes/Menu.json", menu())
+    write_controllers(write)
     write("scenes/Tavern.json", tavern(False))
     write("scenes/StartTavern.json", tavern(True))
     write("scenes/TutorialTavern.json", tutorial())

@@ -106,7 +106,7 @@ def experience_bar():
         text("Level", rect((0, 0.5), pivot=(1, 0.5), pos=(-12, 0), size=(120, 48)), size=32, color=WARM,
              align="MiddleRight"),
         text("Caption", fill(), key="ui_hud_experience", size=32)])
-    return node("ExperienceBar", [rect((0.5, 0), pivot=(0.5, 0), pos=(60, 176), size=(640, 48))], [visual])
+    return node("ExperienceBar", [rect((0.5, 0), pivot=(0.5, 0), pos=(60, 292), size=(640, 48))], [visual])
 
 
 def experience_listener():
@@ -169,6 +169,17 @@ def quick_slot(i):
          text("Count", rect((1, 0), pivot=(1, 0), pos=(-8, 0), size=(80, 40)), size=32, align="LowerRight")])
 
 
+def ability_bar():
+    """The ability slots, a row above the item quick slots; part of the skill slots' group."""
+    if not landed("interface/AbilityBar"):
+        return node("AbilityBar", [fill()])
+    overrides = {".": {"RectTransform": {"anchoredPosition": [60, 144], "sizeDelta": [424, 128]}}}
+    for i in range(1, 4):
+        overrides[f"AbilityButton{i}"] = {"RectTransform": {"sizeDelta": [128, 128]}}
+        overrides[f"AbilityButton{i}/Icon"] = {"RectTransform": {"sizeDelta": [80, 80]}}
+    return held("interface/AbilityBar", None, overrides, name="AbilityBar")
+
+
 def face():
     bars = node("Bars", [fill()], [vital_bar("HealthBar", "ui/bar_health", 0),
                                    vital_bar("ManaBar", "ui/bar_mana", -72),
@@ -184,11 +195,9 @@ def face():
                                                      "childControlHeight": False,
                                                      "childForceExpandWidth": False,
                                                      "childForceExpandHeight": False}}],
-        [quick_slot(i) for i in range(4)])])
+        [quick_slot(i) for i in range(4)]), ability_bar()])
     safe = node("Safe", [fill(), {"type": "SafeArea", "fields": {"minimumMargin": 24}}],
                 [top_left, minimap(), weapon_icon(), interaction(), quick_row,
-                 held("interface/AbilityBar", None, {".": {"RectTransform": {"anchoredPosition": [60, 150]}}},
-                      name="AbilityBar") if landed("interface/AbilityBar") else node("AbilityBar", [fill()]),
                  node("TavernUI", [fill()], [held("interface/TavernUI", None, stretched(), name="Controls")]
                       if landed("interface/TavernUI") else [])])
     # A nested canvas does not place itself: stretched over the display, its corners are the screen's.
@@ -274,7 +283,7 @@ def player_panel():
         "navigator": "Safe/Navigator", "inventoryPanel": "Safe/InventoryWindow", "statsPanel": "Safe/StatsWindow",
         "skillsPanel": "Safe/SkillsWindow", "questPanel": "Safe/QuestWindow",
         "stats": "Safe/Navigator/Column/StatsButton", "skills": "Safe/Navigator/Column/SkillTreeButton",
-        "runningWindows": ["Safe/InventoryWindow"]}}],
+        "runningWindows": ["Safe/InventoryWindow", "Safe/SkillsWindow"]}}],
         [safe])
 
 
@@ -317,7 +326,7 @@ def player_interface():
             "mapView": "MapView"}}],
         "children": [face(), quick_panel(), player_panel(), map_view(),
                      # Outside what HideAll hides: the death screen and the low-health glow.
-                     {"name": "LowHealthWarning", "template": "player/LowHealthWarning"},
+                     {"name": "LowHealthWarning", "template": "player/LowHealthWarning", "overrides": stretched()},
                      {"name": "DeathScreen", "template": "interface/DeathScreen"}]}
 
 

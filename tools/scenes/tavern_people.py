@@ -59,9 +59,42 @@ def bubble():
                 "text": "", "fontSize": 0.9, "color": [1, 0.95, 0.85, 1], "sortingOrder": 41}}]}]}]}
 
 
+def controller(sequence, chill=False):
+    """Idle and walk by speed, facing by heading; a chilling patron sits on "Chill"."""
+    clips = {"idle": {"sheet": "tavern_people", "sequence": f"{sequence}_idle", "path": "Body"},
+             "walk": {"sheet": "tavern_people", "sequence": f"{sequence}_walk", "path": "Body"},
+             "face_right": {"length": 0.1, "loop": True, "curves": [{"path": "Body", "property": "scale.x", "keys": [[0, 1]]}]},
+             "face_left": {"length": 0.1, "loop": True, "curves": [{"path": "Body", "property": "scale.x", "keys": [[0, -1]]}]}}
+    states = [{"name": "Idle", "motion": "idle"}, {"name": "Walk", "motion": "walk"}]
+    moves = [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+             {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]}]
+    params = [{"name": "Horizontal", "type": "Float"}, {"name": "Vertical", "type": "Float"}, {"name": "Speed", "type": "Float"}]
+    if chill:
+        clips["chill"] = {"sheet": "tavern_people", "sequence": f"{sequence}_chill", "path": "Body"}
+        states.append({"name": "Chill", "motion": "chill"})
+        moves.append({"from": "Idle", "to": "Chill", "conditions": [{"parameter": "Chill", "mode": "If"}]})
+        params.append({"name": "Chill", "type": "Trigger"})
+    return {"parameters": params, "clips": clips, "layers": [
+        {"name": "Base", "defaultState": "Idle", "states": states, "transitions": moves},
+        {"name": "Facing", "defaultState": "Right", "states": [{"name": "Right", "motion": "face_right"},
+                                                              {"name": "Left", "motion": "face_left"}],
+         "transitions": [{"from": "Right", "to": "Left", "conditions": [{"parameter": "Horizontal", "mode": "Less", "threshold": -0.01}]},
+                         {"from": "Left", "to": "Right", "conditions": [{"parameter": "Horizontal", "mode": "Greater", "threshold": 0.01}]}]}]}
+
+
+PEOPLE = {"Keeper": "keeper", "Smith": "smith", "Master": "master", "Dwarf": "dwarf", "Warrior": "patron_warrior",
+          "Ranger": "patron_ranger", "Chiller": "patron_chill"}
+
+
+def write_controllers(write):
+    for name, sequence in PEOPLE.items():
+        write(f"anim/tavern/{name}.json", controller(sequence, chill=name == "Chiller"))
+
+
 def person(name, look, pos, kind, fields, reach=1.3, interact=True, stock=None):
     """A walking character: a body, a route requester, the area in which the adventurer may use it."""
-    comps = [{"type": "SpriteRenderer", "fields": {"sprite": look, "sortingOrder": 5}},
+    comps = [{"type": "Animator", "fields": {"controller": f"tavern/{name}"}},
+             {"type": "NPCAnimationHandler", "fields": {"isEnemy": False}},
              {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic", "freezeRotation": True}},
              {"type": "CircleCollider2D", "fields": {"radius": reach, "isTrigger": True}},
              {"type": "Seeker"}]
@@ -71,7 +104,8 @@ def person(name, look, pos, kind, fields, reach=1.3, interact=True, stock=None):
     if interact:
         comps.append({"type": "NearbyInteraction"})
     return {"name": name, "layer": "Interaction", "transform": {"position": list(pos)}, "components": comps,
-            "children": [bubble()]}
+            "children": [{"name": "Body", "components": [{"type": "SpriteRenderer", "fields": {"sprite": look, "sortingOrder": 5}}]},
+                         bubble()]}
 
 
 def walker(speed, wait=2.0):
@@ -81,7 +115,7 @@ def walker(speed, wait=2.0):
 def tavern_people(start_recruit):
     keeper_spots = [(7, 1.7), (5.9, 1.7), (8.3, 1.7), (4.6, 0.2), (8.9, -0.4)]
     smith_spots = [(-7.9, -2.6), (-6.6, -2.9), (-7.3, -1.7)]
-    master_spots = [(0.9, -3.2), (2.2, -2.7), (-0.4, -2.7)]
+    master_spots = [(0.9, -3.2), (1.8, -2.9), (0.1, -2.9)]
     warrior_spots = [(-3.5, 0.4), (3.5, -1.0), (-1.0, -3.8), (4.6, -2.2)]
     ranger_spots = [(2.0, 1.0), (-4.5, -2.6), (6.0, -3.6), (0.0, 0.8)]
     chill_spots = [(-5.0, -0.6), (-5.8, -0.6), (-5.4, -1.9)]

@@ -257,28 +257,41 @@ def tavern_display():
 
 
 def dice_ui():
-    fields = [node(f"Field{i}", [{"type": "RectTransform", "fields": {"sizeDelta": [120, 150]}},
-                                 {"type": "Image", "fields": {"sprite": "ui/slot", "type": "Sliced", "pixelsPerUnitMultiplier": 0.5}}],
-                   [text("Sum", (0, 52), (110, 40), value=str(s), font=34, align="MiddleCenter", bold=True),
-                    node("Coins", [at((0, -15), (80, 80)), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False}}])])
-              for i, s in enumerate([3, 4, 5, 6, 7, 8, 9, 10, 11])]
-    board = node("Board", [at((0, 60), (1150, 170)), {"type": "HorizontalLayoutGroup", "fields": {
-        "spacing": 8, "childForceExpandWidth": False, "childForceExpandHeight": False, "childAlignment": "MiddleCenter"}}], fields)
+    def field(i, total):
+        art = {4: "ui/field_wedding"}.get(i, "ui/field")
+        return node(f"Field{i}", [{"type": "RectTransform", "fields": {"sizeDelta": [118, 150]}},
+                                  {"type": "Image", "fields": {"sprite": art}}],
+                    [label("Sum", None, text=str(total), size=34, color=PALE, bold=True,
+                           rt=at((0, 50), (110, 40))) | {"components": [at((0, 50), (110, 40)), {"type": "Text", "fields": {
+                               "text": str(total), "fontSize": 34, "bold": True, "alignment": "MiddleCenter", "raycastTarget": False,
+                               "color": PALE, "effect": "Outline", "effectColor": [0.05, 0.03, 0.02, 0.9]}}]},
+                     node("Coins", [at((0, -18), (80, 80)), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False}}])])
+    fields = [field(i, total) for i, total in enumerate([3, 4, 5, 6, 7, 8, 9, 10, 11])]
+    board = node("Board", [at((0, 55), (1160, 180)),
+                           {"type": "Image", "fields": {"sprite": "ui/dice_board", "type": "Sliced", "pixelsPerUnitMultiplier": 0.25}},
+                           {"type": "HorizontalLayoutGroup", "fields": {
+                               "spacing": 8, "padding": {"left": 14, "right": 14, "top": 15, "bottom": 15},
+                               "childForceExpandWidth": False, "childForceExpandHeight": False, "childAlignment": "MiddleCenter"}}],
+                 fields)
+    die = lambda n, x: node(n, [at((x, -100), (64, 64)), {"type": "Image", "fields": {"preserveAspect": True, "raycastTarget": False,
+                                                                                    "color": [0, 0, 0, 0]}}])
     window = panel("Window", (0, 0), (1300, 720), active=False, comps=[{"type": "NavigationFocus"}], children=[
         text("Title", (0, 300), (800, 60), key="ui_dice_title", font=46, align="MiddleCenter", bold=True),
         text("Rules", (0, 215), (1150, 90), key="ui_dice_rules", font=22, align="MiddleCenter"),
         board,
-        text("Turn", (-200, -100), (520, 50), font=32, align="MiddleCenter", bold=True),
-        text("AmountLabel", (170, -100), (200, 50), key="ui_dice_sum", font=28, align="MiddleRight"),
-        text("Amount", (320, -100), (100, 50), font=40, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1]),
+        text("Turn", (-250, -100), (520, 50), font=32, align="MiddleRight", bold=True),
+        die("Die1", 50), die("Die2", 125),
+        text("AmountLabel", (240, -100), (140, 50), key="ui_dice_sum", font=28, align="MiddleRight"),
+        text("Amount", (360, -100), (100, 50), font=40, align="MiddleLeft", bold=True, color=[0.55, 0.3, 0.05, 1]),
         node("Coins", [at((0, -175), (1150, 50))], [
-            text("You", (-380, 0), (360, 50), key="ui_dice_you", font=28, align="MiddleCenter"),
-            text("First", (0, 0), (360, 50), key="ui_dice_first", font=28, align="MiddleCenter"),
-            text("Second", (380, 0), (360, 50), key="ui_dice_second", font=28, align="MiddleCenter")]),
+            text("You", (-380, 0), (360, 50), font=28, align="MiddleCenter", bold=True),
+            text("First", (0, 0), (360, 50), font=28, align="MiddleCenter"),
+            text("Second", (380, 0), (360, 50), font=28, align="MiddleCenter")]),
         push("Throw", None, [("../..", "ThrowCubes")], (-170, -280), (300, 80), font=36),
         push("Exit", "ui_dice_forfeit", [("../..", "Forfeit")], (170, -280), (300, 80), font=30)])
     ui = {"fieldImages": [f"Window/Board/Field{i}/Coins" for i in range(9)],
           "coinSprites": [f"ui/coins_{n}" for n in range(7)],
+          "diceImages": ["Window/Die1", "Window/Die2"], "diceSprites": [f"ui/die_{n}" for n in range(1, 7)],
           "miniGameWindow": "Window", "amountUI": "Window/Amount", "turnUI": "Window/Turn",
           "buttonExit": "Window/Exit", "buttonThrow": "Window/Throw", "throwLabel": "Window/Throw/Label",
           "coinsLabels": ["Window/Coins/You", "Window/Coins/First", "Window/Coins/Second"]}
@@ -290,13 +303,16 @@ def dice_ui():
 def dwarf():
     # The dwarf brings its own trade window, for the dungeon's shop rooms.
     return {"name": "Dwarf", "layer": "Interaction", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "tavern_people/dwarf_idle_30", "sortingOrder": 5}},
+        {"type": "Animator", "fields": {"controller": "tavern/Dwarf"}},
+        {"type": "NPCAnimationHandler", "fields": {"isEnemy": False}},
         {"type": "CircleCollider2D", "fields": {"radius": 0.9, "isTrigger": True}},
         {"type": "NPCInventory", "fields": {"relation": 3}},
         {"type": "DwarfSeller", "fields": {"characterName": "Dwarf", "speechKey": "dialog_Dwarf_", "speechLines": 3,
                                            "movementSpeed": 0}},
         {"type": "NearbyInteraction"}],
-        "children": [bubble(), {"name": "Trade", "template": "interface/TradeUIDwarf"}]}
+        "children": [{"name": "Body", "components": [{"type": "SpriteRenderer", "fields": {
+            "sprite": "tavern_people/dwarf_idle_30", "sortingOrder": 5}}]},
+                     bubble(), {"name": "Trade", "template": "interface/TradeUIDwarf"}]}
 
 
 def main():

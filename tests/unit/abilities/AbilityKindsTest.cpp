@@ -11,6 +11,7 @@
 #include "abilities/Windblow.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/World.h"
+#include "engine/render/TrailRenderer.h"
 #include "items/AttackType.h"
 #include "items/EquipmentItem.h"
 #include "items/FlyingObject.h"
@@ -72,8 +73,15 @@ TEST(Dash, PushesStopsControlAndPlacesAFollowingZone) {
         DamageLog log;
         log.Watch(*enemy);
         const float healthBefore = p->stats->currentHealth;
+        auto trails = [&] {
+            int drawn = 0;
+            for (auto* t : p->gameObject().GetComponentsInChildren<engine::TrailRenderer>()) drawn += t->enabled();
+            return drawn;
+        };
+        EXPECT_EQ(trails(), 0);
         AbilityWorld::Get("Dash")->Activate();
         EXPECT_TRUE(p->playerMovement->IsStopped());
+        EXPECT_EQ(trails(), 1) << "the trail drawn on the adventurer";
         auto zones = engine::World::Current()->FindObjectsOfType<DamageArea>();
         ASSERT_EQ(zones.size(), 1u);
         EXPECT_EQ(zones[0]->damage, bonus ? 10.0f : 7.0f);
@@ -88,6 +96,9 @@ TEST(Dash, PushesStopsControlAndPlacesAFollowingZone) {
         EXPECT_FALSE(p->playerMovement->IsStopped()) << "control back after 0.4 s";
         w.Seconds(0.4f);
         EXPECT_TRUE(engine::World::Current()->FindObjectsOfType<DamageArea>().empty()) << "gone after 0.8 s";
+        EXPECT_EQ(trails(), 1) << "the trail stays 1 s";
+        w.Seconds(0.15f);
+        EXPECT_EQ(trails(), 0) << "the trail gone after 1 s";
         EXPECT_EQ(p->stats->currentHealth, healthBefore);
     }
 }
@@ -335,4 +346,22 @@ TEST(Abilities, WithoutAnAdventurerACastDoesNothing) {
     EXPECT_EQ(enemy->CurrentHealth(), 1000.0f);
     EXPECT_TRUE(EffectsOn(*enemy).empty());
     EXPECT_TRUE(engine::World::Current()->FindObjectsOfType<FlyingObject>().empty());
+}
+
+// What the placed kinds and the fire ball meet: enemies, breakables and walls only; never the
+// adventurer's own colliders, his lock and interaction areas, or the level and room triggers.
+TEST(AbilityLayers, PlacedAbilitiesMeetOnlyEnemiesBreakablesAndWalls) {
+    AbilityWorld w;
+    const int own = engine::Layers::NameToLayer("PlayerAbility");
+    ASSERT_GE(own, 0);
+    for (const char* zone : {"abilities/DashZone", "abilities/FireBall", "abilities/FireShield", "abilities/FireTrap"}) {
+        engine::GameObject* go = w.Spawn(zone, {20, 20});
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->layer(), own) << zone;
+    }
+    for (int layer = 0; layer < 32; ++layer) {
+        const std::string name(engine::Layers::LayerToName(layer));
+        const bool meets = name == "Enemy" || name == "EnvObjects" || name == "Wall";
+        EXPECT_EQ(engine::Physics2D::LayersCollide(own, layer), meets) << layer << " " << name;
+    }
 }

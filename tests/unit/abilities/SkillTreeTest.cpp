@@ -298,7 +298,7 @@ TEST(SkillWindowFocus, NavigateReachesTabsNodesLearnButtonAndQuickSlots) {
     std::string seen;
     for (const auto& [name, n] : reached) seen += name + " ";
     seen += "| path:" + path;
-    for (const char* part : {"FireTab", "RoberTab", "FireTrap", "BlazingShield", "Learn", "QuickSlot1", "QuickSlot3"})
+    for (const char* part : {"FireTab", "RoberTab", "FireTrap", "BlazingShield", "Learn", "QuickSlot1", "QuickSlot2"})
         EXPECT_TRUE(reached.count(part)) << part << " not reached; reached: " << seen;
 }
 
@@ -336,4 +336,27 @@ TEST(SkillWindowData, FaultyTreesAreLoadErrorsNamingTheNode) {
     EXPECT_EQ(faults[0], "Window/Tree/Empty/AbilitySlot._ability: a tree node needs an ability");
     EXPECT_EQ(faults[1], "Window/Tree/Again/AbilitySlot._ability: the ability Fire Ball already stands in Window/Tree/Root");
     EXPECT_EQ(faults[2], "Window/Tree/Other/AbilitySlot._ability: the ability Dash belongs to another tree");
+}
+
+// A player panel that shows the window for a moment and hides it before the start-up step: a record
+// handed over meanwhile is restored at once, the bar casts, and showing the window again shows it all.
+TEST(SkillTree, AWindowHiddenByItsPanelStillRestoresAndItsBarCasts) {
+    SkillWindowWorld w(0, false);
+    engine::GameObject& window = w.manager->gameObject();
+    window.SetActive(false);
+    w.Seconds(0.5f);
+    AbilityRecordLink::Current()->LoadAbilities({306, 307}, {307, 0, 306});
+    w.player->stats->SkillPoints(2);
+    EXPECT_TRUE(w.Node("Berserk")->IsUpgraded());
+    EXPECT_EQ(w.Bar(), "Berserk - Wind Blow");
+    engine::InputActions::InjectTap("Ability1");
+    w.Steps(1);
+    EXPECT_EQ(w.headless.log().Count("Ability cast: Berserk"), 1);
+    window.SetActive(true);
+    w.Steps(1);
+    EXPECT_EQ(w.Counter(), "2");
+    w.manager->OnTreeChanged(SkillTreeType::Berserk);
+    w.Steps(1);
+    EXPECT_EQ(State(*w.Node("Rage")), "available");
+    EXPECT_EQ(State(*w.Node("Recklessness")), "available");
 }

@@ -32,8 +32,10 @@ class SkillWindowWorld : public AbilityWorld {
         if (startUp) Seconds(0.35f);
         if (open) {
             manager->Open();
-            Steps(1);
+        } else {
+            manager->Close();
         }
+        Steps(1);
     }
 
     AbilitySlot* Node(const std::string& name) const {

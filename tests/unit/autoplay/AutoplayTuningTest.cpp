@@ -16,7 +16,8 @@ TEST(AutoplayTuning, TheGameDataLoads) {
     auto t = AutoplayTuning::FromJson(*doc, "Bot.json", error);
     ASSERT_TRUE(t) << error.ToString();
     EXPECT_EQ(t->stuckSeconds, 60.0f);
-    EXPECT_FALSE(t->standIns.empty());
+    EXPECT_FALSE(t->buttons.empty());
+    EXPECT_FALSE(t->abilities.empty());
 }
 
 TEST(AutoplayTuning, FaultsNameTheKey) {
@@ -31,8 +32,8 @@ TEST(AutoplayTuning, FaultsNameTheKey) {
         {R"({"stuckSeconds": -1})", "$.stuckSeconds", "expected a number of 0 or more"},
         {R"({"stuckSeconds": "60"})", "$.stuckSeconds", "expected a number of 0 or more"},
         {R"({"mapNodeSize": 0})", "$.mapNodeSize", "must be more than 0"},
-        {R"({"standIns": ["player/Adventurer", 3]})", "$.standIns[1]", "expected a template name"},
-        {R"({"standInAttributes": [1, 2]})", "$.standInAttributes", "expected three numbers: strength, agility, intelligence"},
+        {R"({"buttons": ["ui_next", 3]})", "$.buttons[1]", "expected a text key"},
+        {R"({"abilities": "Ability1"})", "$.abilities", "expected a list of action names"},
         {R"({"potionSlot": ""})", "$.potionSlot", "expected an action name"},
     };
     for (const Case& c : cases) {
@@ -43,3 +44,4 @@ TEST(AutoplayTuning, FaultsNameTheKey) {
         EXPECT_EQ(error.message, c.message) << c.json;
     }
 }
+

@@ -94,6 +94,8 @@ TEST(BotCombat, RollsAndDrinksWaitTheirCoolDowns) {
     EXPECT_FALSE(next->drink);
     EXPECT_TRUE(next->attack) << "it stands and swings instead";
     EXPECT_TRUE(combat.Decide(v, 10.0 + tuning.rollCooldownSeconds)->roll);
+    v.staminaShare = 0.2f;
+    EXPECT_FALSE(combat.Decide(v, 20.0)->roll) << "no roll on a low stamina bar";
 }
 
 TEST(BotCombat, TheNearestEnemyIsTheTargetAndTiesGoToTheLowerId) {
@@ -104,6 +106,26 @@ TEST(BotCombat, TheNearestEnemyIsTheTargetAndTiesGoToTheLowerId) {
     EXPECT_EQ(BotCombat::Nearest(v)->id, 2u);
     v.enemies.clear();
     EXPECT_EQ(BotCombat::Nearest(v), nullptr);
+}
+
+TEST(BotCombat, AbilitiesInTurnWhileTheManaBarHolds) {
+    AutoplayTuning tuning;
+    tuning.abilities = {"Ability1", "Ability2"};
+    BotCombat combat(tuning);
+    BotView v = Adventurer();
+    v.enemies = {Enemy(1, {0.5f, 0})};
+    v.manaShare = 1;
+    std::vector<std::string> cast;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        auto cmd = combat.Decide(v, frame / 60.0);
+        if (cmd && !cmd->ability.empty()) cast.push_back(cmd->ability);
+    }
+    EXPECT_EQ(cast, (std::vector<std::string>{"Ability1", "Ability2", "Ability1", "Ability2"})) << "one every 3 s";
+    v.manaShare = 0.1f;
+    EXPECT_TRUE(combat.Decide(v, 100.0)->ability.empty()) << "not on an empty mana bar";
+    v.enemies = {Enemy(1, {8, 0})};
+    v.manaShare = 1;
+    EXPECT_TRUE(combat.Decide(v, 200.0)->ability.empty()) << "not at a far enemy";
 }
 
 TEST(BotCombat, ABowKeepsItsDistanceAndAims) {

@@ -4,6 +4,7 @@
 
 #include "autoplay/BotHands.h"
 #include "autoplay/BotMap.h"
+#include "autoplay/BotPanels.h"
 #include "engine/core/World.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputRecorder.h"
@@ -80,4 +81,13 @@ TEST(BotHands, FeedChangesOnlyAndRoundValues) {
               "0.000000 release Attack\n");
     EXPECT_EQ(BotHands::Rounded({0.1f, -0.999f}), (engine::Vec2{0.1015625f, -1.0f}));
     engine::InputActions::Reset();
+}
+
+TEST(BotPanels, TheFirstWantedButtonOnScreenByTextOrPicture) {
+    const std::vector<BotPanels::SeenButton> shown = {
+        {"Settings", "ui/button", {100, 100}}, {"", "ui/button_plus", {200, 100}}, {"New game", "ui/button", {300, 100}}};
+    EXPECT_EQ(BotPanels::Pick(shown, {"Continue", "New game", "Settings"})->middle.x, 300);
+    EXPECT_EQ(BotPanels::Pick(shown, {"icon:ui/button_plus", "New game"})->middle.x, 200);
+    EXPECT_EQ(BotPanels::Pick(shown, {"icon:ui/button_minus", ""}), nullptr) << "an empty text is no button's";
+    EXPECT_EQ(BotPanels::Pick({}, {"New game"}), nullptr);
 }

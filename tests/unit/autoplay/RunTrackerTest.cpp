@@ -46,7 +46,6 @@ struct Fixture {
             enemies.push_back(stats);
         }
         AutoplayTuning tuning;
-        tuning.standIns.clear();
         auto t = std::make_unique<RunTracker>(hw.world(), tuning, 5, "");
         tracker = t.get();
         hw.AddSystem(std::move(t));

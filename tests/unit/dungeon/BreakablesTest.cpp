@@ -135,17 +135,19 @@ TEST(ExplosiveBox, ABoxInTheBlastLightsItsOwnFuseOrGoesOffAtOnceWhenItsFuseBurns
 TEST(ExplosiveBox, NamesItselfWhenItHurtsTheAdventurer) {
     ObjectsWorld w;
     auto* box = w.MakeWith<ExplosiveBox>("dungeon/ExplosiveBox");
-    Target* adventurer = w.Hittable({1.0f, 0.0f}, "Player", "Adventurer");
-    adventurer->gameObject().tag = "Player";
-    w.Hittable({-1.0f, 0.0f}, "Enemy");
+    PlayerStat* adventurer = w.Adventurer({1.0f, 0.0f});
+    Target* enemy = w.Hittable({-1.0f, 0.0f}, "Enemy");
     std::vector<std::string> named;
     engine::EventSubscription heard = EnemyEvents::playerHit().Subscribe(
         [&](std::string_view kind, std::string_view key) { named.push_back(std::string(kind) + " " + std::string(key)); });
     w.headless.Step();
+    const float full = adventurer->currentHealth;
     box->TakeDamage(0, 0);
     box->TakeDamage(0, 0);
-    EXPECT_EQ(named, std::vector<std::string>{"ExplosiveBox dungeon_explosive_box"});
-    EXPECT_EQ(adventurer->hits.size(), 1u);
+    EXPECT_EQ(named, std::vector<std::string>{"blast dungeon_explosive_box"});  // the enemy is not named
+    EXPECT_EQ(adventurer->LastDamageSource(), (DamageSource{"blast", "dungeon_explosive_box"}));
+    EXPECT_FLOAT_EQ(adventurer->currentHealth, full - 50.0f);
+    EXPECT_EQ(enemy->hits, std::vector<float>{50.0f});
 }
 
 struct JarCase {

@@ -56,7 +56,8 @@ TEST(FloorTrap, HurtsOncePerEntryWhileOutAndNamesItselfToTheAdventurer) {
     w.Seconds(0.9f);                                   // out from 3 s, standing on it all along
     EXPECT_EQ(enemy->hits, std::vector<float>{15.0f});
     EXPECT_FLOAT_EQ(adventurer->currentHealth, full - 15.0f);
-    EXPECT_EQ(named, std::vector<std::string>{"FloorTrap dungeon_floor_trap"});
+    EXPECT_EQ(named, std::vector<std::string>{"trap dungeon_floor_trap"});
+    EXPECT_EQ(adventurer->LastDamageSource(), (DamageSource{"trap", "dungeon_floor_trap"}));
     // Off and back on within the same second out: a second entry.
     enemy->transform().SetPosition({3.0f, 0.0f, 0.0f});
     w.Seconds(0.05f);

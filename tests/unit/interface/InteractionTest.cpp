@@ -120,4 +120,17 @@ TEST_F(Interaction, AMissingActionKeyGivesAnEmptyLabelAndADestroyedObjectIsForgo
     EXPECT_FALSE(buttons->talkShown());
 }
 
+// A chest or station removes its use once spent and stays as scenery: the button goes and a press calls
+// nothing (the freed component must not be reached).
+TEST_F(Interaction, AUseRemovedFromAnObjectThatStaysIsForgotten) {
+    detector->OnTriggerEnter2D(Collider(chestObject));
+    ASSERT_TRUE(buttons->interactShown());
+    engine::Destroy(chest);
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_FALSE(buttons->interactShown());
+    EXPECT_FLOAT_EQ(Thickness(chestObject), 0.0f) << "its outline goes with it";
+    detector->CallInteraction();  // must not touch the freed component
+}
+
 }  // namespace

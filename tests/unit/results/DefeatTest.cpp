@@ -62,6 +62,7 @@ TEST_F(Defeat, WhileTheTavernHasNoUpgradeClosingShowsTheHintWhoseButtonEndsTheRu
 
 TEST_F(Defeat, WithAnUpgradedTavernTheButtonEndsTheRunAndResumeHasNothingLeft) {
     account().SetKeeperLevel(2);
+    contracts.Add(1, 150, 2, 5);
     SaveManager::SavePlayer();
     LosePanel* panel = Die(1);
     ASSERT_NE(panel, nullptr);
@@ -70,6 +71,7 @@ TEST_F(Defeat, WithAnUpgradedTavernTheButtonEndsTheRunAndResumeHasNothingLeft) {
     UntilLoaded();
     EXPECT_EQ(Active(), "StartTavern");
     EXPECT_FALSE(SaveManager::PlayerFileExists());
+    EXPECT_EQ(contracts.Held(), std::vector<int>{}) << "the next recruit carries none of the dead one's contracts";
     Restart();  // the next launch: no player record, so the menu's Resume is unusable
     EXPECT_FALSE(SaveManager::PlayerFileExists());
     ASSERT_TRUE(hw->LoadScene("Menu"));

@@ -35,40 +35,34 @@
 #include "items/Inventory.h"
 #include "items/Item.h"
 #include "items/ItemSlot.h"
-#include "results/ContractSource.h"
 #include "results/DiePanel.h"
 #include "results/LosePanel.h"
 #include "results/RunRecorder.h"
 #include "results/VictoryPanel.h"
 #include "stats/PlayerStat.h"
 #include "stats/StatType.h"
+#include "tavern/PlayerContracts.h"
 
 namespace resultstest {
 
-// The adventurer's contract holder, in holder order.
-class FakeHolder : public ContractSource {
+// Contracts put into the adventurer's holder, in holder order.
+class Contracts {
   public:
-    std::vector<Contract*> HeldContracts() override {
-        std::vector<Contract*> out;
-        for (auto& c : held) out.push_back(c.get());
-        return out;
-    }
-    std::unique_ptr<Contract> RemoveContract(Contract* contract) override {
-        auto it = std::find_if(held.begin(), held.end(), [&](auto& c) { return c.get() == contract; });
-        if (it == held.end()) return nullptr;
-        auto taken = std::move(*it);
-        held.erase(it);
-        return taken;
-    }
-    void Add(int id, int price, int score, int aim) {
+    void Add(int id, int price, int score, int aim,
+             Contract::contractType type = Contract::contractType::Regular) {
         auto c = std::make_unique<Contract>();
         c->ID = id;
         c->price = price;
         c->_currentScore = score;
         c->AimScore = aim;
-        held.push_back(std::move(c));
+        c->type = type;
+        ASSERT_NE(PlayerContracts::Holder().Add(c), nullptr) << "the holder refused contract " << id;
     }
-    std::vector<std::unique_ptr<Contract>> held;
+    std::vector<int> Held() const {
+        std::vector<int> ids;
+        for (const auto& c : PlayerContracts::Holder().Contracts()) ids.push_back(c->ID);
+        return ids;
+    }
 };
 
 class ResultsWorld : public ::testing::Test {
@@ -94,7 +88,7 @@ class ResultsWorld : public ::testing::Test {
         hw = std::make_unique<engine::HeadlessWorld>(options);
         heard = &engine::Audio::UseNullBackend();
         SaveManager::SetDataFolder(folder.string());
-        ContractSource::Register(&contracts);
+        PlayerContracts::Reset();
         ASSERT_TRUE(hw->Boot());
         ASSERT_TRUE(LevelManager::Instance);
         ASSERT_TRUE(RunRecorder::Instance);
@@ -124,14 +118,13 @@ class ResultsWorld : public ::testing::Test {
     }
     void Stop() {
         engine::Time::timeScale = 1.0f;
-        ContractSource::Unregister(&contracts);
+        PlayerContracts::Reset();
         hw.reset();
         SaveManager::SetDataFolder("");
     }
     /// A later launch of the game on the same device.
     void Restart() {
         Stop();
-        contracts.held.clear();
         Start();
     }
 
@@ -192,7 +185,7 @@ class ResultsWorld : public ::testing::Test {
     std::unique_ptr<engine::HeadlessWorld> hw;
     engine::NullAudioBackend* heard = nullptr;
     std::filesystem::path folder;
-    FakeHolder contracts;
+    Contracts contracts;
     engine::GameObject* interfaceRoot = nullptr;
     CharacterManager* manager = nullptr;
     PlayerStat* stats = nullptr;

@@ -20,6 +20,7 @@ struct Carried {
 
 struct ContractRow {
     int id, price, score, aim;
+    Contract::contractType type = Contract::contractType::Regular;
 };
 
 struct CountCase {
@@ -61,7 +62,7 @@ TEST_F(Victory, TheSetUpCountsEveryCarriedUnitAndHandsInCompletedContracts) {
          0},
         {"two completed side by side, one a kill short stays",
          {},
-         {{1, 150, 5, 5}, {2, 220, 9, 8}, {4, 90, 4, 5}, {5, 60, 3, 3}},
+         {{1, 150, 5, 5}, {2, 220, 9, 8}, {4, 90, 4, 5}, {5, 60, 3, 3, Contract::contractType::Major}},
          {},
          {},
          {4},
@@ -73,7 +74,7 @@ TEST_F(Victory, TheSetUpCountsEveryCarriedUnitAndHandsInCompletedContracts) {
         Restart();
         for (const Carried& carried : c.carried)
             ASSERT_EQ(bag().LoadIntoSlot(carried.slot, Asset(carried.item), carried.units, false), carried.units);
-        for (const ContractRow& row : c.contracts) contracts.Add(row.id, row.price, row.score, row.aim);
+        for (const ContractRow& row : c.contracts) contracts.Add(row.id, row.price, row.score, row.aim, row.type);
         const float renown = account().Renown();
 
         VictoryPanel* panel = OpenVictory();
@@ -92,9 +93,7 @@ TEST_F(Victory, TheSetUpCountsEveryCarriedUnitAndHandsInCompletedContracts) {
         std::map<std::string, int> expected;
         for (const auto& [name, units] : c.stays) expected[Asset(name)->name()] = units;
         EXPECT_EQ(left, expected) << "counted units leave the bag, every slot of the kind";
-        std::vector<int> held;
-        for (auto& contract : contracts.held) held.push_back(contract->ID);
-        EXPECT_EQ(held, c.contractsLeft);
+        EXPECT_EQ(contracts.Held(), c.contractsLeft);
         EXPECT_EQ(panel->contracts.size(), c.contracts.size() - c.contractsLeft.size());
 
         UntilCounted(*panel);

@@ -11,6 +11,8 @@
 #include "tavern/Citizen.h"
 #include "tavern/DwarfSeller.h"
 #include "tavern/Master.h"
+#include "tavern/MiniGame.h"
+#include "tavern/NearbyInteraction.h"
 #include "tavern/TavernKeeper.h"
 #include "tavern/TavernKeeperCall.h"
 
@@ -155,4 +157,27 @@ TEST_F(People, TheShippedDwarfOpensItsWindowWithItsDrawnGoods) {
     w->Close();
     dwarf->Interact();  // the same goods again
     EXPECT_EQ(w->Merchant()->items.size(), 8u);
+}
+
+TEST_F(People, WhereAreasOverlapOnlyTheNearestUsableObjectAnswers) {
+    engine::GameObject* player = engine::GameObject::Create("Adventurer");
+    player->tag = "Player";
+    auto* body = player->AddComponent<engine::CircleCollider2D>();
+    auto place = [&](const char* name, float x, bool usable) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform().SetPosition({x, 0, 0});
+        if (usable) go->AddComponent<MiniGame>();
+        auto* area = go->AddComponent<NearbyInteraction>();
+        return area;
+    };
+    NearbyInteraction* table = place("Table", 1.0f, true);
+    NearbyInteraction* far = place("FarTable", 2.0f, true);
+    NearbyInteraction* patron = place("Patron", 0.5f, false);  // nearer, but offers nothing to use
+    Step();
+    for (auto* area : {table, far, patron}) area->OnTriggerEnter2D(*body);
+    EXPECT_TRUE(table->Nearest(false));
+    EXPECT_FALSE(far->Nearest(false));
+    EXPECT_FALSE(patron->Nearest(false));
+    table->OnTriggerExit2D(*body);
+    EXPECT_TRUE(far->Nearest(false));
 }

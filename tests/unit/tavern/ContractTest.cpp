@@ -7,6 +7,7 @@
 #include "TavernFixture.h"
 #include "items/MeleeWeapon.h"
 #include "items/RangeWeapon.h"
+#include "core/PlayerData.h"
 #include "engine/ui/Text.h"
 #include "stats/BossStats.h"
 #include "stats/ContractLink.h"
@@ -194,4 +195,23 @@ TEST_F(Contracts, RecordRowsRoundTripAndBadRowsAreDropped) {
     EXPECT_EQ(link.ContractRows(), (std::vector<std::array<int32_t, 2>>{{40, 4}, {41, 0}, {40, 1}}));
     EXPECT_TRUE(hw->log().Contains("contractsData[1]"));  // unknown ID
     EXPECT_TRUE(hw->log().Contains("contractsData[3]"));  // a second major one
+}
+
+TEST_F(Contracts, ThePlayerRecordCarriesTheHeldContractsThroughTheCharacterManager) {
+    auto* melee = Asset<KillWithWeapon>(60, R);
+    melee->WeaponType = AttackType::Melee;
+    Asset(61, M);
+    PlayerData record{*manager};
+    record.contractsData = {{61, 0}, {60, 6}};
+    record.traitsData = {0, 0, 0};
+    record.statsData = {1, 1, 1};
+    record.quickSlotAbilities = {0, 0, 0};
+    manager->LoadPlayerData(record);
+    hw->StepSeconds(0.15f);
+    ASSERT_EQ(PlayerContracts::Holder().Contracts().size(), 2u);
+    auto* held = dynamic_cast<KillWithWeapon*>(PlayerContracts::Holder().FindContract(60));
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->Listening());  // a loaded kill contract counts from the start
+    const PlayerData saved{*manager};
+    EXPECT_EQ(saved.contractsData, (std::vector<std::array<int32_t, 2>>{{61, 0}, {60, 6}}));
 }
