@@ -90,12 +90,15 @@ class Layout : public InterfaceWorld {
     }
 };
 
+// At both text sizes: large text grows only inside its rectangle, so every rule must hold there too.
 TEST_F(Layout, TheDisplayFitsEveryScreenItIsMadeFor) {
+    for (float textScale : {1.0f, 1.25f})
     for (const Screen& s : std::vector<Screen>{{1280, 720, {}},
                                                {1920, 1080, {}},
                                                {2400, 1080, {.left = 90}},
                                                {1024, 768, {}}}) {
-        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " text x" + std::to_string(textScale));
+        engine::ui::Text::sizeScale = textScale;
         engine::Screen::SetSize(s.w, s.h);
         engine::Screen::SetSafeArea(s.insets);
         InterfaceManager& m = Interface();
@@ -119,6 +122,7 @@ TEST_F(Layout, TheDisplayFitsEveryScreenItIsMadeFor) {
         engine::Destroy(&m.gameObject());
         hw->Step(2);
     }
+    engine::ui::Text::sizeScale = 1.0f;
 }
 
 }  // namespace
