@@ -143,3 +143,17 @@ TEST_F(Trade, ASaleWhoseUnitCannotLeaveTheBagPaysNothing) {
     w->Trade();
     EXPECT_EQ(inventory->Gold, 0);
 }
+
+// The keeper's and smith's upgrade section shows the next level and its price in renown.
+TEST_F(Trade, TheUpgradeSectionShowsTheNextLevelAndItsPrice) {
+    account->SetKeeperLevel(1);
+    account->SetRenown(500);
+    levels->Start();
+    TradeWindow* w = Open();
+    Ui(w)->SetUpUpgradeData();
+    ASSERT_TRUE(Ui(w)->priceValue);
+    ASSERT_TRUE(Ui(w)->levelValue);
+    EXPECT_EQ(Ui(w)->levelValue->text, "2");
+    EXPECT_EQ(Ui(w)->priceValue->text, "350");
+    w->Close();
+}
