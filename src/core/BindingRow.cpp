@@ -14,13 +14,9 @@ REGISTER_COMPONENT(BindingRow);
 
 namespace {
 
-// "Keyboard/F is already bound to Interact in play" tells the player "F is used by Interact".
-std::string RefusalText(const std::string& control, const std::string& error) {
-    const std::string marker = " is already bound to ";
-    const size_t at = error.find(marker);
-    if (at == std::string::npos) return TextLookup::Get("ui_settings_key_refused");
-    const size_t from = at + marker.size();
-    const std::string other = error.substr(from, error.find(' ', from) - from);
+// "F is already used by Interact" for a key another action of the context holds; else a plain refusal.
+std::string RefusalText(const std::string& control, const std::string& other) {
+    if (other.empty()) return TextLookup::Get("ui_settings_key_refused");
     std::string text = TextLookup::Get("ui_settings_key_taken");
     const std::string shown = BindingRow::ControlName(control);
     const std::string name = TextLookup::Get("ui_action_" + other);
@@ -119,7 +115,7 @@ void BindingRow::Update() {
         if (notice) notice->text.clear();
     } else {
         engine::Log::Warning("Could not bind " + *control + " to " + action + ": " + error);
-        if (notice) notice->text = RefusalText(*control, error);
+        if (notice) notice->text = RefusalText(*control, engine::InputActions::ClashingAction(action, Scheme(), *control));
     }
     StopCapture();
 }

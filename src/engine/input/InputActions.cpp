@@ -340,6 +340,16 @@ bool InputActions::Rebind(std::string_view action, InputScheme scheme, size_t in
     return true;
 }
 
+std::string InputActions::ClashingAction(std::string_view action, InputScheme scheme, std::string_view binding) {
+    const Action* a = Find(action, false);
+    if (!a) return {};
+    std::string why;
+    auto b = ParseFor(binding, a->type, scheme, why);
+    if (!b) return {};
+    const std::string* other = ClashWith(S(), action, *a, scheme, *b);
+    return other ? *other : std::string();
+}
+
 bool InputActions::RemoveBinding(std::string_view action, InputScheme scheme, size_t index) {
     Action* a = Find(action, false);
     if (!a) return false;

@@ -55,6 +55,9 @@ class InputActions {
     /// at once. False, with the reason in `error`, when refused (nothing changes).
     static bool Rebind(std::string_view action, InputScheme scheme, size_t index, std::string_view binding,
                        std::string* error = nullptr);
+    /// The other action of `action`'s context that already listens to a control of `binding` (what makes
+    /// Rebind refuse it); empty when none does or the binding does not parse.
+    static std::string ClashingAction(std::string_view action, InputScheme scheme, std::string_view binding);
     /// Removes binding `index` (stored like Rebind).
     static bool RemoveBinding(std::string_view action, InputScheme scheme, size_t index);
     /// Back to the file's bindings for one action (every action when empty); the stored changes go.

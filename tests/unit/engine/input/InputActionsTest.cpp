@@ -191,6 +191,9 @@ TEST_F(Actions, RebindingTakesEffectAtOnceAndSurvivesARestart) {
 }
 
 TEST_F(Actions, AControlMayServeOneActionPerContext) {
+    EXPECT_EQ(InputActions::ClashingAction("Attack", InputScheme::KeyboardMouse, "Keyboard/F"), "Interact");
+    EXPECT_EQ(InputActions::ClashingAction("Submit", InputScheme::KeyboardMouse, "Keyboard/F"), "");
+    EXPECT_EQ(InputActions::ClashingAction("Attack", InputScheme::KeyboardMouse, "Keyboard/Nope"), "");
     std::string error;
     // F interacts in play; in the menus it may submit.
     EXPECT_TRUE(InputActions::Rebind("Submit", InputScheme::KeyboardMouse, 0, "Keyboard/F", &error)) << error;
